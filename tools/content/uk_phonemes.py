@@ -1,0 +1,89 @@
+"""Ukrainian text -> espeak-ng phoneme input.
+
+espeak-ng 1.51's Ukrainian voice reads И like І, drops the [j] of Ї/Є after vowels, loses
+soft consonants, devoices final consonants and often misplaces stress, so Ukrainian clips
+are spoken from phonemes built here. Stress comes from the text: an acute accent (U+0301)
+after the stressed vowel; a word with one vowel is stressed on it."""
+import re
+
+ACUTE = "\u0301"
+VOWELS = {"а": "a", "е": "E", "и": "I", "і": "i", "о": "o", "у": "u"}
+IOTATED = {"я": "a", "ю": "u", "є": "E", "ї": "i"}   # [j] + vowel, or soft consonant + vowel
+CONSONANTS = {"б": "b", "в": "v", "г": "h", "ґ": "g", "д": "d", "ж": "Z", "з": "z", "й": "j",
+              "к": "k", "л": "l", "м": "m", "н": "n", "п": "p", "р": "r", "с": "s", "т": "t",
+              "ф": "f", "х": "x", "ц": "ts", "ч": "tS", "ш": "S", "щ": "StS",
+              "дж": "dZ", "дз": "dz"}
+# Consonants that soften before я, ю, є, і and ь, with espeak's soft phonemes.
+SOFT = {"д": "d;", "т": "t;", "з": "z;", "с": "s;", "л": "l^", "н": "n^", "ц": "ts;",
+        "р": "r;", "дз": "dz;"}
+APOSTROPHES = "'\u2019\u02bc"
+
+
+def _units(word):
+    """Splits a lower-case word into letters, keeping дж/дз together."""
+    out, i = [], 0
+    while i < len(word):
+        if word[i] == "д" and i + 1 < len(word) and word[i + 1] in "жз":
+            out.append(word[i:i + 2])
+            i += 2
+        else:
+            out.append(word[i])
+            i += 1
+    return out
+
+
+def word_phonemes(word):
+    word = word.lower()
+    stressed = None
+    if ACUTE in word:
+        stressed = len([c for c in word[:word.index(ACUTE)] if c in VOWELS or c in IOTATED]) - 1
+        word = word.replace(ACUTE, "")
+    vowel_count = len([c for c in word if c in VOWELS or c in IOTATED])
+    if stressed is None:
+        if vowel_count > 1:
+            raise ValueError("Ukrainian word needs a stress mark: " + word)
+        stressed = 0
+    units = _units(word)
+    out, vowel_no = [], -1
+    for i, u in enumerate(units):
+        prev = units[i - 1] if i > 0 else ""
+        nxt = units[i + 1] if i + 1 < len(units) else ""
+        if u in VOWELS or u in IOTATED:
+            vowel_no += 1
+            mark = "'" if vowel_no == stressed else ""
+            if u in VOWELS:
+                out.append(mark + VOWELS[u])
+            elif prev in SOFT:
+                # The consonant before is already soft. espeak turns a bare [a] after a soft
+                # consonant into [ja] when stressed and [I] when not, so [ja] is spelt out.
+                out.append(mark + ("ja" if u == "я" else IOTATED[u]))
+            else:
+                out.append(mark + "j" + IOTATED[u])
+        elif u == "ь" or u in APOSTROPHES:
+            continue
+        elif u in CONSONANTS or u in SOFT:
+            softens = nxt == "ь" or nxt in ("я", "ю", "є", "і")
+            if u in SOFT and softens:
+                out.append(SOFT[u])
+            elif u == "в" and (nxt == "" or nxt in CONSONANTS or nxt in SOFT) and vowel_count:
+                out.append("w")                        # Ukrainian в closes a syllable as [u̯]
+            else:
+                out.append(CONSONANTS.get(u, u))
+        else:
+            raise ValueError("letter without a Ukrainian phoneme: %r in %r" % (u, word))
+    return "".join(out)
+
+
+def phonemes(text):
+    """espeak-ng input for a Ukrainian text: '[[...]]' passes through, anything else is
+    converted word by word (punctuation becomes a short pause)."""
+    if text.startswith("[["):
+        return text
+    words = [w for w in re.split(r"[^\w" + ACUTE + APOSTROPHES + "]+", text) if w]
+    return "[[" + " ".join(word_phonemes(w) for w in words) + "]]"
+
+
+if __name__ == "__main__":
+    import sys
+    for t in sys.argv[1:]:
+        print(t, phonemes(t))
