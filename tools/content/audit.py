@@ -1,0 +1,175 @@
+"""Lists every resource path the game can ask for that is missing from assets/, and exits
+non-zero when any is.
+
+Covers both learning languages: each level's cards (the Russian rows from animals.tsv, the
+Ukrainian rows as the game reads them from the localization table), the picture, metadata and
+name recording of every card, the letter sound of every letter of every name and the sound of
+every reading piece (resource names as Phonema.RemapLetter makes them), the exam voices, the
+spoken and synthesized sounds of sounds.tsv, the localization tokens the code asks for, and
+the fixed pictures (menu icons, sprites, flags, titles), the font and the aspect table.
+    audit.py [--assets DIR] [--no-pictures]
+--no-pictures leaves out the pictures, sprites, icons and font (made by another step)."""
+import json
+import os
+import sys
+import unicodedata
+
+import content_lib as lib
+
+KINDS = {  # extensions the engine's loaders accept per kind of resource
+    "audio": (".ogg", ".wav"), "texture": (".png", ".jpg", ".jpeg"),
+    "text": (".json", ".txt"), "json": (".json",), "font": (".ttf", ".otf"),
+}
+UI_TOKENS = (["zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine",
+              "???", "RU", "UK", "EN", "PressAgainToExit", "VERSION_NO"])
+UI_LANGS = ("RU", "UK", "EN")
+MIN_PRAISES = 4
+MIN_MEOWS = 3
+
+
+class Audit:
+    def __init__(self, assets):
+        self.assets = assets
+        self.missing = []   # (path, kind, why)
+        self.problems = []  # other faults, as text
+        self.checked = 0
+
+    def file_of(self, path, kind):
+        for ext in KINDS[kind]:
+            f = os.path.join(self.assets, path + ext)
+            if os.path.isfile(f):
+                return f
+        return None
+
+    def need(self, path, kind, why):
+        self.checked += 1
+        f = self.file_of(path, kind)
+        if f is None:
+            self.missing.append((path, kind, why))
+        elif os.path.getsize(f) == 0:
+            self.problems.append("empty file: " + f)
+        return f
+
+    def need_folder(self, folder, kind, at_least, why):
+        self.checked += 1
+        d = os.path.join(self.assets, folder)
+        n = 0
+        if os.path.isdir(d):
+            n = len([f for f in os.listdir(d) if os.path.splitext(f)[1] in KINDS[kind]])
+        if n < at_least:
+            self.missing.append((folder + "/", kind, "%s: %d clips, need %d" % (why, n, at_least)))
+
+    def check_names_nfc(self):
+        for d, dirs, files in os.walk(self.assets):
+            for name in dirs + files:
+                if unicodedata.normalize("NFC", name) != name:
+                    self.problems.append("file name not in NFC: " + os.path.join(d, name))
+
+
+def localization(a):
+    """The table as the game loads it: {section: {lang: {token: text}}}; None when missing."""
+    f = a.need("MyLocalizationData", "json", "localization table")
+    if f is None:
+        return None
+    with open(f, encoding="utf-8") as fh:
+        data = json.load(fh)
+    table = {}
+    for sheet in data.get("GoogleSheets", []):
+        langs = table.setdefault(sheet["Name"], {})
+        for col in sheet["LanguageList"]:
+            tokens = langs.setdefault(col["Language"].upper(), {})
+            for v in col["LocalizedValues"]:
+                if v["Token"] in tokens:
+                    a.problems.append("repeated token %s/%s/%s" % (sheet["Name"], col["Language"],
+                                                                  v["Token"]))
+                tokens[v["Token"]] = v["Value"]
+    for lang in UI_LANGS:
+        have = table.get("UI", {}).get(lang, {})
+        for t in UI_TOKENS:
+            if t not in have:
+                a.missing.append(("MyLocalizationData: UI/%s/%s" % (lang, t), "token",
+                                  "text the code asks for"))
+    return table
+
+
+def card_rows(a, table):
+    """(lang, resource, raw row) of every study card of both learning languages."""
+    rows = []
+    animals_uk = (table or {}).get("Animals", {}).get("UK", {})
+    for r in lib.animals():
+        rows.append(("RU", r["resource"], r["ru_raw"]))
+        raw = animals_uk.get(r["resource"])
+        if raw is None:
+            a.missing.append(("MyLocalizationData: Animals/UK/" + r["resource"], "token",
+                              "Ukrainian word row of a card"))
+            continue
+        if raw != r["uk_raw"]:
+            a.problems.append("Animals/UK/%s is %r, animals.tsv says %r (regenerate)"
+                              % (r["resource"], raw, r["uk_raw"]))
+        rows.append(("UK", r["resource"], raw))
+    return rows
+
+
+def main(argv):
+    assets = os.path.join(lib.HERE, "..", "..", "assets")
+    pictures = True
+    args = list(argv)
+    while args:
+        arg = args.pop(0)
+        if arg == "--assets" and args:
+            assets = args.pop(0)
+        elif arg == "--no-pictures":
+            pictures = False
+        else:
+            sys.exit(__doc__)
+    a = Audit(os.path.normpath(assets))
+    table = localization(a)
+    for lang, res, raw in card_rows(a, table):
+        sfx = lib.FOLDER_SUFFIX[lang]
+        a.need("Names%s/%s" % (sfx, res), "audio", "name recording")
+        for letter in lib.word(raw).upper():
+            a.need("Letters%s/%s" % (sfx, lib.remap_letter(letter)), "audio",
+                   "letter %s of %s" % (letter, res))
+        for piece in lib.pieces(raw):
+            a.need("Letters%s/%s" % (sfx, lib.remap_letter(piece)), "audio",
+                   "piece %s of %s" % (piece, res))
+    for lang in lib.LANGS:
+        sfx = lib.FOLDER_SUFFIX[lang]
+        a.need("Exam%s/examChoosePicture" % sfx, "audio", "exam question")
+        a.need_folder("Exam%s/Right" % sfx, "audio", MIN_PRAISES, "exam praise")
+        a.need("Sounds%s/examQuestion" % sfx, "audio", "exam invitation")
+    for r in lib.read_tsv("sounds.tsv"):
+        a.need(r["path"], "audio", r["notes"] or "sounds.tsv")
+    a.need_folder("Meow", "audio", MIN_MEOWS, "meow button")
+    if pictures:
+        for r in lib.animals():
+            a.need("Images/" + r["resource"], "texture", "picture")
+            a.need("Images/" + r["resource"], "json", "picture metadata")
+        a.need("Images/landscape", "texture", "exam-button page picture")
+        a.need("Images/landscape", "json", "exam background metadata")
+        a.need("jpg_aspects", "text", "picture aspect table")
+        for name in lib.level_list_names():
+            a.need("MenuIcons/" + name, "texture", "level menu icon")
+        for code in UI_LANGS:
+            a.need("Sprites/Flags/" + code, "texture", "language list flag")
+            a.need("Sprites/%s/title" % code, "texture", "localized title")
+        sprites = os.path.join(lib.HERE, "sprites.tsv")
+        if os.path.exists(sprites):
+            for r in lib.read_tsv("sprites.tsv"):
+                a.need(r["path"], r.get("kind") or "texture", r.get("notes") or "sprite")
+        a.checked += 1
+        fonts = os.path.join(a.assets, "Fonts")
+        if not (os.path.isdir(fonts) and any(f.endswith(KINDS["font"]) for f in os.listdir(fonts))):
+            a.missing.append(("Fonts/", "font", "the game's font"))
+    a.check_names_nfc()
+    for path, kind, why in a.missing:
+        print("MISSING %-8s %s  (%s)" % (kind, path, why))
+    for p in a.problems:
+        print("PROBLEM " + p)
+    print("audit: %d paths checked, %d missing, %d problems%s" % (
+        a.checked, len(a.missing), len(a.problems), "" if pictures else " (pictures left out)"))
+    return 1 if a.missing or a.problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
