@@ -75,9 +75,11 @@ def render(job, assets, tmp):
     subprocess.run(ESPEAK + ["-v", VOICE[lang_of(path)], "-w", raw, espeak_input(path, text)],
                    check=True)
     # Trim quiet ends, leave a short pad so the onset is not cut, normalise to -1 dBFS.
-    subprocess.run(["sox", "-D", "-R", raw, "-b", "16", norm, "silence", "1", "0.01", "0.5%", "reverse",
-                    "silence", "1", "0.01", "0.5%", "reverse", "pad", "0.03", "0.06",
-                    "gain", "-n", "-1"], check=True)
+    # -R -D: no random dither, so reruns give the same bytes.
+    subprocess.run(["sox", "-D", "-R", raw, "-b", "16", norm,
+                    "silence", "1", "0.01", "0.5%", "reverse",
+                    "silence", "1", "0.01", "0.5%", "reverse",
+                    "pad", "0.03", "0.06", "gain", "-n", "-1"], check=True)
     stats = audio.measure(norm)
     audio.encode(norm, assets, path)
     return path, kind, stats
