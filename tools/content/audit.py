@@ -27,6 +27,20 @@ MIN_PRAISES = 4
 MIN_MEOWS = 3
 
 
+# The game's own examples of raw rows and the sound names of their pieces: the audit must
+# name resources exactly as the game does, or it would check the wrong files.
+MAPPING_EXAMPLES = [("Ба-р-су-к", ["БА", "Р", "СУ", "К"]), ("Ё-ж", ["YO", "Ж"]),
+                    ("О-рё-л", ["О", "РYO", "Л"]), ("Ча-й-ка", ["ЧА", "И+", "КА"]),
+                    ("Кот", ["К", "О", "Т"]), (" й ", ["И+"])]
+
+
+def check_mapping():
+    for raw, want in MAPPING_EXAMPLES:
+        got = [lib.remap_letter(p) for p in lib.pieces(raw)]
+        if got != want:
+            sys.exit("audit: piece names of %r are %r, the game uses %r" % (raw, got, want))
+
+
 class Audit:
     def __init__(self, assets):
         self.assets = assets
@@ -122,6 +136,7 @@ def main(argv):
             pictures = False
         else:
             sys.exit(__doc__)
+    check_mapping()
     a = Audit(os.path.normpath(assets))
     table = localization(a)
     for lang, res, raw in card_rows(a, table):

@@ -12,6 +12,26 @@ def sheet(name, sheet_id, columns):
                              for lang, values in columns]}
 
 
+def dumps(data):
+    """JSON with one token per line, so that a changed text is a one-line diff."""
+    def enc(v):
+        return json.dumps(v, ensure_ascii=False)
+    out = ['{"GoogleTableId": %s,' % enc(data["GoogleTableId"]), ' "GoogleSheets": [']
+    for si, s in enumerate(data["GoogleSheets"]):
+        out.append('  {"Name": %s, "SheetId": %d, "LanguageList": [' % (enc(s["Name"]), s["SheetId"]))
+        for li, col in enumerate(s["LanguageList"]):
+            out.append('   {"Language": %s, "LocalizedValues": [' % enc(col["Language"]))
+            vals = ['    {"Token": %s, "Value": %s}' % (enc(v["Token"]), enc(v["Value"]))
+                    for v in col["LocalizedValues"]]
+            out.append(",\n".join(vals))
+            out.append("   ]}" + ("," if li + 1 < len(s["LanguageList"]) else ""))
+        out.append("  ]}" + ("," if si + 1 < len(data["GoogleSheets"]) else ""))
+    out.append(" ]\n}\n")
+    text = "\n".join(out)
+    assert json.loads(text) == data
+    return text
+
+
 def main(out_path):
     ui = lib.read_tsv("ui_texts.tsv")
     tokens = [r["token"] for r in ui]
@@ -34,8 +54,7 @@ def main(out_path):
     data = {"GoogleTableId": "grovekeep-default-content",
             "GoogleSheets": [sheet("UI", 0, ui_cols), sheet("Animals", 1, animal_cols)]}
     with open(out_path, "w", encoding="utf-8", newline="\n") as f:
-        json.dump(data, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+        f.write(dumps(data))
     print("wrote %s: %d UI tokens, %d cards" % (out_path, len(ui), len(cards)))
 
 
