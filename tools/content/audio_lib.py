@@ -20,7 +20,8 @@ def measure(wav):
                 vals[k.strip()] = float(v)
             except ValueError:
                 pass
-    return {"dur": vals["Length (seconds)"], "peak": vals["Maximum amplitude"],
+    peak = max(vals["Maximum amplitude"], -vals["Minimum amplitude"])
+    return {"dur": vals["Length (seconds)"], "peak": peak,
             "rms": vals["RMS     amplitude"]}
 
 
@@ -30,6 +31,10 @@ def encode(wav, assets, path, quality="3"):
     os.makedirs(os.path.dirname(out), exist_ok=True)
     subprocess.run(["oggenc", "-Q", "-q", quality, "--serial", str(serial(path)), "-o", out, wav],
                    check=True)
+    # Read the stored file back: it must decode to the clip that was encoded.
+    want, got = measure(wav), measure(out)
+    if abs(want["dur"] - got["dur"]) > 0.01 or got["rms"] < want["rms"] * 0.8:
+        raise RuntimeError("%s does not decode to its source: %s vs %s" % (out, got, want))
 
 
 def clean(assets, folders, keep):
