@@ -51,6 +51,8 @@ def _s(*vals):
 def gradient(cv, top, bottom, y0=0, y1=H):
     top, bottom = _c(top), _c(bottom)
     d = cv.draw()
+    if y0 == 0 and y1 < H:  # a sky: its horizon colour goes on below, so no gap shows under hills
+        d.rectangle((0, y1 * SS, W * SS, H * SS), fill=bottom)
     for y in range(y0 * SS, y1 * SS):
         t = (y - y0 * SS) / max(1, (y1 - y0) * SS - 1)
         d.line([(0, y), (W * SS, y)], fill=_mix(top, bottom, t))
