@@ -1,6 +1,6 @@
 """Builds the level icons (MenuIcons/) and the UI sprites (Sprites/) as PNG.
 
-usage: make_ui.py PICTURES_TSV ASSETS_DIR
+usage: make_ui.py PICTURES_TSV ASSETS_DIR [PREVIEW_PNG]
 
 Drawn shapes are drawn at four times their size and scaled down (smooth edges); emoji
 parts are traced like the pictures. Sprites meant for 9-slice scaling get a JSON beside
@@ -392,6 +392,40 @@ def main():
         save(flag(code), assets, "Sprites/Flags/" + code)
         save(title(code), assets, "Sprites/%s/title" % code)
     check_listed(assets, os.path.join(here, "sprites.tsv"))
+    if len(sys.argv) > 3:
+        preview(assets, sys.argv[3])
+
+
+def preview(assets, path):
+    """All sprites and icons on one sheet, the letter tiles with a sample letter in the two
+    label styles the game is expected to use (normal: dark ink; frozen: white, blue rim)."""
+    regular = ImageFont.truetype(BOLD.replace("Bold", "Regular"), 14)
+    letter = ImageFont.truetype(BOLD, 70)
+    files = []
+    for folder in ("Sprites", "MenuIcons"):
+        for root, _, names in sorted(os.walk(os.path.join(assets, folder))):
+            files += [os.path.join(root, n) for n in sorted(names) if n.endswith(".png")]
+    sheet = Image.new("RGBA", (1600, 1500), (120, 190, 240, 255))
+    d = ImageDraw.Draw(sheet)
+    x = y = 10
+    row_h = 0
+    for f in files:
+        im = Image.open(f).convert("RGBA")
+        if im.width > 300:
+            im = im.resize((im.width // 2, im.height // 2), Image.Resampling.LANCZOS)
+        if x + im.width > 1590:
+            x, y, row_h = 10, y + row_h + 24, 0
+        sheet.alpha_composite(im, (x, y))
+        name = os.path.relpath(f, assets)
+        if "letter_empty" in name:
+            d.text((x + 64, y + 58), "Ж", font=letter, fill=(255, 255, 255, 220), anchor="mm", stroke_width=2, stroke_fill=(110, 160, 215, 255))
+        elif "letter_" in name:
+            d.text((x + 64, y + 58), "Ж", font=letter, fill=(40, 50, 90, 255), anchor="mm")
+        d.text((x, y + im.height + 2), name[:-4], font=regular, fill="black")
+        x += im.width + 16
+        row_h = max(row_h, im.height)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    sheet.crop((0, 0, 1600, min(1500, y + row_h + 30))).convert("RGB").save(path)
 
 
 def check_listed(assets, sprites_tsv):
