@@ -297,7 +297,8 @@ def flag(code, w=96, h=64):
     return im
 
 
-TITLES = {"RU": ("Гроувкип", "Лесная азбука"), "UK": ("Гроувкіп", "Лісова абетка"), "EN": ("Grovekeep", "Forest ABC")}
+# the same name and tagline as the "grovekeep" token of ui_texts.tsv
+TITLES = {"RU": ("Гроувкип", "Учимся читать"), "UK": ("Гроувкіп", "Вчимося читати"), "EN": ("Grovekeep", "Learn to read")}
 LETTER_COLOURS = ("#ff6b6b", "#ffa94d", "#ffd43b", "#69db7c", "#4dabf7", "#9775fa", "#f783ac")
 
 
@@ -309,13 +310,13 @@ def title(lang, w=1024, h=360):
     widths = [a.d.textlength(ch, font=font) for ch in name]
     x = (w * K - sum(widths)) / 2
     for i, ch in enumerate(name):
-        y = (60 + 10 * math.sin(i * 1.1)) * K
+        y = (28 + 10 * math.sin(i * 1.1)) * K
         col = rgba(LETTER_COLOURS[i % len(LETTER_COLOURS)])
         a.d.text((x, y), ch, font=font, fill=col, stroke_width=10 * K, stroke_fill=rgba("#ffffff"))
         a.d.text((x, y), ch, font=font, fill=col, stroke_width=3 * K, stroke_fill=mix(col, rgba("#000000"), 0.35))
         x += widths[i]
     sw = a.d.textlength(sub, font=small)
-    a.d.text(((w * K - sw) / 2, 248 * K), sub, font=small, fill=rgba("#3b7d2a"), stroke_width=7 * K, stroke_fill=rgba("#ffffff"))
+    a.d.text(((w * K - sw) / 2, 250 * K), sub, font=small, fill=rgba("#3b7d2a"), stroke_width=7 * K, stroke_fill=rgba("#ffffff"))
     return shadowed(a.result(), (0, 5), 5, 90)
 
 
