@@ -128,14 +128,14 @@ def mountains(cv, base, peaks, colour, snow="#ffffff", height=(180, 300)):
         h = cv.rng.uniform(*height)
         half = step * cv.rng.uniform(0.75, 1.05)
         top = (x, base - h)
-        d.polygon([tuple(_s(*top)), tuple(_s(x - half, base + 40)), tuple(_s(x + half, base + 40))], fill=_c(colour))
+        d.polygon([tuple(_s(*top)), tuple(_s(x - half, base + 200)), tuple(_s(x + half, base + 200))], fill=_c(colour))
         if snow:
             f = 0.28
             sl, sr = (x - half * f, base - h + h * f), (x + half * f, base - h + h * f)
             d.polygon([tuple(_s(*top)), tuple(_s(*sl)), tuple(_s(x - half * f * 0.3, base - h + h * f * 0.75)),
                        tuple(_s(x + half * f * 0.2, base - h + h * f * 1.1)), tuple(_s(*sr))], fill=_c(snow))
         shade = _mix(_c(colour), (0, 0, 0, 255), 0.12)
-        d.polygon([tuple(_s(*top)), tuple(_s(x + half, base + 40)), tuple(_s(x + half * 0.35, base + 40))], fill=shade)
+        d.polygon([tuple(_s(*top)), tuple(_s(x + half, base + 200)), tuple(_s(x + half * 0.35, base + 200))], fill=shade)
         if snow:
             d.polygon([tuple(_s(*top)), tuple(_s(x + half * f, base - h + h * f)), tuple(_s(x + half * f * 0.35, base - h + h * f))],
                       fill=_mix(_c(snow), (120, 140, 170, 255), 0.2))
