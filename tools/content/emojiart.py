@@ -117,12 +117,12 @@ def recolour(im, target, select="hue", keep_shading=True):
 
 
 def rainbow(im, select="hue"):
-    """Body hue runs through warm rainbow colours from left to right (a chameleon changing colour)."""
+    """Body hue runs from blue through purple to pink, left to right (a chameleon changing colour)."""
     arr = np.array(im.convert("RGBA"))
     mask = body_mask(arr, select)
     h, s, v = _hsv_arrays(arr)
     x = np.linspace(0, 1, arr.shape[1])[None, :].repeat(arr.shape[0], 0)
-    hue = (0.83 + 0.35 * x) % 1.0  # purple, pink, red, orange, yellow: never the green of leaves
+    hue = (0.55 + 0.42 * x) % 1.0  # blue, purple, pink: apart from green leaves and the orange newt
     rgb = _hsv_to_rgb(hue, np.clip(s * 1.1 + 0.2, 0, 1), np.clip(v * 1.05, 0, 1))
     out = arr.copy()
     out[mask, :3] = np.round(rgb[mask] * 255).astype(np.uint8)
