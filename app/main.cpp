@@ -1,2 +1,65 @@
-// Placeholder entry point until the engine's application loop lands.
-int main() { return 0; }
+// grovekeep: parses the command line, sets the engine up and runs the start scene.
+#include <csignal>
+#include <memory>
+#include <optional>
+#include <random>
+
+#include "app/CommandLine.h"
+#include "app/SceneRegistry.h"
+#include "engine/assets/AssetRoot.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Application.h"
+#include "engine/prefs/PlayerPrefs.h"
+
+namespace {
+
+void OnSignal(int) { engine::Engine::RequestQuit(); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  grovekeep::CommandLineOptions options;
+  auto parsed = grovekeep::ParseCommandLine(argc, argv, options);
+  if (!parsed.run) return parsed.exitCode;
+
+  using namespace engine;
+  if (!options.logFile.empty() && !Log::SetFile(options.logFile)) {
+    Log::Error("cannot open log file '{}'", options.logFile);
+    return 1;
+  }
+  Application::SetHeadless(options.headless);
+  if (!options.systemLanguage.empty()) Application::SetSystemLanguageOverride(options.systemLanguage);
+  if (!options.prefsFile.empty()) PlayerPrefs::SetPath(options.prefsFile);
+  std::optional<std::filesystem::path> dataDir;
+  if (!options.dataDir.empty()) dataDir = options.dataDir;
+  Resources::SetRoot(ChooseAssetRoot(DefaultAssetRootCandidates(dataDir)));
+  Random::InitState(options.seed ? *options.seed : std::random_device{}());
+  if (options.headless)
+    Time::UseClock(std::make_shared<ManualClock>());
+  else
+    Time::UseClock(std::make_shared<RealClock>());
+  std::signal(SIGINT, OnSignal);
+  std::signal(SIGTERM, OnSignal);
+
+  Log::Info("Grovekeep {} ({}), assets in '{}'", Application::version(), options.headless ? "headless" : "window",
+            Resources::root().string());
+
+  grovekeep::RegisterScenes();
+  SceneManager::LoadScene(0);
+  SceneManager::ApplyPendingLoad();
+
+  if (options.frames >= 0) {
+    Engine::RunFrames(options.frames);
+  } else {
+    while (!Engine::quitRequested()) Engine::Step();
+  }
+  Engine::Shutdown();
+  Log::Info("Grovekeep: exit after {} frames", Time::frameCount());
+  return 0;
+}

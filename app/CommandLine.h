@@ -1,0 +1,36 @@
+#pragma once
+// The program's command line. Adding an option: a field here, one line in AddOptions
+// (CommandLine.cpp), and a row in the README's table.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace CLI {
+class App;
+}
+
+namespace grovekeep {
+
+struct CommandLineOptions {
+  bool headless = false;                // --headless: no window, manual clock
+  int frames = -1;                      // --frames N: run N frames, then exit (-1: until quit)
+  std::optional<uint32_t> seed;         // --seed S: seed of Random
+  std::string logFile;                  // --log FILE: also write every log line to FILE
+  std::string dataDir;                  // --data-dir DIR: the content pack's folder
+  std::string prefsFile;                // --prefs FILE: the preferences file
+  std::string systemLanguage;           // --system-language NAME: pretend the device language
+};
+
+// Declares every option on app, bound to the fields of options.
+void AddOptions(CLI::App& app, CommandLineOptions& options);
+
+struct ParseResult {
+  bool run = true;    // false: --help, --version or an error was handled; exit with exitCode
+  int exitCode = 0;
+};
+
+// Parses argv into options; prints help, version or the error itself.
+ParseResult ParseCommandLine(int argc, const char* const* argv, CommandLineOptions& options);
+
+}  // namespace grovekeep

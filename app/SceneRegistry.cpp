@@ -1,0 +1,13 @@
+#include "app/SceneRegistry.h"
+
+#include "app/DemoScene.h"
+#include "engine/core/SceneManager.h"
+
+namespace grovekeep {
+
+void RegisterScenes() {
+  // Until the game's scenes exist, the engine demo scene starts.
+  engine::SceneManager::Register(0, "Demo", BuildDemoScene);
+}
+
+}  // namespace grovekeep

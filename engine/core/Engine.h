@@ -1,0 +1,62 @@
+#pragma once
+// Engine: runs frames. One Step() is, in this order:
+//   0. Time advances (frameCount, deltaTime); tasks posted with MainThread::Post run
+//   1. systems PollEvents (platform events, input dispatch)
+//   2. for each fixed step the clock owes: FixedUpdate of started behaviours, then
+//      systems FixedStep(0.02)
+//   3. Start of behaviours that have not started (those existing when the step begins),
+//      then Update; objects made during this step start next frame
+//   4. routines whose wait is over (next frame, seconds, until/while), then due delayed calls
+//   5. LateUpdate; systems AfterLateUpdate (tweens, animators); systems Layout
+//   6. systems Render (cameras by depth; present)
+//   7. end-of-frame routines; systems EndOfFrame; due delayed Destroy; destruction of
+//      marked objects; a requested scene change
+// Every walk is over a snapshot: objects added during a walk wait for the next one,
+// objects destroyed at once during a walk are skipped. No system is required: tests run
+// frames with none.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/core/FramePhase.h"
+
+namespace engine {
+
+class Engine {
+ public:
+  // Runs one frame.
+  static void Step();
+  // Runs n frames (stops early when quit is requested).
+  static void RunFrames(int n);
+  // Asks the run loop to end after the current frame.
+  static void RequestQuit();
+  static bool quitRequested();
+  // The step of the frame being run (Idle outside Step).
+  static FramePhase phase();
+
+  // Adds a system (once); systems run by order(), then by adding order.
+  static void AddSystem(std::shared_ptr<EngineSystem> system);
+  static void RemoveSystem(const std::shared_ptr<EngineSystem>& system);
+  // First system of type T, or nullptr.
+  template <class T>
+  static std::shared_ptr<T> GetSystem() {
+    for (const auto& s : systems())
+      if (auto t = std::dynamic_pointer_cast<T>(s)) return t;
+    return nullptr;
+  }
+  static const std::vector<std::shared_ptr<EngineSystem>>& systems();
+
+  // Normal exit: runs the shutdown hooks in registration order (PlayerPrefs writes its
+  // unsaved values, Application raises quitting).
+  static void Shutdown();
+  // Adds (or replaces, by name) a hook for Shutdown. Hooks survive ProcessState::ResetAll.
+  static void AddShutdownHook(std::string name, std::function<void()> hook);
+
+  // ProcessState::ResetAll's first step: destroys every scene and object, tells every
+  // system OnReset and removes them, clears the quit request.
+  static void ResetWorld();
+};
+
+}  // namespace engine

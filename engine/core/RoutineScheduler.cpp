@@ -1,0 +1,116 @@
+#include "engine/core/RoutineScheduler.h"
+
+#include <algorithm>
+#include <atomic>
+
+namespace engine {
+
+namespace {
+std::atomic<uint64_t> g_nextRoutineId{1};
+
+detail::RoutineCoroutine Leaf(detail::RoutineCoroutine h) {
+  while (h.promise().wait == detail::WaitKind::Child && h.promise().child) h = h.promise().child;
+  return h;
+}
+}  // namespace
+
+RoutineScheduler::~RoutineScheduler() {
+  for (auto& e : entries_) {
+    if (e.root) Finish(e, true);
+  }
+}
+
+RoutineHandle RoutineScheduler::Start(Routine routine) {
+  auto status = std::make_shared<RoutineStatus>();
+  status->id = g_nextRoutineId++;
+  auto h = routine.Release();
+  if (!h) {
+    status->done = true;
+    return RoutineHandle(status);
+  }
+  entries_.push_back({h, status});
+  Resume(entries_.size() - 1);
+  if (depth_ == 0) Compact();
+  return RoutineHandle(status);
+}
+
+void RoutineScheduler::Stop(const RoutineHandle& handle) {
+  if (!handle.status()) return;
+  for (auto& e : entries_) {
+    if (e.status == handle.status() && e.root) {
+      if (e.running)
+        e.stopRequested = true;
+      else
+        Finish(e, true);
+      break;
+    }
+  }
+  if (depth_ == 0) Compact();
+}
+
+void RoutineScheduler::StopAll() {
+  // Index loop: destroying a frame runs destructors that may start or stop routines.
+  for (size_t i = 0; i < entries_.size(); ++i) {
+    Entry& e = entries_[i];
+    if (!e.root) continue;
+    if (e.running)
+      e.stopRequested = true;
+    else
+      Finish(e, true);
+  }
+  if (depth_ == 0) Compact();
+}
+
+size_t RoutineScheduler::count() const {
+  return static_cast<size_t>(
+      std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.root && !e.stopRequested; }));
+}
+
+void RoutineScheduler::Step(FramePhase phase) {
+  auto keepAlive = shared_from_this();  // the owner may be destroyed by a routine
+  size_t n = entries_.size();            // routines started during the step wait a frame
+  for (size_t i = 0; i < n && i < entries_.size(); ++i) {
+    Entry& e = entries_[i];
+    if (!e.root || e.running) continue;
+    if (!Leaf(e.root).promise().Ready(static_cast<int>(phase))) continue;
+    Resume(i);
+  }
+  if (depth_ == 0) Compact();
+}
+
+void RoutineScheduler::Resume(size_t index) {
+  auto keepAlive = weak_from_this().lock();  // null when called from the constructor path
+  detail::RoutineCoroutine leaf = Leaf(entries_[index].root);
+  leaf.promise().wait = detail::WaitKind::None;
+  entries_[index].running = true;
+  ++depth_;
+  struct DepthGuard {
+    int& d;
+    ~DepthGuard() { --d; }
+  } guard{depth_};
+  leaf.resume();  // may start routines (entries_ grows) or stop this one
+  Entry& e = entries_[index];
+  e.running = false;
+  if (e.root.done()) {
+    std::exception_ptr error = e.root.promise().error;
+    Finish(e, false);
+    if (error) std::rethrow_exception(error);
+  } else if (e.stopRequested) {
+    Finish(e, true);
+  }
+}
+
+void RoutineScheduler::Finish(Entry& e, bool stopped) {
+  auto root = e.root;
+  e.root = {};
+  e.status->done = true;
+  e.status->stopped = stopped;
+  root.destroy();  // destroys nested routines with it
+}
+
+void RoutineScheduler::Compact() {
+  entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.root; }),
+                 entries_.end());
+}
+
+}  // namespace engine

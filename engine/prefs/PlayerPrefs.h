@@ -1,0 +1,45 @@
+#pragma once
+// PlayerPrefs: the typed key-value store (int, float, string) kept in a JSON file,
+// by default $XDG_CONFIG_HOME/grovekeep/prefs.json (else ~/.config/grovekeep/prefs.json).
+// Loaded on first use. Save() is atomic: a temporary file in the same folder is written
+// and synced, renamed over the old file, and the folder synced — a crash leaves the old or
+// the new file, never a torn one. Unsaved values are written at a normal exit
+// (Engine::Shutdown). A file that cannot be parsed is renamed aside with a timestamp, an
+// error is logged and the store starts empty. Reading a key stored with another type
+// returns the default. Main thread only.
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class PlayerPrefs {
+ public:
+  static int GetInt(std::string_view key, int defaultValue = 0);
+  static void SetInt(std::string_view key, int value);
+  static float GetFloat(std::string_view key, float defaultValue = 0.0f);
+  static void SetFloat(std::string_view key, float value);
+  static std::string GetString(std::string_view key, std::string_view defaultValue = "");
+  static void SetString(std::string_view key, std::string_view value);
+  static bool HasKey(std::string_view key);
+  static void DeleteKey(std::string_view key);
+  static void DeleteAll();
+  // Writes every value now (atomically); false, with an error log, when it fails.
+  static bool Save();
+  // Saves when something changed since the last save (the normal-exit flush).
+  static bool SaveIfDirty();
+  static bool dirty();
+
+  // Uses file from now on; the values in memory are dropped and read from it on next use.
+  static void SetPath(std::filesystem::path file);
+  static const std::filesystem::path& path();
+  // $XDG_CONFIG_HOME/grovekeep/prefs.json, else $HOME/.config/grovekeep/prefs.json.
+  static std::filesystem::path DefaultPath();
+
+  // Tests: called after the temporary file is written and synced, before the rename;
+  // returning false aborts the save there (as a crash would). nullptr removes it.
+  static void SetBeforeRenameHookForTest(std::function<bool()> hook);
+};
+
+}  // namespace engine
