@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "game/content/MyUtils.h"
+#include "tests/game/content/GameCoreTest.h"
+
+namespace grovekeep {
+namespace {
+
+struct Marker : engine::Behaviour {};
+struct Other : engine::Behaviour {};
+
+class MyUtilsHierarchyTest : public testing::GameCoreTest {};
+
+TEST_F(MyUtilsHierarchyTest, FindInParentsLooksAtTheObjectThenUp) {
+  auto* root = engine::GameObject::Create("root");
+  auto* middle = engine::GameObject::Create("middle", root->transform());
+  auto* leaf = engine::GameObject::Create("leaf", middle->transform());
+  auto* marker = root->AddComponent<Marker>();
+  EXPECT_EQ(MyUtils::FindInParents<Marker>(leaf), marker);
+  EXPECT_EQ(MyUtils::FindInParents<Marker>(root), marker);
+  auto* near = middle->AddComponent<Marker>();
+  EXPECT_EQ(MyUtils::FindInParents<Marker>(leaf), near);
+  EXPECT_EQ(MyUtils::FindInParents<Other>(leaf), nullptr);
+  EXPECT_EQ(MyUtils::FindInParents<Marker>(nullptr), nullptr);
+}
+
+TEST_F(MyUtilsHierarchyTest, DestroyAllChildsKeepsTheParent) {
+  auto* parent = engine::GameObject::Create("parent");
+  engine::Ref<engine::GameObject> a = engine::GameObject::Create("a", parent->transform());
+  engine::Ref<engine::GameObject> b = engine::GameObject::Create("b", parent->transform());
+  engine::GameObject::Create("grandchild", b->transform());
+  MyUtils::DestroyAllChilds(parent);
+  EXPECT_TRUE(a);  // deferred to the end of the frame
+  engine::Engine::Step();
+  EXPECT_FALSE(a);
+  EXPECT_FALSE(b);
+  EXPECT_EQ(parent->transform()->childCount(), 0);
+  MyUtils::DestroyAllChilds(static_cast<engine::GameObject*>(nullptr));
+}
+
+TEST_F(MyUtilsHierarchyTest, RemoveComponentsAndSetActiveObj) {
+  auto* go = engine::GameObject::Create("go");
+  go->AddComponent<Marker>();
+  go->AddComponent<Marker>();
+  auto* other = go->AddComponent<Other>();
+  MyUtils::RemoveComponents<Marker>(go);
+  engine::Engine::Step();
+  EXPECT_TRUE(go->GetComponents<Marker>().empty());
+  EXPECT_EQ(go->GetComponent<Other>(), other);
+
+  MyUtils::SetActiveObj(other, false);
+  EXPECT_FALSE(go->activeSelf());
+  MyUtils::SetActiveObj(other, true);
+  EXPECT_TRUE(go->activeSelf());
+  MyUtils::SetActiveObj(nullptr, false);
+}
+
+}  // namespace
+}  // namespace grovekeep
