@@ -3,43 +3,38 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "engine/assets/Resources.h"
+#include "engine/core/Clock.h"
 #include "engine/core/ProcessState.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "tests/support/EngineTest.h"
 
 namespace grovekeep::testing {
 
-// Process-start state over the game-core fixtures: resources from
-// tests/fixtures/gamecore, a preference file of the test's own, a Russian device.
-class GameCoreTest : public ::testing::Test {
+// The engine test start, over the game-core fixtures (tests/fixtures/gamecore) on a
+// device set to Russian. Restart() puts the process back to its start over the same
+// preference file, as a second run of the game.
+class GameCoreTest : public engine::testing::EngineTest {
  protected:
-  static std::filesystem::path FixtureRoot() { return std::filesystem::path(GROVEKEEP_TEST_FIXTURES) / "gamecore"; }
+  static std::filesystem::path FixtureRoot() { return FixturePath("gamecore"); }
 
   void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string("gamecore-") + info->test_suite_name() + "-" + info->name() + ".json";
-    for (char& c : name) {
-      if (c == '/') c = '_';
-    }
-    prefsFile_ = std::filesystem::path(::testing::TempDir()) / name;
-    std::filesystem::remove(prefsFile_);
-    Restart();
+    EngineTest::SetUp();
+    UseFixtures();
   }
 
-  void TearDown() override {
-    engine::ProcessState::ResetAll();
-    std::filesystem::remove(prefsFile_);
-  }
-
-  // Back to process-start values over the same preference file and device language.
   void Restart() {
     engine::ProcessState::ResetAll();
-    engine::PlayerPrefs::SetPath(prefsFile_);
-    engine::Resources::SetRoot(FixtureRoot());
-    engine::Application::SetSystemLanguageOverride(deviceLanguage_);
+    engine::Time::UseClock(std::make_shared<engine::ManualClock>());
+    engine::Application::SetHeadless(true);
+    engine::PlayerPrefs::SetPath(prefsPath());
+    engine::Application::SetPersistentDataPath((tempDir() / "data").string());
+    UseFixtures();
   }
 
   // Sets the device language for this and later runs ("Russian", "Ukrainian", ...).
@@ -48,7 +43,15 @@ class GameCoreTest : public ::testing::Test {
     engine::Application::SetSystemLanguageOverride(deviceLanguage_);
   }
 
-  std::filesystem::path prefsFile_;
+  // The clock of the current run.
+  static engine::ManualClock& currentClock() { return *engine::Time::manualClock(); }
+
+ private:
+  void UseFixtures() {
+    engine::Resources::SetRoot(FixtureRoot());
+    engine::Application::SetSystemLanguageOverride(deviceLanguage_);
+  }
+
   std::string deviceLanguage_ = "Russian";
 };
 

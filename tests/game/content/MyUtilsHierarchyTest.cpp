@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
@@ -36,7 +35,7 @@ TEST_F(MyUtilsHierarchyTest, DestroyAllChildsKeepsTheParent) {
   engine::GameObject::Create("grandchild", b->transform());
   MyUtils::DestroyAllChilds(parent);
   EXPECT_TRUE(a);  // deferred to the end of the frame
-  engine::Engine::Step();
+  StepFrames(1);
   EXPECT_FALSE(a);
   EXPECT_FALSE(b);
   EXPECT_EQ(parent->transform()->childCount(), 0);
@@ -49,7 +48,7 @@ TEST_F(MyUtilsHierarchyTest, RemoveComponentsAndSetActiveObj) {
   go->AddComponent<Marker>();
   auto* other = go->AddComponent<Other>();
   MyUtils::RemoveComponents<Marker>(go);
-  engine::Engine::Step();
+  StepFrames(1);
   EXPECT_TRUE(go->GetComponents<Marker>().empty());
   EXPECT_EQ(go->GetComponent<Other>(), other);
 

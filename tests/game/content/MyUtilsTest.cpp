@@ -16,16 +16,7 @@
 namespace grovekeep {
 namespace {
 
-class MyUtilsTest : public testing::GameCoreTest {
- protected:
-  void SetUp() override {
-    GameCoreTest::SetUp();
-    clock_ = std::make_shared<engine::ManualClock>();
-    engine::Time::UseClock(clock_);
-  }
-
-  std::shared_ptr<engine::ManualClock> clock_;
-};
+class MyUtilsTest : public testing::GameCoreTest {};
 
 TEST_F(MyUtilsTest, ImageAspectsComeFromTheTableReadOnce) {
   engine::LogCapture log;
@@ -57,23 +48,23 @@ TEST_F(MyUtilsTest, MillisecondsRoundHalvesToEven) {
                         Case{1.25, 1250}, Case{0.0, 0}}) {
     EXPECT_EQ(MyUtils::RoundToMs(c.seconds), c.ms) << c.seconds;
   }
-  clock_->Advance(1.0);
+  currentClock().Advance(1.0);
   const float start = engine::Time::realtimeSinceStartup();
-  clock_->Advance(0.25);
+  currentClock().Advance(0.25);
   EXPECT_EQ(MyUtils::MS(start), 250);
 }
 
 TEST_F(MyUtilsTest, TimeoutIsReachedOnlyAfterItPassedAndThenRestarts) {
   float start = engine::Time::realtimeSinceStartup();
-  clock_->Advance(0.05);
+  currentClock().Advance(0.05);
   EXPECT_FALSE(MyUtils::IsTimeoutReached(start, 0.1f));
-  clock_->Advance(0.04);
+  currentClock().Advance(0.04);
   EXPECT_FALSE(MyUtils::IsTimeoutReached(start, 0.1f));
   EXPECT_EQ(start, 0.0f);
-  clock_->Advance(0.02);
+  currentClock().Advance(0.02);
   EXPECT_TRUE(MyUtils::IsTimeoutReached(start, 0.1f));
   EXPECT_FLOAT_EQ(start, 0.11f);
-  clock_->Advance(0.05);
+  currentClock().Advance(0.05);
   EXPECT_FALSE(MyUtils::IsTimeoutReached(start, 0.1f));
 }
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LogCapture.h"
 #include "engine/platform/Screen.h"
@@ -18,18 +17,18 @@ TEST_F(ScreenResolutionChangeAlertTest, AResizeIsAnnouncedOnceAfterItsFrame) {
   EXPECT_EQ(ScreenResolutionChangeAlert::instance().get(), alert);
   int raised = 0;
   auto token = ScreenResolutionChangeAlert::AddListener([&] { ++raised; });
-  engine::Engine::RunFrames(2);
+  StepFrames(2);
   EXPECT_EQ(raised, 0);
 
   engine::Screen::SetSize(1024, 768, 96.0f);
-  engine::Engine::Step();
+  StepFrames(1);
   EXPECT_EQ(raised, 1);
-  engine::Engine::RunFrames(3);
+  StepFrames(3);
   EXPECT_EQ(raised, 1);
 
   ScreenResolutionChangeAlert::RemoveListener(token);
   engine::Screen::SetSize(768, 1024, 96.0f);
-  engine::Engine::Step();
+  StepFrames(1);
   EXPECT_EQ(raised, 1);
 }
 
@@ -46,7 +45,7 @@ TEST_F(ScreenResolutionChangeAlertTest, ASecondAlertDisablesItselfAndListenersGo
   EXPECT_EQ(first->ResolutionChangeEvent.handlerCount(), 1u);
   EXPECT_EQ(second->ResolutionChangeEvent.handlerCount(), 0u);
   engine::Screen::SetSize(800, 600, 96.0f);
-  engine::Engine::Step();
+  StepFrames(1);
   EXPECT_EQ(raised, 1);
 }
 

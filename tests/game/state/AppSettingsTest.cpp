@@ -65,7 +65,7 @@ TEST_F(AppSettingsTest, SettersWriteAndFlushAtOnce) {
   AppSettings::SetAssembleLettersInSeries(false);
   EXPECT_EQ(engine::PlayerPrefs::GetInt("UsePhonics"), 1);
   EXPECT_EQ(engine::PlayerPrefs::GetInt("AssembleLettersInSeries", -1), 0);
-  std::ifstream file(prefsFile_);
+  std::ifstream file(prefsPath());
   const std::string onDisk((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
   EXPECT_NE(onDisk.find("AssembleLettersInSeries"), std::string::npos);
   Restart();  // no Save() here: the setters flushed
