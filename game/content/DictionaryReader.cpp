@@ -41,7 +41,7 @@ std::vector<std::string_view> SplitInTwo(std::string_view line, char separator) 
 }  // namespace
 
 DictionaryReader::DictionaryReader(const engine::TextAsset* asset)
-    : DictionaryReader(asset != nullptr ? std::string(asset->text()) : std::string()) {}
+    : DictionaryReader(asset != nullptr ? asset->bytes() : std::string()) {}
 
 DictionaryReader::DictionaryReader(std::string bytes) : mBuffer(std::move(bytes)) {
   // A byte order mark would otherwise become part of the first key.
