@@ -81,24 +81,31 @@ std::optional<float> DictionaryReader::ParseFloatAnyStyle(std::string_view text)
   bool negative = false;
   size_t p = 0;
   const auto at = [&](size_t i) { return i < text.size() ? text[i] : '\0'; };
-  const auto currencyAt = [&](size_t i) { return !hasCurrency && text.substr(i).starts_with(kCurrencySign); };
+  // A sign or the currency sign at p, taken once each, before or after the digits.
+  const auto takeSignOrCurrency = [&] {
+    if (!hasSign && (text[p] == '+' || text[p] == '-')) {
+      hasSign = true;
+      negative = text[p] == '-';
+      ++p;
+      return true;
+    }
+    if (!hasCurrency && text.substr(p).starts_with(kCurrencySign)) {
+      hasCurrency = true;
+      p += kCurrencySign.size();
+      return true;
+    }
+    return false;
+  };
 
   // Leading part: white space (not right after a bare sign), one sign or "(", one "¤".
   while (p < text.size()) {
     const char c = text[p];
     if (IsWhite(c) && !(hasSign && !hasCurrency)) {
       ++p;
-    } else if (!hasSign && (c == '+' || c == '-')) {
-      hasSign = true;
-      negative = c == '-';
-      ++p;
     } else if (!hasSign && c == '(') {
       hasSign = inParens = negative = true;
       ++p;
-    } else if (currencyAt(p)) {
-      hasCurrency = true;
-      p += kCurrencySign.size();
-    } else {
+    } else if (!takeSignOrCurrency()) {
       break;
     }
   }
@@ -148,17 +155,10 @@ std::optional<float> DictionaryReader::ParseFloatAnyStyle(std::string_view text)
     const char c = text[p];
     if (IsWhite(c)) {
       ++p;
-    } else if (!hasSign && (c == '+' || c == '-')) {
-      hasSign = true;
-      negative = c == '-';
-      ++p;
     } else if (c == ')' && inParens) {
       inParens = false;
       ++p;
-    } else if (currencyAt(p)) {
-      hasCurrency = true;
-      p += kCurrencySign.size();
-    } else {
+    } else if (!takeSignOrCurrency()) {
       break;
     }
   }

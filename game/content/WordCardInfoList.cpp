@@ -67,6 +67,18 @@ State& Ready() {
   return s;
 }
 
+// Replaces Levels by the sixteen levels with cards made by makeCard(rawName, resName).
+template <class MakeCard>
+void BuildLevels(MakeCard makeCard) {
+  std::vector<std::shared_ptr<WordCardInfoList>> levels;
+  for (const LevelRow& row : kLevels) {
+    auto level = std::make_shared<WordCardInfoList>(row.listName);
+    for (const auto& [rawName, resName] : row.cards) level->push_back(makeCard(rawName, resName));
+    levels.push_back(std::move(level));
+  }
+  StatePtr()->Levels = std::move(levels);
+}
+
 std::string StarKey(int level) { return "Level-" + std::to_string(level); }
 std::string OpenKey(int level) { return "Level-" + std::to_string(level) + "-open"; }
 
@@ -88,28 +100,17 @@ void WordCardInfoList::MakeLevelList() {
 
 void WordCardInfoList::MakeLevelList_RU() {
   engine::Log::Info("MakeLevelList_RU()");
-  std::vector<std::shared_ptr<WordCardInfoList>> levels;
-  for (const LevelRow& row : kLevels) {
-    auto level = std::make_shared<WordCardInfoList>(row.listName);
-    for (const auto& [rawName, resName] : row.cards) {
-      level->push_back(std::make_shared<const WordCardInfo>(rawName, resName, WordCardMode::studyCard));
-    }
-    levels.push_back(std::move(level));
-  }
-  StatePtr()->Levels = std::move(levels);
+  BuildLevels([](const char* rawName, const char* resName) {
+    return std::make_shared<const WordCardInfo>(rawName, resName, WordCardMode::studyCard);
+  });
 }
 
 void WordCardInfoList::MakeLevelList_UK() {
   engine::Log::Info("MakeLevelList_UK()");
-  std::vector<std::shared_ptr<WordCardInfoList>> levels;
-  for (const LevelRow& row : kLevels) {
-    auto level = std::make_shared<WordCardInfoList>(row.listName);
-    for (const auto& card : row.cards) {
-      level->push_back(std::make_shared<const WordCardInfo>(std::string(card.second), WordCardMode::studyCard));
-    }
-    levels.push_back(std::move(level));
-  }
-  StatePtr()->Levels = std::move(levels);
+  // The Ukrainian rows come from section "Animals" of the localization table.
+  BuildLevels([](const char*, const char* resName) {
+    return std::make_shared<const WordCardInfo>(std::string(resName), WordCardMode::studyCard);
+  });
 }
 
 std::shared_ptr<WordCardInfoList> WordCardInfoList::GetListByIndex(int level) {
