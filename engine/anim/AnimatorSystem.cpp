@@ -1,0 +1,49 @@
+#include "engine/anim/AnimatorSystem.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Time.h"
+#include "engine/tween/SystemInstall.h"
+
+namespace engine {
+namespace {
+
+struct Registry {
+    std::vector<Animator*> animators;
+    unsigned removals = 0;  // tells a walk that its snapshot may hold a dead one
+};
+
+Registry& R() {
+    static Registry registry;
+    return registry;
+}
+
+}  // namespace
+
+void AnimatorSystem::Register(Animator* animator) {
+    InstallSystemOnce<AnimatorSystem>();
+    R().animators.push_back(animator);
+}
+
+void AnimatorSystem::Unregister(Animator* animator) {
+    auto& list = R().animators;
+    list.erase(std::remove(list.begin(), list.end(), animator), list.end());
+    ++R().removals;
+}
+
+void AnimatorSystem::AfterLateUpdate() {
+    const auto snapshot = R().animators;
+    const unsigned removals = R().removals;
+    const float dt = Time::deltaTime();
+    for (Animator* a : snapshot) {
+        if (R().removals != removals &&
+            std::find(R().animators.begin(), R().animators.end(), a) == R().animators.end()) {
+            continue;  // destroyed during this walk
+        }
+        if (a->isActiveAndEnabled() && !a->IsDestroying()) a->Advance(dt);
+    }
+}
+
+}  // namespace engine

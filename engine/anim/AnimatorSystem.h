@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/core/EngineSystem.h"
+
+namespace engine {
+
+class Animator;
+
+// Advances every active, enabled animator once per frame after LateUpdate
+// (after the tweens), in scaled time.
+class AnimatorSystem : public EngineSystem {
+public:
+    void AfterLateUpdate() override;
+    int order() const override { return 1; }
+
+    // Animators join at Awake and leave in their destructor.
+    static void Register(Animator* animator);
+    static void Unregister(Animator* animator);
+};
+
+}  // namespace engine

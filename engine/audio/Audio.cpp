@@ -1,0 +1,91 @@
+#include "engine/audio/Audio.h"
+
+#include <string>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/MixerAudioBackend.h"
+#include "engine/audio/RecordingAudioBackend.h"
+#include "engine/core/ProcessState.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+namespace {
+
+struct State {
+    std::unique_ptr<AudioBackend> backend = std::make_unique<RecordingAudioBackend>();
+    AudioTimeline timeline;
+    bool muted = false;
+};
+
+State& S() {
+    static State state;
+    static const bool registered = [] {
+        ProcessState::Register("Audio", [] {
+            S().backend->StopAll(0);
+            S() = State{};
+        });
+        return true;
+    }();
+    (void)registered;
+    return state;
+}
+
+}  // namespace
+
+double Audio::Now() { return Time::realtimeSinceStartupAsDouble(); }
+
+VoiceId Audio::Play(const AudioClip& clip, float volume, float pitch, bool loop, std::string_view source) {
+    State& s = S();
+    const double now = Now();
+    const VoiceId voice = s.backend->Start(clip, volume, pitch, loop, now);
+    AudioTimeline::Entry entry;
+    entry.time = now;
+    entry.clip = clip.name();
+    entry.source = std::string(source);
+    entry.volume = volume;
+    entry.loop = loop;
+    entry.pitch = pitch;
+    entry.length = clip.lengthExact();
+    entry.voice = voice;
+    s.timeline.Record(std::move(entry));
+    return voice;
+}
+
+void Audio::Stop(VoiceId voice) {
+    if (voice == 0) return;
+    const double now = Now();
+    S().backend->Stop(voice, now);
+    S().timeline.MarkStopped(voice, now);
+}
+
+void Audio::SetVolume(VoiceId voice, float volume) {
+    if (voice != 0) S().backend->SetVolume(voice, volume);
+}
+
+bool Audio::IsPlaying(VoiceId voice) { return voice != 0 && S().backend->IsPlaying(voice, Now()); }
+
+AudioTimeline& Audio::timeline() { return S().timeline; }
+
+AudioBackend& Audio::backend() { return *S().backend; }
+
+void Audio::UseBackend(std::unique_ptr<AudioBackend> backend) {
+    State& s = S();
+    s.backend->StopAll(Now());
+    s.backend = backend ? std::move(backend) : std::make_unique<RecordingAudioBackend>();
+    s.backend->SetMuted(s.muted);
+}
+
+bool Audio::UseMixer(bool muted) {
+    S().muted = muted;
+    auto mixer = MixerAudioBackend::Open(muted);
+    if (!mixer) return false;
+    UseBackend(std::move(mixer));
+    return true;
+}
+
+void Audio::SetMuted(bool muted) {
+    S().muted = muted;
+    S().backend->SetMuted(muted);
+}
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioTimeline.h"
+
+namespace engine {
+
+class AudioClip;
+
+// The process's audio output: one backend (recording unless the window
+// program installs the mixer) and the timeline of every sound started, which
+// is kept whatever the backend. Times are clock seconds since start-up
+// (audio ignores Time::timeScale; headless the manual clock makes them exact).
+class Audio {
+public:
+    // Starts a clip for the named source; volume 0..1 as heard (listener volume applied by the caller).
+    static VoiceId Play(const AudioClip& clip, float volume, float pitch, bool loop, std::string_view source);
+    static void Stop(VoiceId voice);
+    static void SetVolume(VoiceId voice, float volume);
+    static bool IsPlaying(VoiceId voice);
+
+    // The timeline of started sounds (cleared by ProcessState::ResetAll).
+    static AudioTimeline& timeline();
+    static AudioBackend& backend();
+    // Replaces the backend; everything playing stops. nullptr puts the recording backend back.
+    static void UseBackend(std::unique_ptr<AudioBackend> backend);
+    // Opens SDL_mixer as the backend; false (recording stays) when the device cannot be opened.
+    static bool UseMixer(bool muted);
+    // Silences the output (the --mute switch); sounds still run and end on time.
+    static void SetMuted(bool muted);
+    // The clock audio runs on: Time::realtimeSinceStartupAsDouble().
+    static double Now();
+};
+
+}  // namespace engine

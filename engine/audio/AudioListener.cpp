@@ -1,0 +1,26 @@
+#include "engine/audio/AudioListener.h"
+
+#include <algorithm>
+
+#include "engine/core/ProcessState.h"
+
+namespace engine {
+namespace {
+
+float& Volume() {
+    static float volume = 1;
+    static const bool registered = [] {
+        ProcessState::Register("AudioListener", [] { Volume() = 1; });
+        return true;
+    }();
+    (void)registered;
+    return volume;
+}
+
+}  // namespace
+
+float AudioListener::volume() { return Volume(); }
+
+void AudioListener::SetVolume(float volume) { Volume() = std::clamp(volume, 0.f, 1.f); }
+
+}  // namespace engine

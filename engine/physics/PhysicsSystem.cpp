@@ -1,0 +1,11 @@
+#include "engine/physics/PhysicsSystem.h"
+
+#include "engine/physics/Physics2D.h"
+
+namespace engine {
+
+void PhysicsSystem::FixedStep(float dt) { Physics2D::Step(dt); }
+
+void PhysicsSystem::OnSceneUnloading(Scene& scene) { Physics2D::DropWorld(scene); }
+
+}  // namespace engine

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/core/EngineSystem.h"
+
+namespace engine {
+
+// Steps the physics worlds in the engine's fixed step (after behaviours'
+// FixedUpdate) and forgets a scene's world when the scene unloads.
+class PhysicsSystem : public EngineSystem {
+public:
+    void FixedStep(float dt) override;
+    void OnSceneUnloading(Scene& scene) override;
+};
+
+}  // namespace engine

@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ProcessState.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/AreaEffector2D.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+using testing::EngineTest;
+
+class PhysicsTest : public EngineTest {
+protected:
+    // A static floor whose top edge is at y = 0.
+    BoxCollider2D* Floor(float width = 2000) {
+        GameObject* go = GameObject::Create("Floor");
+        go->transform()->SetPosition(Vector3(0, -50, 0));
+        auto* c = go->AddComponent<BoxCollider2D>();
+        c->SetSize(Vector2(width, 100));
+        return c;
+    }
+    Rigidbody2D* Box(Vector2 at, float side = 80, Transform* parent = nullptr) {
+        GameObject* go = GameObject::Create("Box", parent);
+        go->transform()->SetPosition(Vector3(at.x, at.y, 0));
+        go->AddComponent<BoxCollider2D>()->SetSize(Vector2(side, side));
+        return go->AddComponent<Rigidbody2D>();
+    }
+    static Vector2 Pos(const Rigidbody2D* rb) {
+        const Vector3 p = rb->transform()->position();
+        return Vector2(p.x, p.y);
+    }
+    // Frames of 1/60 s for the given seconds (physics owes 0.02 s steps).
+    static void Run(float seconds) { Engine::RunFrames(static_cast<int>(seconds * 60)); }
+};
+
+// How it is used: a box falls onto a floor and comes to rest on it.
+TEST_F(PhysicsTest, BoxFallsOntoTheFloorAndRests) {
+    BoxCollider2D* floor = Floor();
+    Rigidbody2D* box = Box({0, 500});
+    Run(0.2f);
+    EXPECT_LT(Pos(box).y, 500.f);
+    EXPECT_LT(box->velocity().y, -100.f);
+    Run(3);
+    EXPECT_NEAR(Pos(box).y, 40.f, 1.5f);  // half its side above the floor's top
+    EXPECT_NEAR(box->velocity().y, 0.f, 1.f);
+    EXPECT_TRUE(box->GetComponent<BoxCollider2D>()->IsTouching(*floor));
+    EXPECT_NEAR(Physics2D::FindWorld(SceneManager::GetActiveScene())->stepCount(), 160, 1);  // 3.2 s / 0.02
+}
+
+TEST_F(PhysicsTest, FrozenConstraintsHold) {
+    Physics2D::SetGravity(Vector2(0, -981));
+    Rigidbody2D* freeX = Box({-300, 500});
+    freeX->SetConstraints(RigidbodyConstraints2D::FreezePositionX);
+    freeX->SetVelocity(Vector2(300, 0));
+    Rigidbody2D* freeY = Box({0, 500});
+    freeY->SetConstraints(RigidbodyConstraints2D::FreezePositionY);
+    freeY->SetVelocity(Vector2(300, 0));
+    Rigidbody2D* noTurn = Box({300, 500});
+    noTurn->SetConstraints(RigidbodyConstraints2D::FreezeRotation);
+    noTurn->SetAngularVelocity(180);
+    Rigidbody2D* all = Box({600, 500});
+    all->SetConstraints(RigidbodyConstraints2D::FreezeAll);
+    all->SetVelocity(Vector2(100, 100));
+    all->AddTorque(50, ForceMode2D::Impulse);
+    Run(1);
+    EXPECT_EQ(Pos(freeX).x, -300.f);
+    EXPECT_LT(Pos(freeX).y, 100.f);
+    EXPECT_EQ(Pos(freeY).y, 500.f);
+    EXPECT_GT(Pos(freeY).x, 250.f);
+    EXPECT_EQ(noTurn->rotation(), 0.f);
+    EXPECT_LT(Pos(noTurn).y, 100.f);
+    EXPECT_EQ(Pos(all), Vector2(600, 500));
+    EXPECT_EQ(all->rotation(), 0.f);
+}
+
+TEST_F(PhysicsTest, VelocityTorqueKinematicAndCodeMoves) {
+    Rigidbody2D* box = Box({0, 0});
+    box->SetGravityScale(0);
+    box->SetVelocity(Vector2(100, -50));
+    Run(1);
+    EXPECT_NEAR(Pos(box).x, 100.f, 2.5f);  // one 0.02 s step either way
+    EXPECT_NEAR(Pos(box).y, -50.f, 1.5f);
+
+    // Code moves the transform: the body jumps there and carries on.
+    box->transform()->SetPosition(Vector3(1000, 1000, 7));
+    Run(0.5f);
+    EXPECT_NEAR(Pos(box).x, 1050.f, 2.5f);
+    EXPECT_EQ(box->transform()->position().z, 7.f);
+
+    Rigidbody2D* spun = Box({0, 300});
+    spun->SetGravityScale(0);
+    spun->SetAngularDrag(0);
+    spun->AddTorque(1000, ForceMode2D::Impulse);  // kg·unit²/s on an 80-unit box of 1 kg
+    Run(0.1f);
+    // I = m (w² + h²) / 12 = 1066.7 kg·unit²: ω = 0.9375 rad/s = 53.7°/s
+    EXPECT_NEAR(spun->angularVelocity(), 53.7f, 0.5f);
+    EXPECT_NE(spun->transform()->eulerAngles().z, 0.f);
+
+    Rigidbody2D* kinematic = Box({0, -300});
+    kinematic->SetBodyType(RigidbodyType2D::Kinematic);
+    kinematic->SetVelocity(Vector2(0, 20));
+    Run(1);
+    EXPECT_NEAR(Pos(kinematic).y, -280.f, 0.5f);  // gravity does not pull it
+}
+
+TEST_F(PhysicsTest, ResizedColliderCollidesAtItsNewSizeAtOnce) {
+    Floor();
+    Rigidbody2D* box = Box({0, 200}, 10);
+    Run(2);
+    EXPECT_NEAR(Pos(box).y, 5.f, 2.f);
+    box->GetComponent<BoxCollider2D>()->SetSize(Vector2(80, 80));
+    Run(1);
+    EXPECT_NEAR(Pos(box).y, 40.f, 2.f);  // pushed out of the floor to its new half height
+
+    // The collider's size is in local units: a parent scale shrinks it.
+    GameObject* parent = GameObject::Create("Half");
+    parent->transform()->SetLocalScale(Vector3(0.5f, 0.5f, 1));
+    Rigidbody2D* scaled = Box({500, 200}, 80, parent->transform());
+    Run(2);
+    EXPECT_NEAR(Pos(scaled).y, 20.f, 2.f);
+}
+
+TEST_F(PhysicsTest, TriggersReportButDoNotCollide) {
+    BoxCollider2D* floor = Floor();
+    floor->SetIsTrigger(true);
+    Rigidbody2D* box = Box({0, 100});
+    std::vector<PhysicsWorld::ContactEvent> events;
+    auto world = Physics2D::FindWorld(SceneManager::GetActiveScene());
+    for (int i = 0; i < 60; ++i) {
+        Engine::Step();
+        for (const auto& e : world->contactEvents()) events.push_back(e);
+    }
+    EXPECT_LT(Pos(box).y, -200.f);  // fell through
+    ASSERT_GE(events.size(), 2u);
+    EXPECT_TRUE(events[0].trigger && events[0].began);
+    EXPECT_TRUE(events[1].trigger && !events[1].began);  // and out again
+}
+
+TEST_F(PhysicsTest, DestroyingBodyOrColliderRemovesIt) {
+    GameObject* floorGo = Floor()->gameObject();
+    Rigidbody2D* box = Box({0, 100});
+    Run(1.5f);
+    ASSERT_NEAR(Pos(box).y, 40.f, 1.5f);
+    Destroy(floorGo);
+    Run(0.5f);
+    EXPECT_LT(Pos(box).y, 0.f);  // the floor is gone
+
+    // Without its body the collider stays as a static obstacle where it is.
+    GameObject* boxGo = box->gameObject();
+    Destroy(box);
+    Engine::Step();
+    const Vector2 stopped = Vector2(boxGo->transform()->position());
+    Rigidbody2D* faller = Box({stopped.x, stopped.y + 200});
+    Run(1.5f);
+    EXPECT_NEAR(Pos(faller).y, stopped.y + 80, 2.5f);
+
+    boxGo->GetComponent<BoxCollider2D>()->SetEnabled(false);
+    Run(0.5f);
+    EXPECT_LT(Pos(faller).y, stopped.y);
+}
+
+TEST_F(PhysicsTest, AreaEffectorPushesBodiesInside) {
+    GameObject* windGo = GameObject::Create("Wind");
+    auto* area = windGo->AddComponent<BoxCollider2D>();
+    area->SetSize(Vector2(400, 400));
+    area->SetIsTrigger(true);
+    area->SetUsedByEffector(true);
+    auto* wind = windGo->AddComponent<AreaEffector2D>();
+    wind->forceAngle = 90;
+    wind->forceMagnitude = 981;  // 1 kg against gravity: floats
+    Rigidbody2D* inside = Box({0, 0});
+    Rigidbody2D* outside = Box({1000, 0});
+    Run(1);
+    EXPECT_NEAR(Pos(inside).y, 0.f, 30.f);  // one step of gravity before the contact exists
+    EXPECT_LT(Pos(outside).y, -400.f);
+    wind->SetEnabled(false);
+    Run(0.5f);
+    EXPECT_LT(Pos(inside).y, -50.f);
+}
+
+// Same seed, same scene, same frames: the same positions to the bit.
+TEST_F(PhysicsTest, TwoRunsWithTheSameSeedAgree) {
+    auto run = [this] {
+        Random::InitState(1234);
+        Floor(600);
+        for (float x : {-250.f, 250.f}) {
+            GameObject* wall = GameObject::Create("Wall");
+            wall->transform()->SetPosition(Vector3(x, 300, 0));
+            wall->AddComponent<BoxCollider2D>()->SetSize(Vector2(20, 700));
+        }
+        std::vector<Rigidbody2D*> boxes;
+        for (int i = 0; i < 12; ++i) {
+            Rigidbody2D* b = Box({Random::Range(-150.f, 150.f), Random::Range(100.f, 600.f)}, 40);
+            b->SetVelocity(Vector2(Random::Range(-500.f, 500.f), Random::Range(-500.f, 500.f)));
+            boxes.push_back(b);
+        }
+        Run(3);
+        std::vector<Vector3> out;
+        for (auto* b : boxes) out.push_back(Vector3(Pos(b), b->rotation()));
+        return out;
+    };
+    const auto first = run();
+    ProcessState::ResetAll();
+    const auto second = run();
+    ASSERT_EQ(first.size(), second.size());
+    for (size_t i = 0; i < first.size(); ++i) EXPECT_EQ(first[i], second[i]) << i;
+}
+
+}  // namespace
+}  // namespace engine
