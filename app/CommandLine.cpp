@@ -12,6 +12,7 @@ void AddOptions(CLI::App& app, CommandLineOptions& o) {
   app.add_option("--data-dir", o.dataDir, "Folder of the content pack (default: installed, else source assets/)");
   app.add_option("--prefs", o.prefsFile, "Preferences file (default: $XDG_CONFIG_HOME/grovekeep/prefs.json)");
   app.add_option("--system-language", o.systemLanguage, "Pretend the device language (Russian, uk_UA, ...)");
+  app.add_flag("--mute", o.mute, "Silence the sound in a window (sounds still run and end on time)");
 }
 
 ParseResult ParseCommandLine(int argc, const char* const* argv, CommandLineOptions& options) {

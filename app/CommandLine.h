@@ -20,6 +20,7 @@ struct CommandLineOptions {
   std::string dataDir;                  // --data-dir DIR: the content pack's folder
   std::string prefsFile;                // --prefs FILE: the preferences file
   std::string systemLanguage;           // --system-language NAME: pretend the device language
+  bool mute = false;                    // --mute: silence the window's sound (sounds still run)
 };
 
 // Declares every option on app, bound to the fields of options.

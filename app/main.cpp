@@ -8,6 +8,7 @@
 #include "app/SceneRegistry.h"
 #include "engine/assets/AssetRoot.h"
 #include "engine/assets/Resources.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -44,6 +45,8 @@ int main(int argc, char** argv) {
     Time::UseClock(std::make_shared<ManualClock>());
   else
     Time::UseClock(std::make_shared<RealClock>());
+  // Headless runs keep the recording backend: nothing sounds, the timeline is exact.
+  if (!options.headless && !Audio::UseMixer(options.mute)) Log::Warning("audio: no sound device, playing silently");
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
 

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/MixerAudioBackend.h"
 #include "engine/audio/RecordingAudioBackend.h"
+#include "engine/core/Engine.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/Time.h"
 
@@ -80,6 +81,8 @@ bool Audio::UseMixer(bool muted) {
     auto mixer = MixerAudioBackend::Open(muted);
     if (!mixer) return false;
     UseBackend(std::move(mixer));
+    // Close the device while SDL is still up, not at static destruction.
+    Engine::AddShutdownHook("Audio", [] { UseBackend(nullptr); });
     return true;
 }
 
