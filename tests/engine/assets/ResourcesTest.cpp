@@ -58,15 +58,17 @@ TEST_F(ResourcesTest, MissingAndBrokenGiveNullWithALog) {
 
 TEST_F(ResourcesTest, PathsLeavingTheRootAreRefused) {
   // A real file just outside the root, reachable by "..".
-  fs::path outside = FixturePath("outside.txt");
-  { std::ofstream(outside) << "secret"; }
+  fs::path root = tempDir() / "root";
+  fs::create_directories(root / "Texts");
+  { std::ofstream(tempDir() / "outside.txt") << "secret"; }
+  Resources::SetRoot(root);
   for (const char* path : {"../outside", "Texts/../../outside", "/etc/passwd", "..", "Texts/..\\..\\x"}) {
     LogCapture log;
     EXPECT_EQ(Resources::Load<TextAsset>(path), nullptr) << path;
     EXPECT_TRUE(log.Contains(LogLevel::Error, "refused")) << path;
   }
   EXPECT_TRUE(Resources::LoadAll<TextAsset>("..").empty());
-  fs::remove(outside);
+  EXPECT_TRUE(Resources::LoadAll<TextAsset>("/etc").empty());
 }
 
 TEST_F(ResourcesTest, SymlinkOutOfTheRootIsRefused) {

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/core/Event.h"
@@ -10,8 +11,8 @@ using ::testing::ElementsAre;
 TEST(EventTest, HandlersRunInSubscriptionOrderUntilUnsubscribed) {
   Event<int> e;
   std::vector<std::string> calls;
-  Subscription a = e.Subscribe([&](int v) { calls.push_back("a" + std::to_string(v)); });
-  Subscription b = e.Subscribe([&](int v) { calls.push_back("b" + std::to_string(v)); });
+  Subscription a = e.Subscribe([&](int v) { calls.push_back(fmt::format("a{}", v)); });
+  Subscription b = e.Subscribe([&](int v) { calls.push_back(fmt::format("b{}", v)); });
   e.Raise(1);
   a.Unsubscribe();
   e.Raise(2);

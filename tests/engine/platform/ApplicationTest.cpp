@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
 
 #include "engine/core/LogCapture.h"
 #include "engine/platform/Application.h"
@@ -11,6 +15,7 @@ namespace engine::testing {
 namespace {
 
 using ::testing::ElementsAre;
+namespace fs = std::filesystem;
 
 class ApplicationTest : public EngineTest {
  protected:
@@ -32,6 +37,41 @@ TEST_F(ApplicationTest, OpenURLPassesTheLinkVerbatimAsOneArgument) {
   EXPECT_TRUE(Application::OpenURL("HTTP://EXAMPLE.ORG"));
   ASSERT_EQ(spawned.size(), 4u);
   EXPECT_THAT(spawned[0], ElementsAre("xdg-open", link));
+}
+
+// The real starter: a stand-in xdg-open on PATH records the arguments it got.
+TEST_F(ApplicationTest, RealSpawnerStartsXdgOpenWithoutAShell) {
+  Application::SetSpawnerForTest(nullptr);
+  Application::SetHeadless(false);
+  fs::path bin = tempDir() / "bin";
+  fs::create_directories(bin);
+  fs::path out = tempDir() / "args";
+  {
+    std::ofstream script(bin / "xdg-open");
+    script << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > '" << out.string() << ".part'\nmv '" << out.string()
+           << ".part' '" << out.string() << "'\n";
+  }
+  fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+  std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+  setenv("PATH", (bin.string() + ":" + oldPath).c_str(), 1);
+  const std::string link = "https://example.org/?a=1&b=$(touch pwned);x|y `id`";
+  EXPECT_TRUE(Application::OpenURL(link));
+  setenv("PATH", oldPath.c_str(), 1);
+  for (int i = 0; i < 500 && !fs::exists(out); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  std::ifstream in(out);
+  std::string count, arg;
+  std::getline(in, count);
+  std::getline(in, arg);
+  EXPECT_EQ(count, "1");
+  EXPECT_EQ(arg, link);
+  EXPECT_FALSE(fs::exists(fs::current_path() / "pwned"));
+}
+
+TEST_F(ApplicationTest, HeadlessWithoutAStarterOnlyLogs) {
+  Application::SetSpawnerForTest(nullptr);
+  LogCapture log;
+  EXPECT_FALSE(Application::OpenURL("https://example.org"));
+  EXPECT_TRUE(log.Contains("not opened"));
 }
 
 TEST_F(ApplicationTest, OpenURLRefusesOtherSchemes) {
