@@ -6,12 +6,16 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Screen.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "game/content/DictionaryReader.h"
 
 namespace grovekeep {
@@ -19,12 +23,15 @@ namespace grovekeep {
 namespace {
 
 struct State {
+  engine::Ref<engine::AudioListener> mListener;  // of the shared player, found on first use
+  bool mLoaded = false;                          // mGlobalVolume was read from the store
+  float mGlobalVolume = 1.0f;
   std::optional<std::unordered_map<std::string, float>> imageAspectTable;
 };
 
 State& Raw() {
   static State state = [] {
-    engine::ProcessState::Register("MyUtils.ImageAspects", [] { Raw() = State{}; });
+    engine::ProcessState::Register("MyUtils", [] { Raw() = State{}; });
     return State{};
   }();
   return state;
@@ -46,7 +53,90 @@ const std::unordered_map<std::string, float>& AspectTable() {
   return *s.imageAspectTable;
 }
 
+// The scene's listener; empty when none.
+engine::AudioListener* FindOrAddListener() {
+  return engine::FindObjectOfType<engine::AudioListener>();
+}
+
 }  // namespace
+
+float MyUtils::PlayClip(const std::shared_ptr<engine::AudioClip>& ac, bool loop) {
+  if (!ac) return 0.0f;
+  engine::Log::Info("* PlayClip {0} sec.", ac->length());
+  PlayClip(ac, 1.0f, 1.0f, loop);
+  return ac->length();
+}
+
+engine::Ref<engine::AudioSource> MyUtils::PlayClip(const std::shared_ptr<engine::AudioClip>& clip, float volume,
+                                                   float pitch, bool loop) {
+  if (!clip) return {};
+  engine::GameObject* player = engine::GameObject::Create("PlayClip: " + clip->name());
+  player->transform()->SetPosition(engine::Vector3(0.0f));
+  auto* source = player->AddComponent<engine::AudioSource>();
+  source->SetPlayOnAwake(false);  // started here, not again at its first frame
+  source->SetClip(clip);
+  source->SetVolume(volume);
+  source->SetPitch(pitch);
+  source->SetLoop(loop);
+  source->SetSpatialBlend(0.0f);
+  source->Play();
+  // A looping player stays until its scene is unloaded.
+  if (!loop) engine::Destroy(player, clip->length());
+  return source;
+}
+
+float MyUtils::PlayClipFromResource(std::string_view resPath) {
+  if (!engine::Resources::Exists<engine::AudioClip>(resPath)) return 0.0f;
+  const auto clip = engine::Resources::Load<engine::AudioClip>(resPath);
+  if (!clip) return 0.0f;
+  engine::Log::Info("Play sound {0} sec., path: {1}", clip->length(), resPath);
+  PlayClip(clip, 1.0f, 1.0f, false);
+  return clip->length();
+}
+
+std::shared_ptr<engine::AudioClip> MyUtils::LoadAudioClipFromRes(std::string_view path) {
+  auto clip = engine::Resources::Exists<engine::AudioClip>(path) ? engine::Resources::Load<engine::AudioClip>(path)
+                                                                 : nullptr;
+  if (!clip) engine::Log::Error("# ERROR Utils.LoadAudioFromRes() , path:{}", path);
+  return clip;
+}
+
+float MyUtils::soundVolume() {
+  State& s = Raw();
+  if (!s.mLoaded) {
+    s.mGlobalVolume = engine::PlayerPrefs::GetFloat("Sound", 1.0f);
+    s.mLoaded = true;
+  }
+  return s.mGlobalVolume;
+}
+
+engine::Ref<engine::AudioSource> MyUtils::PlaySound(const std::shared_ptr<engine::AudioClip>& clip) {
+  return PlaySound(clip, 1.0f, 1.0f, nullptr);
+}
+
+engine::Ref<engine::AudioSource> MyUtils::PlaySound(const std::shared_ptr<engine::AudioClip>& clip, float volume,
+                                                    float pitch, engine::Ref<engine::AudioSource> audioSource) {
+  const float globalVolume = soundVolume();
+  if (!clip || globalVolume * volume <= 0.01f) return {};
+  State& s = Raw();
+  // A listener destroyed with its scene counts as missing.
+  if (!s.mListener) s.mListener = FindOrAddListener();
+  if (!s.mListener) return {};
+  engine::AudioSource* source = audioSource.get();
+  if (source == nullptr) {
+    source = s.mListener->GetComponent<engine::AudioSource>();
+    if (source == nullptr) {
+      source = s.mListener->gameObject()->AddComponent<engine::AudioSource>();
+      source->SetPlayOnAwake(false);
+    }
+  }
+  source->SetClip(clip);
+  source->SetPitch(pitch);
+  source->SetVolume(globalVolume * volume);
+  source->SetSpatialBlend(0.0f);
+  source->Play();
+  return source;
+}
 
 float MyUtils::ImageAspects::Get(std::string_view imageName) {
   const auto& table = AspectTable();

@@ -1,6 +1,7 @@
 #include "game/content/WordCardInfo.h"
 
 #include "engine/core/Log.h"
+#include "game/content/MyUtils.h"
 #include "game/localization/LangCode.h"
 #include "game/localization/MyLang.h"
 #include "game/localization/Utf8.h"
@@ -29,6 +30,16 @@ std::string WordCardInfo::Phonema::SoundResName() const { return RemapLetter(Sou
 std::string WordCardInfo::Phonema::GetResourcePath() const {
   const char* folder = MyLang::LearningLanguage() == LangCode::UK ? "Letters-UK/" : "Letters/";
   return folder + RemapLetter(Sound);
+}
+
+float WordCardInfo::Phonema::PlaySound() const {
+  const float length = MyUtils::PlayClipFromResource(GetResourcePath());
+  if (length > 0.0f) {
+    engine::Log::Info("Phonema.PlaySound(), Sound: {} t:{}", Sound, length);
+  } else {
+    engine::Log::Error("ERROR: Phonema.PlaySound(), Sound: {} t:{}", Sound, length);
+  }
+  return length;
 }
 
 std::string WordCardInfo::Phonema::RemapLetter(std::string_view sound) {
