@@ -16,9 +16,6 @@ namespace {
 // A box thinner than this (metres) would make Box2D assert.
 constexpr float kMinHalfExtent = 0.0005f;
 
-float AngleOf(const Quaternion& q) {
-    return std::atan2(2.f * (q.w * q.z + q.x * q.y), 1.f - 2.f * (q.y * q.y + q.z * q.z));
-}
 
 bool Touching(const b2Fixture* mine, const b2Fixture* other) {
     for (const b2ContactEdge* edge = mine->GetBody()->GetContactList(); edge; edge = edge->next) {
@@ -84,7 +81,7 @@ void BoxCollider2D::Rebuild() {
         ownBodyPosition_ = transform()->position();
         ownBodyRotation_ = transform()->rotation();
         def.position = ToMeters(Vector2(ownBodyPosition_.x, ownBodyPosition_.y));
-        def.angle = AngleOf(ownBodyRotation_);
+        def.angle = AngleAboutZ(ownBodyRotation_);
         ownBody_ = world_->world().CreateBody(&def);
         host = ownBody_;
     }
@@ -120,7 +117,7 @@ void BoxCollider2D::BeforeStep() {
         if (pos != ownBodyPosition_ || rot != ownBodyRotation_) {
             ownBodyPosition_ = pos;
             ownBodyRotation_ = rot;
-            ownBody_->SetTransform(ToMeters(Vector2(pos.x, pos.y)), AngleOf(rot));
+            ownBody_->SetTransform(ToMeters(Vector2(pos.x, pos.y)), AngleAboutZ(rot));
         }
     }
 }

@@ -2,11 +2,13 @@
 
 #include <box2d/box2d.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/math/Types.h"
+#include "engine/physics/Physics2D.h"
 
 namespace engine {
 
@@ -74,7 +76,13 @@ private:
 };
 
 // Box2D metres from world units and back.
-inline b2Vec2 ToMeters(Vector2 v) { return b2Vec2(v.x / 100.f, v.y / 100.f); }
-inline Vector2 ToUnits(b2Vec2 v) { return Vector2(v.x * 100.f, v.y * 100.f); }
+inline b2Vec2 ToMeters(Vector2 v) {
+    return b2Vec2(v.x / Physics2D::kUnitsPerMeter, v.y / Physics2D::kUnitsPerMeter);
+}
+inline Vector2 ToUnits(b2Vec2 v) { return Vector2(v.x, v.y) * Physics2D::kUnitsPerMeter; }
+// A rotation's angle about the screen normal, radians (what a 2D body can turn by).
+inline float AngleAboutZ(const Quaternion& q) {
+    return std::atan2(2.f * (q.w * q.z + q.x * q.y), 1.f - 2.f * (q.y * q.y + q.z * q.z));
+}
 
 }  // namespace engine

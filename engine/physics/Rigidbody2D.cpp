@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -14,14 +15,8 @@
 namespace engine {
 namespace {
 
-constexpr float kRadToDeg = 57.29577951308232f;
-constexpr float kDegToRad = 0.017453292519943295f;
 constexpr float kUnitsSquared = Physics2D::kUnitsPerMeter * Physics2D::kUnitsPerMeter;
 
-// Rotation about the screen normal, radians.
-float AngleOf(const Quaternion& q) {
-    return std::atan2(2.f * (q.w * q.z + q.x * q.y), 1.f - 2.f * (q.y * q.y + q.z * q.z));
-}
 
 b2BodyType ToBox2D(RigidbodyType2D type) {
     switch (type) {
@@ -53,9 +48,9 @@ void Rigidbody2D::CreateBody() {
     def.type = ToBox2D(type_);
     const Vector3 pos = transform()->position();
     def.position = ToMeters(Vector2(pos.x, pos.y));
-    def.angle = AngleOf(transform()->rotation());
+    def.angle = AngleAboutZ(transform()->rotation());
     def.linearVelocity = ToMeters(pendingVelocity_);
-    def.angularVelocity = pendingAngularVelocity_ * kDegToRad;
+    def.angularVelocity = pendingAngularVelocity_ * Mathf::Deg2Rad;
     def.linearDamping = drag_;
     def.angularDamping = angularDrag_;
     def.gravityScale = gravityScale_;
@@ -123,7 +118,7 @@ void Rigidbody2D::BeforeStep() {
     const Vector3 pos = transform()->position();
     const Quaternion rot = transform()->rotation();
     if (pos != syncedPosition_ || rot != syncedRotation_) {
-        body_->SetTransform(ToMeters(Vector2(pos.x, pos.y)), AngleOf(rot));
+        body_->SetTransform(ToMeters(Vector2(pos.x, pos.y)), AngleAboutZ(rot));
         body_->SetAwake(true);
         RecordTransform();
     }
@@ -164,7 +159,7 @@ void Rigidbody2D::AfterStep() {
     if (p.x != current.x || p.y != current.y) transform()->SetPosition(Vector3(p.x, p.y, current.z));
     // Rotation is written only when the body turned, so a tilt the body cannot
     // see (about x or y) survives while it does not spin.
-    if (std::abs(body_->GetAngle() - AngleOf(syncedRotation_)) > 1e-6f) {
+    if (std::abs(body_->GetAngle() - AngleAboutZ(syncedRotation_)) > 1e-6f) {
         transform()->SetRotation(glm::angleAxis(body_->GetAngle(), Vector3(0, 0, 1)));
     }
     RecordTransform();
@@ -188,14 +183,14 @@ void Rigidbody2D::SetVelocity(Vector2 velocity) {
 }
 
 float Rigidbody2D::angularVelocity() const {
-    return body_ ? body_->GetAngularVelocity() * kRadToDeg : pendingAngularVelocity_;
+    return body_ ? body_->GetAngularVelocity() * Mathf::Rad2Deg : pendingAngularVelocity_;
 }
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
     if (HasFlag(constraints_, RigidbodyConstraints2D::FreezeRotation)) degreesPerSecond = 0;
     pendingAngularVelocity_ = degreesPerSecond;
     if (body_) {
-        body_->SetAngularVelocity(degreesPerSecond * kDegToRad);
+        body_->SetAngularVelocity(degreesPerSecond * Mathf::Deg2Rad);
         body_->SetAwake(true);
     }
 }
@@ -263,7 +258,7 @@ Vector2 Rigidbody2D::position() const {
 }
 
 float Rigidbody2D::rotation() const {
-    return (body_ ? body_->GetAngle() : AngleOf(transform()->rotation())) * kRadToDeg;
+    return (body_ ? body_->GetAngle() : AngleAboutZ(transform()->rotation())) * Mathf::Rad2Deg;
 }
 
 bool Rigidbody2D::IsAwake() const { return body_ && body_->IsAwake(); }

@@ -7,6 +7,7 @@
 #include "engine/core/ProcessState.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/tween/SystemInstall.h"
 
@@ -92,7 +93,7 @@ void ParticleSystem::EmitOne() {
     const float len = std::sqrt(dir.x * dir.x + dir.y * dir.y + dir.z * dir.z);
     dir = len > 0 ? dir / len : Vector3(0, 1, 0);
     if (spreadAngle > 0) {
-        const float a = unit(rng_) * spreadAngle * 0.017453292519943295f;
+        const float a = unit(rng_) * spreadAngle * Mathf::Deg2Rad;
         dir = Vector3(dir.x * std::cos(a) - dir.y * std::sin(a), dir.x * std::sin(a) + dir.y * std::cos(a), dir.z);
     }
     p.velocity = dir * Draw(startSpeed);
