@@ -89,12 +89,16 @@ void Lifecycle::Activate(Behaviour* b) {
   }
 }
 
-void Lifecycle::Deactivate(Behaviour* b) {
-  b->StopAllRoutines();
+void Lifecycle::Disable(Behaviour* b) {
   if (b->enableCalled_) {
     b->enableCalled_ = false;
     b->OnDisable();
   }
+}
+
+void Lifecycle::Deactivate(Behaviour* b) {
+  b->StopAllRoutines();
+  Disable(b);
 }
 
 void Lifecycle::Attached(Component* c) {
@@ -128,12 +132,10 @@ void Lifecycle::SetEnabled(Behaviour* b, bool enabled) {
   b->enabled_ = enabled;
   GameObject* go = b->gameObject();
   if (!go || !go->activeInHierarchy_) return;
-  if (enabled) {
+  if (enabled)
     Activate(b);
-  } else if (b->enableCalled_) {
-    b->enableCalled_ = false;
-    b->OnDisable();
-  }
+  else
+    Disable(b);
 }
 
 std::vector<Transform*>& Lifecycle::RootList(GameObject* go) { return go->scene_->roots_; }
@@ -239,10 +241,7 @@ void Lifecycle::DestroyComponentNow(Component* c) {
   c->destroying_ = true;
   if (auto* b = dynamic_cast<Behaviour*>(c)) {
     Ref<Behaviour> keep(b);
-    if (b->enableCalled_) {
-      b->enableCalled_ = false;
-      b->OnDisable();
-    }
+    Disable(b);
     if (keep && b->awoken_) b->OnDestroy();
     if (!keep) return;
     b->StopAllRoutines();
@@ -278,11 +277,7 @@ void Lifecycle::DestroyObjectNow(GameObject* go) {
       Behaviour* b = ref.get();
       if (!b) continue;
       b->destroying_ = true;
-      b->StopAllRoutines();
-      if (b->enableCalled_) {
-        b->enableCalled_ = false;
-        b->OnDisable();
-      }
+      Deactivate(b);
     }
     for (GameObject* g : fresh) g->activeInHierarchy_ = false;
     for (auto& ref : behaviours)

@@ -64,6 +64,7 @@ class Lifecycle {
   static void UpdateActive(GameObject* go, bool parentActive);
   static void Activate(Behaviour* b);
   static void Deactivate(Behaviour* b);
+  static void Disable(Behaviour* b);
 };
 
 }  // namespace detail

@@ -20,7 +20,7 @@ struct Registration {
 };
 
 struct SceneState {
-  std::map<int, Registration> registered;  // survives resets: it is the build's scene list
+  std::map<int, Registration> registered;
   std::unique_ptr<Scene> active;
   std::unique_ptr<Scene> persistent;
   std::optional<int> pending;
@@ -33,6 +33,7 @@ SceneState& S() {
 
 detail::ProcessStateEntry g_reset{"SceneManager", [] {
                                     S().pending.reset();
+                                    S().registered.clear();
                                     SceneManager::sceneLoaded.Clear();
                                     SceneManager::sceneUnloading.Clear();
                                   }};
@@ -95,25 +96,20 @@ void SceneManager::ApplyPendingLoad() {
   sceneLoaded.Raise(scene);
 }
 
-Scene& SceneManager::GetActiveScene() {
-  auto& s = S();
-  if (!s.active) {
-    s.active.reset(new Scene("Untitled", -1));
-    s.active->loaded_ = true;
+// The scene in slot, made empty and loaded under name when there is none.
+Scene& SceneManager::Ensure(std::unique_ptr<Scene>& slot, const char* name) {
+  if (!slot) {
+    slot.reset(new Scene(name, -1));
+    slot->loaded_ = true;
   }
-  return *s.active;
+  return *slot;
 }
+
+Scene& SceneManager::GetActiveScene() { return Ensure(S().active, "Untitled"); }
 
 int SceneManager::sceneCountInBuildSettings() { return static_cast<int>(S().registered.size()); }
 
-Scene& SceneManager::persistentScene() {
-  auto& s = S();
-  if (!s.persistent) {
-    s.persistent.reset(new Scene("DontDestroyOnLoad", -1));
-    s.persistent->loaded_ = true;
-  }
-  return *s.persistent;
-}
+Scene& SceneManager::persistentScene() { return Ensure(S().persistent, "DontDestroyOnLoad"); }
 
 std::vector<Scene*> SceneManager::loadedScenes() {
   std::vector<Scene*> out;

@@ -5,6 +5,7 @@
 // active, its builder runs and sceneLoaded is raised. Objects moved to the persistent
 // scene by DontDestroyOnLoad survive.
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,7 +21,8 @@ class SceneManager {
  public:
   using Builder = std::function<void(Scene&)>;
 
-  // Registers (or replaces) a scene. Registrations survive ProcessState::ResetAll.
+  // Registers (or replaces) a scene. ProcessState::ResetAll clears the list (builders often
+  // capture state of their run); the app registers its scenes at start.
   static void Register(int buildIndex, std::string name, Builder builder);
   // Requests a load at the end of this frame; an unknown scene is refused with an error.
   static void LoadScene(int buildIndex);
@@ -44,6 +46,9 @@ class SceneManager {
 
   // ProcessState: destroys every scene (the persistent one too) with their objects.
   static void DestroyAllScenes();
+
+ private:
+  static Scene& Ensure(std::unique_ptr<Scene>& slot, const char* name);
 };
 
 // Moves a root object (or a component's root object) to the persistent scene.

@@ -101,7 +101,7 @@ TEST_F(SceneTest, ResetAllDestroysEverythingWithCallbacksAndResetsTime) {
   EXPECT_EQ(Time::frameCount(), 0);
   EXPECT_EQ(Time::time(), 0.0f);
   EXPECT_EQ(SceneManager::persistentScene().objectCount(), 0u);
-  EXPECT_EQ(SceneManager::sceneCountInBuildSettings(), 2);  // the build's scene list stays
+  EXPECT_EQ(SceneManager::sceneCountInBuildSettings(), 0);  // the app registers again
 }
 
 }  // namespace
