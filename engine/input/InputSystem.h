@@ -1,0 +1,35 @@
+#pragma once
+// The input pass (frame step 1): SDL's events (window, keyboard, mouse, touch) become
+// InputEvents; due events of the InputQueue update Input and reach the EventSystem.
+// Window size changes go to the backend (and so to Screen); a quit request ends the run.
+
+#include <map>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/math/Types.h"
+
+union SDL_Event;
+
+namespace engine {
+
+class InputSystem : public EngineSystem {
+ public:
+  // pollPlatform false (headless) reads only the queue; SDL is not asked for events.
+  explicit InputSystem(bool pollPlatform);
+
+  void PollEvents() override;
+  void OnReset() override;
+  int order() const override { return -100; }
+
+  // Converts one SDL event into queue events (public for tests of the mapping).
+  void Translate(const SDL_Event& event);
+
+ private:
+  int FingerId(long long sdlFinger, bool create);
+  Vector2 FromWindowPoints(int x, int y) const;
+
+  bool pollPlatform_;
+  std::map<long long, int> fingers_;  // SDL finger id -> pointer id 0, 1, ...
+};
+
+}  // namespace engine

@@ -1,0 +1,104 @@
+#include "engine/render/RenderSystem.h"
+
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Font.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/CanvasRenderer.h"
+#include "engine/ui/LayoutSystem.h"
+
+namespace engine {
+namespace {
+
+// A sprite's 9-slice border comes from "<name>.sprite.json" beside the picture:
+// {"border": [left, bottom, right, top]} in pixels.
+Vector4 ReadBorder(const std::filesystem::path& picture) {
+  std::filesystem::path sidecar = picture;
+  sidecar.replace_extension(".sprite.json");
+  std::ifstream in(sidecar);
+  if (!in) return {0, 0, 0, 0};
+  nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
+  if (json.is_discarded() || !json.contains("border") || !json["border"].is_array() || json["border"].size() != 4) {
+    Log::Warning("Sprite: ignoring malformed {}", sidecar.string());
+    return {0, 0, 0, 0};
+  }
+  Vector4 border;
+  for (int i = 0; i < 4; ++i) {
+    const auto& v = json["border"][static_cast<size_t>(i)];
+    border[i] = v.is_number() ? std::max(0.f, v.get<float>()) : 0.f;
+  }
+  return border;
+}
+
+}  // namespace
+
+RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend) : backend_(std::move(backend)) {}
+
+RenderSystem::~RenderSystem() {
+  // Pooled render textures belong to this backend's renderer.
+  RenderTexture::ClearPool();
+}
+
+void RenderSystem::RegisterLoaders() {
+  static const std::vector<std::string> kPictures{".png", ".jpg", ".jpeg"};
+  Resources::RegisterLoader<Texture>(kPictures, [](const std::filesystem::path& file, std::string_view) {
+    return Texture::LoadFile(file);
+  });
+  Resources::RegisterLoader<Sprite>(kPictures, [](const std::filesystem::path& file, std::string_view path) {
+    auto texture = Resources::Load<Texture>(path);
+    if (!texture) return std::shared_ptr<Sprite>();
+    Rect whole{0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())};
+    return Sprite::Create(texture, whole, {0.5f, 0.5f}, ReadBorder(file));
+  });
+  Resources::RegisterLoader<Font>({".ttf", ".otf"}, [](const std::filesystem::path& file, std::string_view) {
+    return Font::LoadFile(file);
+  });
+}
+
+std::shared_ptr<RenderSystem> RenderSystem::Install(std::unique_ptr<RenderBackend> backend) {
+  if (!backend) return nullptr;
+  RegisterLoaders();
+  const bool headless = backend->isHeadless();
+  auto system = std::make_shared<RenderSystem>(std::move(backend));
+  Engine::AddSystem(system);
+  Engine::AddSystem(std::make_shared<InputSystem>(!headless));
+  return system;
+}
+
+void RenderSystem::RequestScreenshot(std::filesystem::path file, int atFrame, bool quitAfter) {
+  screenshotFile_ = std::move(file);
+  screenshotFrame_ = atFrame;
+  quitAfterScreenshot_ = quitAfter;
+  screenshotTaken_ = false;
+  screenshotOk_ = false;
+}
+
+void RenderSystem::Layout() { LayoutSystem::RunLayout(); }
+
+void RenderSystem::Render() {
+  Graphics::ResetStats();
+  {
+    Graphics::TargetScope screen(nullptr, {static_cast<float>(backend_->width()), static_cast<float>(backend_->height())});
+    Graphics::Clear(Color::black());
+    for (Camera* camera : Camera::SortedByDepth()) camera->Render();
+    CanvasRenderer::DrawCanvasesFor(nullptr);
+  }
+  if (screenshotFile_ && !screenshotTaken_ && Time::frameCount() >= screenshotFrame_) {
+    screenshotTaken_ = true;
+    screenshotOk_ = backend_->SaveScreenshot(*screenshotFile_);
+    if (quitAfterScreenshot_) Engine::RequestQuit();
+  }
+  backend_->Present();
+}
+
+}  // namespace engine

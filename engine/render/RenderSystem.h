@@ -1,0 +1,47 @@
+#pragma once
+// The frame's layout and render steps: UI layout (step 5), then the screen is cleared,
+// enabled cameras render by depth, overlay canvases draw on top, a requested screenshot
+// is taken and the frame is presented (step 6). Owns the backend.
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/render/RenderBackend.h"
+
+namespace engine {
+
+class RenderSystem : public EngineSystem {
+ public:
+  explicit RenderSystem(std::unique_ptr<RenderBackend> backend);
+  ~RenderSystem() override;
+
+  // Adds a RenderSystem over `backend` and the input pass (reading SDL's events unless
+  // the backend is headless) to the Engine, and registers the render loaders. Returns
+  // the render system (nullptr when backend is nullptr).
+  static std::shared_ptr<RenderSystem> Install(std::unique_ptr<RenderBackend> backend);
+  // Registers the Resources loaders for Texture, Sprite and Font (idempotent).
+  static void RegisterLoaders();
+
+  RenderBackend& backend() const { return *backend_; }
+  // Writes the screen to `file` as a PNG at the end of the Render step of frame
+  // `atFrame` (Time::frameCount()); with quitAfter the run then ends.
+  void RequestScreenshot(std::filesystem::path file, int atFrame, bool quitAfter);
+  bool screenshotTaken() const { return screenshotTaken_; }
+  bool screenshotSucceeded() const { return screenshotOk_; }
+
+  void Layout() override;
+  void Render() override;
+  int order() const override { return 100; }
+
+ private:
+  std::unique_ptr<RenderBackend> backend_;
+  std::optional<std::filesystem::path> screenshotFile_;
+  int screenshotFrame_ = 0;
+  bool quitAfterScreenshot_ = false;
+  bool screenshotTaken_ = false;
+  bool screenshotOk_ = false;
+};
+
+}  // namespace engine
