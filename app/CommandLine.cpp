@@ -13,6 +13,31 @@ void AddOptions(CLI::App& app, CommandLineOptions& o) {
   app.add_option("--prefs", o.prefsFile, "Preferences file (default: $XDG_CONFIG_HOME/grovekeep/prefs.json)");
   app.add_option("--system-language", o.systemLanguage, "Pretend the device language (Russian, uk_UA, ...)");
   app.add_flag("--mute", o.mute, "Silence the sound in a window (sounds still run and end on time)");
+  auto* fullscreen = app.add_flag("--fullscreen", o.fullscreen, "Open the window fullscreen on the desktop");
+  app.add_flag_callback("--windowed", [&o] { o.fullscreen = false; }, "Open a resizable window (the default)")
+      ->excludes(fullscreen);
+  app.add_option_function<std::string>(
+         "--size",
+         [&o](const std::string& size) {
+           auto x = size.find('x');
+           o.width = std::stoi(size.substr(0, x));
+           o.height = std::stoi(size.substr(x + 1));
+         },
+         "Window or off-screen size in pixels, WxH (default 1280x720; headless 1920x1080)")
+      ->check(CLI::Validator(
+          [](std::string& size) -> std::string {
+            auto x = size.find('x');
+            bool digits = x != std::string::npos && x > 0 && x + 1 < size.size() && x <= 5 && size.size() - x - 1 <= 5 &&
+                          size.find_first_not_of("0123456789x") == std::string::npos &&
+                          size.find('x', x + 1) == std::string::npos;
+            if (!digits || std::stoi(size.substr(0, x)) < 1 || std::stoi(size.substr(x + 1)) < 1)
+              return "expected WxH with positive sizes, e.g. 1280x720";
+            return {};
+          },
+          "WxH"));
+  app.add_option("--screenshot", o.screenshot, "Write the screen as a PNG to FILE at --at-frame, then exit");
+  app.add_option("--at-frame", o.screenshotFrame, "Frame of the --screenshot (default 10)")
+      ->check(CLI::NonNegativeNumber);
 }
 
 ParseResult ParseCommandLine(int argc, const char* const* argv, CommandLineOptions& options) {

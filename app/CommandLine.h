@@ -21,6 +21,10 @@ struct CommandLineOptions {
   std::string prefsFile;                // --prefs FILE: the preferences file
   std::string systemLanguage;           // --system-language NAME: pretend the device language
   bool mute = false;                    // --mute: silence the window's sound (sounds still run)
+  bool fullscreen = false;              // --fullscreen: desktop fullscreen (--windowed: the default)
+  int width = 0, height = 0;            // --size WxH: window (1280x720) or headless (1920x1080) size
+  std::string screenshot;               // --screenshot FILE: write the screen as PNG, then exit
+  int screenshotFrame = 10;             // --at-frame N: the frame of the screenshot
 };
 
 // Declares every option on app, bound to the fields of options.

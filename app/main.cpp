@@ -17,6 +17,8 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/Font.h"
+#include "engine/render/RenderSystem.h"
 
 namespace {
 
@@ -47,6 +49,21 @@ int main(int argc, char** argv) {
     Time::UseClock(std::make_shared<RealClock>());
   // Headless runs keep the recording backend: nothing sounds, the timeline is exact.
   if (!options.headless && !Audio::UseMixer(options.mute)) Log::Warning("audio: no sound device, playing silently");
+  std::unique_ptr<RenderBackend> backend;
+  if (options.headless) {
+    backend = RenderBackend::CreateHeadless(options.width > 0 ? options.width : 1920,
+                                            options.height > 0 ? options.height : 1080);
+  } else {
+    WindowOptions window;
+    if (options.width > 0) window.width = options.width;
+    if (options.height > 0) window.height = options.height;
+    window.fullscreen = options.fullscreen;
+    backend = RenderBackend::CreateWindow(window);
+  }
+  if (!backend) return 1;
+  auto render = RenderSystem::Install(std::move(backend));
+  Font::SetDefaultSearchPath(Resources::root() / "Fonts");
+  if (!options.screenshot.empty()) render->RequestScreenshot(options.screenshot, options.screenshotFrame, true);
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
 
@@ -64,5 +81,10 @@ int main(int argc, char** argv) {
   }
   Engine::Shutdown();
   Log::Info("Grovekeep: exit after {} frames", Time::frameCount());
-  return 0;
+  const bool screenshotFailed = !options.screenshot.empty() && !render->screenshotSucceeded();
+  if (screenshotFailed) Log::Error("screenshot '{}' was not written", options.screenshot);
+  // The renderer goes before static destruction takes SDL down.
+  Engine::RemoveSystem(render);
+  render.reset();
+  return screenshotFailed ? 1 : 0;
 }

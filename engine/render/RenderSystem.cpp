@@ -20,15 +20,16 @@
 namespace engine {
 namespace {
 
-// A sprite's 9-slice border comes from "<name>.sprite.json" beside the picture:
-// {"border": [left, bottom, right, top]} in pixels.
+// A sprite's 9-slice border comes from the JSON beside the picture ("<name>.json"), when
+// it has {"border": [left, bottom, right, top]} in pixels; other metadata is ignored.
 Vector4 ReadBorder(const std::filesystem::path& picture) {
   std::filesystem::path sidecar = picture;
-  sidecar.replace_extension(".sprite.json");
+  sidecar.replace_extension(".json");
   std::ifstream in(sidecar);
   if (!in) return {0, 0, 0, 0};
   nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
-  if (json.is_discarded() || !json.contains("border") || !json["border"].is_array() || json["border"].size() != 4) {
+  if (json.is_discarded() || !json.is_object() || !json.contains("border")) return {0, 0, 0, 0};
+  if (!json["border"].is_array() || json["border"].size() != 4) {
     Log::Warning("Sprite: ignoring malformed {}", sidecar.string());
     return {0, 0, 0, 0};
   }

@@ -99,7 +99,7 @@ TEST_F(RenderTest, TexturesAndSpritesLoadThroughResources) {
   std::filesystem::create_directories(tempDir() / "Images");
   ASSERT_EQ(IMG_SavePNG(surface, (tempDir() / "Images" / "tile.png").string().c_str()), 0);
   SDL_FreeSurface(surface);
-  std::ofstream(tempDir() / "Images" / "tile.sprite.json") << R"({"border": [1, 1, 2, 1]})";
+  std::ofstream(tempDir() / "Images" / "tile.json") << R"({"border": [1, 1, 2, 1]})";
   Resources::SetRoot(tempDir());
 
   auto texture = Resources::Load<Texture>("Images/tile");
