@@ -7,6 +7,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 
@@ -38,6 +39,11 @@ float AudioSource::HeardVolume(float scale) const { return volume_ * scale * Aud
 void AudioSource::Play() {
     Audio::Stop(voice_);
     voice_ = 0;
+    if (!isActiveAndEnabled()) {
+        // As OnDisable stops it, a disabled source cannot start either.
+        Log::Warning("AudioSource {}: cannot play while disabled or inactive", gameObject()->name());
+        return;
+    }
     everPlayed_ = true;
     if (!clip_) return;
     voiceStart_ = Audio::Now();
@@ -53,7 +59,7 @@ void AudioSource::Stop() {
 }
 
 void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale) {
-    if (!clip) return;
+    if (!clip || !isActiveAndEnabled()) return;
     std::erase_if(oneShots_, [](VoiceId v) { return !Audio::IsPlaying(v); });
     oneShots_.push_back(Audio::Play(*clip, HeardVolume(volumeScale), pitch_, false, gameObject()->name()));
 }

@@ -35,6 +35,7 @@ public:
     void SetPlayOnAwake(bool play);
 
     // Plays the clip from its start, cutting what was playing (one-shots go on).
+    // A disabled or inactive source does not play (warning).
     void Play();
     // Stops the clip and the one-shots.
     void Stop();

@@ -139,6 +139,12 @@ TEST_F(AudioTest, ListenerVolumeDisableAndDestroy) {
     EXPECT_FLOAT_EQ(Audio::timeline().entries().back().volume, 0.4f);
     a->SetEnabled(false);
     EXPECT_FALSE(a->isPlaying());
+    {
+        LogCapture log;
+        a->Play();
+        EXPECT_FALSE(a->isPlaying());
+        EXPECT_TRUE(log.Contains("cannot play while disabled"));
+    }
 
     AudioSource* b = MakeSource("B");
     b->SetClip(AudioClip::Create("buzz", 5.0));

@@ -170,6 +170,24 @@ TEST_F(PhysicsTest, DestroyingBodyOrColliderRemovesIt) {
     EXPECT_LT(Pos(faller).y, stopped.y);
 }
 
+TEST_F(PhysicsTest, InactiveOrUnsimulatedBodiesStandStill) {
+    Rigidbody2D* box = Box({0, 500});
+    Rigidbody2D* other = Box({300, 500});
+    Run(0.5f);
+    const Vector2 at = Pos(box);
+    box->gameObject()->SetActive(false);
+    other->SetSimulated(false);
+    const Vector2 otherAt = Pos(other);
+    Run(0.5f);
+    EXPECT_EQ(Pos(box), at);
+    EXPECT_EQ(Pos(other), otherAt);
+    box->gameObject()->SetActive(true);
+    other->SetSimulated(true);
+    Run(0.2f);
+    EXPECT_LT(Pos(box).y, at.y);
+    EXPECT_LT(Pos(other).y, otherAt.y);
+}
+
 TEST_F(PhysicsTest, AreaEffectorPushesBodiesInside) {
     GameObject* windGo = GameObject::Create("Wind");
     auto* area = windGo->AddComponent<BoxCollider2D>();
