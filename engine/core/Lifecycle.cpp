@@ -32,9 +32,10 @@ struct LifecycleState {
   std::vector<DelayedDestroy> delayed;
 };
 
+// Never destroyed: objects still alive at exit must not outlive the state they unregister from.
 LifecycleState& S() {
-  static LifecycleState state;
-  return state;
+  static LifecycleState* state = new LifecycleState();
+  return *state;
 }
 
 ProcessStateEntry g_reset{"Lifecycle", [] { Lifecycle::Reset(); }};
@@ -69,7 +70,8 @@ void Lifecycle::Unregister(Behaviour* b) {
 
 void Lifecycle::Compact() {
   auto& s = S();
-  if (s.walkDepth > 0 || s.holes == 0) return;
+  assert(s.walkDepth == 0 && "Lifecycle::Compact: the behaviour list must not shrink during a walk");
+  if (s.holes == 0) return;
   s.behaviours.erase(std::remove(s.behaviours.begin(), s.behaviours.end(), nullptr), s.behaviours.end());
   for (size_t i = 0; i < s.behaviours.size(); ++i) s.behaviours[i]->registrySlot_ = i;
   s.holes = 0;

@@ -26,9 +26,10 @@ struct SceneState {
   std::optional<int> pending;
 };
 
+// Never destroyed: objects still alive at exit must not outlive the state they unregister from.
 SceneState& S() {
-  static SceneState state;
-  return state;
+  static SceneState* state = new SceneState();
+  return *state;
 }
 
 detail::ProcessStateEntry g_reset{"SceneManager", [] {
