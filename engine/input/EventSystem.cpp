@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/EventHandlers.h"
 #include "engine/input/ExecuteEvents.h"
+#include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasRenderer.h"
@@ -48,6 +49,7 @@ struct CanvasOrder {
 EventSystem* EventSystem::current() { return Registry().empty() ? nullptr : Registry().back(); }
 
 void EventSystem::OnEnable() {
+  InputSystem::EnsureInstalled();
   std::erase(Registry(), this);
   Registry().push_back(this);
 }

@@ -6,6 +6,7 @@
 #include "engine/core/ProcessState.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputQueue.h"
+#include "engine/input/InputSystem.h"
 
 namespace engine {
 namespace {
@@ -22,6 +23,7 @@ SimulatorState& S() {
 const detail::ProcessStateEntry kReset{"InputSimulator", [] { S() = {}; }};
 
 float Schedule(float delay) {
+  InputSystem::EnsureInstalled();  // scripted input works with or without a backend
   auto& s = S();
   const float now = Time::unscaledTime();
   // Nothing waits any more: the script starts again from now. Half a frame of slack

@@ -73,6 +73,13 @@ void Dispatch(const InputEvent& event) {
 
 InputSystem::InputSystem(bool pollPlatform) : pollPlatform_(pollPlatform) {}
 
+std::shared_ptr<InputSystem> InputSystem::EnsureInstalled() {
+  if (auto existing = Engine::GetSystem<InputSystem>()) return existing;
+  auto system = std::make_shared<InputSystem>(false);
+  Engine::AddSystem(system);
+  return system;
+}
+
 Vector2 InputSystem::FromWindowPoints(int x, int y) const {
   RenderBackend* backend = RenderBackend::Current();
   if (!backend) return {static_cast<float>(x), static_cast<float>(y)};

@@ -4,6 +4,7 @@
 // Window size changes go to the backend (and so to Screen); a quit request ends the run.
 
 #include <map>
+#include <memory>
 
 #include "engine/core/EngineSystem.h"
 #include "engine/math/Types.h"
@@ -16,6 +17,9 @@ class InputSystem : public EngineSystem {
  public:
   // pollPlatform false (headless) reads only the queue; SDL is not asked for events.
   explicit InputSystem(bool pollPlatform);
+  // The engine's input system, added (without platform polling) when there is none.
+  static std::shared_ptr<InputSystem> EnsureInstalled();
+  void SetPollPlatform(bool poll) { pollPlatform_ = poll; }
 
   void PollEvents() override;
   void OnReset() override;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/Material.h"
 #include "engine/render/RenderBackend.h"
@@ -94,8 +95,43 @@ void Graphics::Clear(Color color) {
   ++State().drawCalls;
 }
 
+namespace {
+// SDL's copy path is much faster than geometry in the software renderer; it serves quads
+// that are axis-aligned, not mirrored, and cut whole texels from the texture.
+bool TryCopy(Texture* texture, const std::array<Vector2, 4>& q, Rect uv, Color tint, BlendMode blend) {
+  if (q[0].x != q[1].x || q[2].x != q[3].x || q[0].y != q[3].y || q[1].y != q[2].y) return false;
+  if (q[3].x <= q[0].x || q[1].y <= q[0].y || uv.width <= 0 || uv.height <= 0) return false;
+  SDL_Renderer* renderer = Renderer();
+  if (!renderer) return false;
+  if (!texture) texture = Texture::white().get();
+  const float tw = static_cast<float>(texture->width()), th = static_cast<float>(texture->height());
+  const float sx = uv.x * tw, sy = (1 - uv.yMax()) * th, sw = uv.width * tw, sh = uv.height * th;
+  auto whole = [](float v) { return std::abs(v - std::round(v)) < 1e-3f; };
+  if (!whole(sx) || !whole(sy) || !whole(sw) || !whole(sh)) return false;
+  SDL_Texture* sdl = texture->sdlTexture();
+  if (!sdl) return true;  // nothing can be drawn anyway
+  TargetState target = Current();
+  if (target.view.x <= 0 || target.view.y <= 0) return true;
+  const float kx = target.pixels.x / target.view.x;
+  const float ky = target.pixels.y / target.view.y;
+  const SDL_Rect src{static_cast<int>(std::lround(sx)), static_cast<int>(std::lround(sy)),
+                     static_cast<int>(std::lround(sw)), static_cast<int>(std::lround(sh))};
+  const SDL_FRect dst{q[0].x * kx, target.pixels.y - q[1].y * ky, (q[3].x - q[0].x) * kx, (q[1].y - q[0].y) * ky};
+  SDL_SetTextureColorMod(sdl, Channel(tint.r), Channel(tint.g), Channel(tint.b));
+  SDL_SetTextureAlphaMod(sdl, Channel(tint.a));
+  SDL_SetTextureBlendMode(sdl, ToSdl(blend));
+  SDL_RenderCopyF(renderer, sdl, &src, &dst);
+  SDL_SetTextureColorMod(sdl, 255, 255, 255);
+  SDL_SetTextureAlphaMod(sdl, 255);
+  SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_BLEND);
+  ++State().drawCalls;
+  return true;
+}
+}  // namespace
+
 void Graphics::DrawQuad(Texture* texture, const std::array<Vector2, 4>& corners, Rect uv, Color tint,
                         BlendMode blend) {
+  if (TryCopy(texture, corners, uv, tint, blend)) return;
   const std::array<Vertex, 4> quad{{
       {corners[0], tint, {uv.xMin(), uv.yMin()}},
       {corners[1], tint, {uv.xMin(), uv.yMax()}},

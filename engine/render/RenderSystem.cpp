@@ -72,7 +72,8 @@ std::shared_ptr<RenderSystem> RenderSystem::Install(std::unique_ptr<RenderBacken
   const bool headless = backend->isHeadless();
   auto system = std::make_shared<RenderSystem>(std::move(backend));
   Engine::AddSystem(system);
-  Engine::AddSystem(std::make_shared<InputSystem>(!headless));
+  LayoutSystem::EnsureInstalled();
+  InputSystem::EnsureInstalled()->SetPollPlatform(!headless);
   return system;
 }
 
@@ -83,8 +84,6 @@ void RenderSystem::RequestScreenshot(std::filesystem::path file, int atFrame, bo
   screenshotTaken_ = false;
   screenshotOk_ = false;
 }
-
-void RenderSystem::Layout() { LayoutSystem::RunLayout(); }
 
 void RenderSystem::Render() {
   Graphics::ResetStats();

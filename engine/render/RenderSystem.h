@@ -1,7 +1,7 @@
 #pragma once
-// The frame's layout and render steps: UI layout (step 5), then the screen is cleared,
-// enabled cameras render by depth, overlay canvases draw on top, a requested screenshot
-// is taken and the frame is presented (step 6). Owns the backend.
+// The frame's render step (6): the screen is cleared, enabled cameras render by depth,
+// overlay canvases draw on top, a requested screenshot is taken and the frame is
+// presented. Owns the backend. (Layout and input are systems of their own: ui/ and input/.)
 
 #include <filesystem>
 #include <memory>
@@ -17,9 +17,9 @@ class RenderSystem : public EngineSystem {
   explicit RenderSystem(std::unique_ptr<RenderBackend> backend);
   ~RenderSystem() override;
 
-  // Adds a RenderSystem over `backend` and the input pass (reading SDL's events unless
-  // the backend is headless) to the Engine, and registers the render loaders. Returns
-  // the render system (nullptr when backend is nullptr).
+  // Adds a RenderSystem over `backend`, the layout pass and the input pass (reading
+  // SDL's events unless the backend is headless) to the Engine, and registers the render
+  // loaders. Returns the render system (nullptr when backend is nullptr).
   static std::shared_ptr<RenderSystem> Install(std::unique_ptr<RenderBackend> backend);
   // Registers the Resources loaders for Texture, Sprite and Font (idempotent).
   static void RegisterLoaders();
@@ -31,7 +31,6 @@ class RenderSystem : public EngineSystem {
   bool screenshotTaken() const { return screenshotTaken_; }
   bool screenshotSucceeded() const { return screenshotOk_; }
 
-  void Layout() override;
   void Render() override;
   int order() const override { return 100; }
 

@@ -22,6 +22,7 @@ const std::vector<Canvas*>& Canvas::all() { return Registry(); }
 void Canvas::Awake() { UpdateRootRect(); }
 
 void Canvas::OnEnable() {
+  LayoutSystem::EnsureInstalled();
   auto& registry = Registry();
   if (std::find(registry.begin(), registry.end(), this) == registry.end()) registry.push_back(this);
   UpdateRootRect();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/LayoutSystem.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -18,6 +19,7 @@ std::vector<GridLayoutGroup*>& Registry() {
 const std::vector<GridLayoutGroup*>& GridLayoutGroup::all() { return Registry(); }
 
 void GridLayoutGroup::OnEnable() {
+  LayoutSystem::EnsureInstalled();
   auto& registry = Registry();
   if (std::find(registry.begin(), registry.end(), this) == registry.end()) registry.push_back(this);
   SetLayoutNow();

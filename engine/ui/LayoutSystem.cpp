@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -15,6 +16,10 @@ int Depth(const Transform* t) {
   return depth;
 }
 }  // namespace
+
+void LayoutSystem::EnsureInstalled() {
+  if (!Engine::GetSystem<LayoutSystem>()) Engine::AddSystem(std::make_shared<LayoutSystem>());
+}
 
 void LayoutSystem::RunLayout() {
   // Copies: a layout callback may enable or disable components.
