@@ -18,6 +18,7 @@ struct TargetState {
   SDL_Texture* sdl = nullptr;
   Vector2 pixels{0, 0};
   Vector2 view{0, 0};
+  bool usable = true;  // false when the target texture could not be made: draws are dropped
 };
 
 struct GraphicsState {
@@ -70,6 +71,7 @@ Graphics::TargetScope::TargetScope(RenderTexture* target, Vector2 viewSize) {
   state.target = target;
   if (target) {
     state.sdl = target->sdlTexture();
+    state.usable = state.sdl != nullptr;
     state.pixels = {static_cast<float>(target->width()), static_cast<float>(target->height())};
   } else if (RenderBackend* backend = RenderBackend::Current()) {
     state.pixels = {static_cast<float>(backend->width()), static_cast<float>(backend->height())};
@@ -89,7 +91,7 @@ Vector2 Graphics::targetPixelSize() { return Current().pixels; }
 
 void Graphics::Clear(Color color) {
   SDL_Renderer* renderer = Renderer();
-  if (!renderer) return;
+  if (!renderer || !Current().usable) return;
   SDL_SetRenderDrawColor(renderer, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
   SDL_RenderClear(renderer);
   ++State().drawCalls;
@@ -111,7 +113,7 @@ bool TryCopy(Texture* texture, const std::array<Vector2, 4>& q, Rect uv, Color t
   SDL_Texture* sdl = texture->sdlTexture();
   if (!sdl) return true;  // nothing can be drawn anyway
   TargetState target = Current();
-  if (target.view.x <= 0 || target.view.y <= 0) return true;
+  if (!target.usable || target.view.x <= 0 || target.view.y <= 0) return true;
   const float kx = target.pixels.x / target.view.x;
   const float ky = target.pixels.y / target.view.y;
   const SDL_Rect src{static_cast<int>(std::lround(sx)), static_cast<int>(std::lround(sy)),
@@ -157,7 +159,7 @@ void Graphics::DrawMesh(Texture* texture, std::span<const Vertex> vertices, std:
   SDL_Texture* sdl = texture->sdlTexture();
   if (!sdl) return;
   TargetState target = Current();
-  if (target.view.x <= 0 || target.view.y <= 0) return;
+  if (!target.usable || target.view.x <= 0 || target.view.y <= 0) return;
   const float sx = target.pixels.x / target.view.x;
   const float sy = target.pixels.y / target.view.y;
   auto& state = State();
