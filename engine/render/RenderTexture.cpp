@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/render/RenderBackend.h"
 
 namespace engine {
@@ -17,6 +18,7 @@ std::vector<std::shared_ptr<RenderTexture>>& Pool() {
   static std::vector<std::shared_ptr<RenderTexture>> pool;
   return pool;
 }
+const detail::ProcessStateEntry kReset{"RenderTexture pool", [] { Pool().clear(); }};
 }  // namespace
 
 RenderTexture::RenderTexture(int width, int height, int depthBits)

@@ -98,8 +98,10 @@ TEST_F(RenderTest, TexturesAndSpritesLoadThroughResources) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), 6, 4, 32, 24, SDL_PIXELFORMAT_ABGR8888);
   std::filesystem::create_directories(tempDir() / "Images");
   ASSERT_EQ(IMG_SavePNG(surface, (tempDir() / "Images" / "tile.png").string().c_str()), 0);
+  ASSERT_EQ(IMG_SaveJPG(surface, (tempDir() / "Images" / "photo.jpg").string().c_str(), 90), 0);
   SDL_FreeSurface(surface);
   std::ofstream(tempDir() / "Images" / "tile.json") << R"({"border": [1, 1, 2, 1]})";
+  std::ofstream(tempDir() / "Images" / "photo.json") << R"({"imageCenter": [0, 0, 0]})";  // card metadata
   Resources::SetRoot(tempDir());
 
   auto texture = Resources::Load<Texture>("Images/tile");
@@ -110,6 +112,10 @@ TEST_F(RenderTest, TexturesAndSpritesLoadThroughResources) {
   ASSERT_TRUE(sprite);
   EXPECT_EQ(sprite->texture(), texture);
   EXPECT_EQ(sprite->border(), Vector4(1, 1, 2, 1));
+  auto photo = Resources::Load<Sprite>("Images/photo");
+  ASSERT_TRUE(photo);
+  EXPECT_EQ(photo->texture()->width(), 6);
+  EXPECT_FALSE(photo->hasBorder());
   LogCapture capture;
   EXPECT_EQ(Resources::Load<Texture>("Images/none"), nullptr);
   EXPECT_TRUE(capture.Contains("not found"));
