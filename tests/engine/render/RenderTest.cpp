@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UICircle.h"
 
 namespace engine::testing {
 namespace {
@@ -230,6 +231,26 @@ TEST_F(RenderTest, TextRendersOnlyWhenItChanges) {
   const int renders = text->renderCount();
   StepFrames(2);
   EXPECT_EQ(text->renderCount(), renders);
+}
+
+TEST_F(RenderTest, CircleDrawsARingAndIsHitOnlyOnIt) {
+  MakeEventSystem();
+  Canvas* canvas = MakeCanvas();
+  RectTransform* rt = MakeRect("Circle", canvas->transform(), {100, 100, 200, 200});
+  auto* circle = rt->gameObject()->AddComponent<UICircle>();
+  circle->SetColor(Color::white());
+  circle->thickness = 20;
+  StepFrames(1);
+  EXPECT_TRUE(ColorNear(ScreenPixel(200, 290), Color::white()));  // on the ring
+  EXPECT_TRUE(ColorNear(ScreenPixel(200, 200), Color::black()));  // the hole
+  EXPECT_TRUE(ColorNear(ScreenPixel(105, 105), Color::black()));  // the rectangle's corner
+  EXPECT_EQ(EventSystem::current()->RaycastAll(Vector2(200, 290)).size(), 1u);
+  EXPECT_TRUE(EventSystem::current()->RaycastAll(Vector2(200, 200)).empty());
+  circle->thickness = 0;
+  circle->fillPercent = 0.5f;  // the right half, clockwise from the top
+  StepFrames(1);
+  EXPECT_TRUE(ColorNear(ScreenPixel(250, 200), Color::white()));
+  EXPECT_TRUE(ColorNear(ScreenPixel(150, 200), Color::black()));
 }
 
 }  // namespace
