@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <cassert>
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -104,6 +105,7 @@ class EngineFrame {
 };
 
 void Engine::Step() {
+  assert(S().phase == FramePhase::Idle && "Engine::Step: a frame cannot run inside a frame");
   PhaseReset reset;
   int fixedSteps = Time::BeginFrame();
   MainThread::RunPending();

@@ -8,6 +8,13 @@ namespace engine {
 namespace {
 std::atomic<uint64_t> g_nextRoutineId{1};
 
+// While alive, entries are only marked, never erased (indexes stay valid).
+struct DepthGuard {
+  int& depth;
+  explicit DepthGuard(int& d) : depth(d) { ++depth; }
+  ~DepthGuard() { --depth; }
+};
+
 detail::RoutineCoroutine Leaf(detail::RoutineCoroutine h) {
   while (h.promise().wait == detail::WaitKind::Child && h.promise().child) h = h.promise().child;
   return h;
@@ -36,8 +43,11 @@ RoutineHandle RoutineScheduler::Start(Routine routine) {
 
 void RoutineScheduler::Stop(const RoutineHandle& handle) {
   if (!handle.status()) return;
-  for (auto& e : entries_) {
-    if (e.status == handle.status() && e.root) {
+  {
+    DepthGuard guard(depth_);
+    for (size_t i = 0; i < entries_.size(); ++i) {
+      Entry& e = entries_[i];
+      if (e.status != handle.status() || !e.root) continue;
       if (e.running)
         e.stopRequested = true;
       else
@@ -49,14 +59,17 @@ void RoutineScheduler::Stop(const RoutineHandle& handle) {
 }
 
 void RoutineScheduler::StopAll() {
-  // Index loop: destroying a frame runs destructors that may start or stop routines.
-  for (size_t i = 0; i < entries_.size(); ++i) {
-    Entry& e = entries_[i];
-    if (!e.root) continue;
-    if (e.running)
-      e.stopRequested = true;
-    else
-      Finish(e, true);
+  {
+    // Index loop: destroying a frame runs destructors that may start or stop routines.
+    DepthGuard guard(depth_);
+    for (size_t i = 0; i < entries_.size(); ++i) {
+      Entry& e = entries_[i];
+      if (!e.root) continue;
+      if (e.running)
+        e.stopRequested = true;
+      else
+        Finish(e, true);
+    }
   }
   if (depth_ == 0) Compact();
 }
@@ -68,12 +81,15 @@ size_t RoutineScheduler::count() const {
 
 void RoutineScheduler::Step(FramePhase phase) {
   auto keepAlive = shared_from_this();  // the owner may be destroyed by a routine
-  size_t n = entries_.size();            // routines started during the step wait a frame
-  for (size_t i = 0; i < n && i < entries_.size(); ++i) {
-    Entry& e = entries_[i];
-    if (!e.root || e.running) continue;
-    if (!Leaf(e.root).promise().Ready(static_cast<int>(phase))) continue;
-    Resume(i);
+  {
+    DepthGuard guard(depth_);
+    size_t n = entries_.size();  // routines started during the step wait a frame
+    for (size_t i = 0; i < n && i < entries_.size(); ++i) {
+      Entry& e = entries_[i];
+      if (!e.root || e.running) continue;
+      if (!Leaf(e.root).promise().Ready(static_cast<int>(phase))) continue;
+      Resume(i);
+    }
   }
   if (depth_ == 0) Compact();
 }
@@ -83,11 +99,7 @@ void RoutineScheduler::Resume(size_t index) {
   detail::RoutineCoroutine leaf = Leaf(entries_[index].root);
   leaf.promise().wait = detail::WaitKind::None;
   entries_[index].running = true;
-  ++depth_;
-  struct DepthGuard {
-    int& d;
-    ~DepthGuard() { --d; }
-  } guard{depth_};
+  DepthGuard guard(depth_);
   leaf.resume();  // may start routines (entries_ grows) or stop this one
   Entry& e = entries_[index];
   e.running = false;

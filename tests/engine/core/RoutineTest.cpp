@@ -171,6 +171,30 @@ TEST_F(RoutineTest, StopAllRoutinesMidWaitDestroysFramesAtOnceIncludingNested) {
   EXPECT_TRUE(log.empty());
 }
 
+TEST_F(RoutineTest, AFrameWhoseTeardownStopsAnotherDoesNotHideTheRestFromStopAll) {
+  RoutineHandle second;
+  struct StopOnExit {
+    Host* host;
+    RoutineHandle* other;
+    ~StopOnExit() { host->StopRoutine(*other); }
+  };
+  int destroyed = 0;
+  auto first = [&]() -> Routine {
+    StopOnExit s{host, &second};
+    co_await Seconds(10);
+  };
+  auto other = [&]() -> Routine {
+    Guard g{&destroyed};
+    co_await Seconds(10);
+  };
+  host->StartRoutine(first());
+  second = host->StartRoutine(other());
+  host->StartRoutine(other());
+  host->StopAllRoutines();
+  EXPECT_EQ(destroyed, 2);
+  EXPECT_EQ(host->routineCount(), 0u);
+}
+
 TEST_F(RoutineTest, StopRoutineEndsOnlyThatOne) {
   auto loop = [&](std::string name) -> Routine {
     for (;;) {
