@@ -122,8 +122,8 @@ void Rigidbody2D::BeforeStep() {
         body_->SetAwake(true);
         RecordTransform();
     }
-    frozenPosition_ = ToUnits(body_->GetPosition());
-    frozenAngle_ = body_->GetAngle();
+    stepStart_ = body_->GetPosition();
+    stepStartAngle_ = body_->GetAngle();
     b2Vec2 v = body_->GetLinearVelocity();
     const bool freezeX = HasFlag(constraints_, RigidbodyConstraints2D::FreezePositionX);
     const bool freezeY = HasFlag(constraints_, RigidbodyConstraints2D::FreezePositionY);
@@ -142,24 +142,25 @@ void Rigidbody2D::AfterStep() {
         // The solver may have pushed a frozen axis (gravity, contacts): put it back.
         b2Vec2 p = body_->GetPosition();
         b2Vec2 v = body_->GetLinearVelocity();
-        const b2Vec2 frozen = ToMeters(frozenPosition_);
         if (freezeX) {
-            p.x = frozen.x;
+            p.x = stepStart_.x;
             v.x = 0;
         }
         if (freezeY) {
-            p.y = frozen.y;
+            p.y = stepStart_.y;
             v.y = 0;
         }
         body_->SetTransform(p, body_->GetAngle());
         body_->SetLinearVelocity(v);
     }
-    const Vector2 p = ToUnits(body_->GetPosition());
-    const Vector3 current = transform()->position();
-    if (p.x != current.x || p.y != current.y) transform()->SetPosition(Vector3(p.x, p.y, current.z));
-    // Rotation is written only when the body turned, so a tilt the body cannot
-    // see (about x or y) survives while it does not spin.
-    if (std::abs(body_->GetAngle() - AngleAboutZ(syncedRotation_)) > 1e-6f) {
+    // Only what the step changed is written back: a body at rest leaves its
+    // transform exactly as code put it (no unit round trip), and a tilt the
+    // body cannot see (about x or y) survives while it does not turn.
+    if (body_->GetPosition() != stepStart_) {
+        const Vector2 p = ToUnits(body_->GetPosition());
+        transform()->SetPosition(Vector3(p.x, p.y, transform()->position().z));
+    }
+    if (body_->GetAngle() != stepStartAngle_) {
         transform()->SetRotation(glm::angleAxis(body_->GetAngle(), Vector3(0, 0, 1)));
     }
     RecordTransform();

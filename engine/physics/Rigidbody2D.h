@@ -1,11 +1,14 @@
 #pragma once
 
+#include <box2d/b2_math.h>
+
 #include <memory>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/math/Types.h"
 #include "engine/physics/ForceMode2D.h"
+
 
 class b2Body;
 
@@ -93,9 +96,10 @@ private:
     // Transform as the body last left it: a difference means code moved it.
     Vector3 syncedPosition_{0, 0, 0};
     Quaternion syncedRotation_{1, 0, 0, 0};
-    // Where frozen axes stay during a step.
-    Vector2 frozenPosition_{0, 0};
-    float frozenAngle_ = 0;
+    // The body before the step (metres, radians): frozen axes go back to it,
+    // and only a change from it is written to the transform.
+    b2Vec2 stepStart_{0, 0};
+    float stepStartAngle_ = 0;
 };
 
 }  // namespace engine

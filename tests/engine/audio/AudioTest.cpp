@@ -64,6 +64,9 @@ TEST_F(AudioTest, ClipLengthIsExactForWavAndOgg) {
         EXPECT_EQ(clip->frequency(), r.frequency);
         EXPECT_EQ(clip->channels(), r.channels);
     }
+    const auto all = Resources::LoadAll<AudioClip>("audio");
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_EQ(all[0]->name(), "stereo8_750ms");
 }
 
 TEST_F(AudioTest, BrokenOrMissingFilesGiveNoClip) {

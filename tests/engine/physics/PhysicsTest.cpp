@@ -84,6 +84,25 @@ TEST_F(PhysicsTest, FrozenConstraintsHold) {
     EXPECT_EQ(all->rotation(), 0.f);
 }
 
+// A letter picked up: frozen, carried by its transform, then thrown on release.
+TEST_F(PhysicsTest, FrozenBodyFollowsItsTransformAndIsThrownOnRelease) {
+    Floor();
+    Rigidbody2D* letter = Box({0, 40});
+    Run(0.5f);
+    const RigidbodyConstraints2D saved = letter->constraints();
+    letter->SetConstraints(RigidbodyConstraints2D::FreezeAll);
+    for (int i = 1; i <= 30; ++i) {
+        letter->transform()->SetPosition(Vector3(10.f * i, 300, 0));
+        Engine::Step();
+        ASSERT_EQ(Pos(letter), Vector2(10.f * i, 300)) << i;
+    }
+    letter->SetConstraints(saved);
+    letter->SetVelocity(Vector2(600, 0));
+    Run(0.25f);
+    EXPECT_GT(Pos(letter).x, 400.f);
+    EXPECT_LT(Pos(letter).y, 300.f);
+}
+
 TEST_F(PhysicsTest, VelocityTorqueKinematicAndCodeMoves) {
     Rigidbody2D* box = Box({0, 0});
     box->SetGravityScale(0);

@@ -126,6 +126,26 @@ TEST_F(TweenTest, LoopsRestartOrYoyo) {
     EXPECT_TRUE(forever.IsActive());
 }
 
+TEST_F(TweenTest, CallbackMayChainAndKillTweens) {
+    float value = 0;
+    float other = 0;
+    Tween otherTween = Tweens::Float([&] { return other; }, [&](float v) { other = v; }, 100.f, 10.f);
+    Tweens::Float([&] { return value; }, [&](float v) { value = v; }, 10.f, 0.5f)
+        .SetEase(Ease::Linear)
+        .OnComplete([&] {
+            otherTween.Kill();
+            Tweens::Float([&] { return value; }, [&](float v) { value = v; }, 0.f, 0.5f).SetEase(Ease::Linear);
+        });
+    Engine::Step();
+    RunSeconds(0.5f);
+    EXPECT_EQ(value, 10.f);
+    EXPECT_FALSE(otherTween.IsActive());
+    RunSeconds(0.25f + 1.f / 60);  // the chained tween reads its start in its first frame
+    EXPECT_NEAR(value, 5.f, 1e-3f);
+    RunSeconds(0.25f);
+    EXPECT_EQ(value, 0.f);
+}
+
 TEST_F(TweenTest, DelayWaitsAndReadsTheStartValueWhenItStarts) {
     float value = 0;
     Tweens::Float([&] { return value; }, [&](float v) { value = v; }, 10.f, 1.f)
