@@ -100,8 +100,14 @@ void Dropdown::Show() {
   list->SetPivot({0, 1});
   list->SetSizeDelta({r.width, r.height * static_cast<float>(options_.size())});
   const auto corners = self->GetWorldCorners();  // bottom-left first
-  list->SetPosition(corners[0]);
   list->SetLocalScale(self->lossyScale() / root->lossyScale());
+  list->SetPosition(corners[0]);
+  // A list that would leave the canvas at the bottom opens upwards instead.
+  auto* rootRect = dynamic_cast<RectTransform*>(root);
+  if (rootRect && list->GetWorldCorners()[0].y < rootRect->GetWorldCorners()[0].y) {
+    list->SetPivot({0, 0});
+    list->SetPosition(corners[1]);
+  }
   list->gameObject()->AddComponent<Image>();
   list_ = Ref<GameObject>(list->gameObject());
 

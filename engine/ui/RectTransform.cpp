@@ -120,7 +120,6 @@ void RectTransform::OnParentChanged() {
   // The local position was kept or recomputed by the reparent; the anchored position now
   // refers to the new parent's rectangle.
   OnLocalChanged();
-  placed_ = false;
   Apply();
 }
 

@@ -101,10 +101,18 @@ TEST_F(ControlsTest, DropdownShowsChoosesAndRefreshes) {
   EXPECT_FALSE(dropdown->IsExpanded());
   EXPECT_EQ(chosen.size(), 1u);
 
+  // Near the bottom of the screen the list opens upwards: the first row is above it.
+  dynamic_cast<RectTransform*>(dropdown->transform())->SetAnchoredPosition({100, 10});
+  Click({150, 30});
+  ASSERT_TRUE(dropdown->IsExpanded());
+  Click({150, 110});  // rows 50..90 (second) and 90..130 (first)
+  EXPECT_EQ(dropdown->value(), 0);
+  EXPECT_EQ(chosen, (std::vector<int>{1, 0}));
+
   dropdown->SetValueWithoutNotify(0);
   dropdown->SetValue(7);  // clamped to the last option
   EXPECT_EQ(dropdown->value(), 1);
-  EXPECT_EQ(chosen, (std::vector<int>{1, 1}));
+  EXPECT_EQ(chosen, (std::vector<int>{1, 0, 1}));
 }
 
 }  // namespace

@@ -142,9 +142,15 @@ TEST_F(RectTransformTest, DimensionChangesAreReportedToBehaviours) {
   EXPECT_EQ(probe->calls, 1);
   parent->SetSizeDelta({300, 300});  // the parent's size reaches stretched children
   EXPECT_EQ(probe->calls, 2);
+  // Moving under a parent of another size stretches it too.
+  RectTransform* other = MakeParent();
+  other->SetSizeDelta({100, 100});
+  stretched->SetParent(other, false);
+  EXPECT_EQ(probe->calls, 3);
+  EXPECT_EQ(stretched->rect().size(), Vector2(90, 100));
   probe->SetEnabled(false);
-  parent->SetSizeDelta({310, 300});
-  EXPECT_EQ(probe->calls, 2);
+  other->SetSizeDelta({310, 300});
+  EXPECT_EQ(probe->calls, 3);
 }
 
 TEST_F(RectTransformTest, CanvasFollowsScreenThroughTheScaler) {
