@@ -8,11 +8,9 @@ int LevelController::CurrentLevel = -1;
 
 namespace {
 
-// Registered at start-up: the value has no first use to hook into (it is a plain field).
-const bool kRegistered = [] {
-  engine::ProcessState::Register("LevelController.CurrentLevel", [] { LevelController::CurrentLevel = -1; });
-  return true;
-}();
+// A plain field has no first use to hook into: it registers at start-up.
+const engine::detail::ProcessStateEntry kCurrentLevelReset{"LevelController.CurrentLevel",
+                                                           [] { LevelController::CurrentLevel = -1; }};
 
 }  // namespace
 
