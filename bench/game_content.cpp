@@ -1,5 +1,5 @@
 // Game content figures: the localization table load, parsing every card of both learning
-// languages, and loading and releasing one card picture.
+// languages, and loading and releasing one card picture (1024 x 768).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -7,6 +7,8 @@
 #include <fstream>
 #include <string>
 
+#include <SDL.h>
+#include <SDL_image.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Resources.h"
@@ -14,6 +16,8 @@
 #include "engine/core/ProcessState.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/RenderSystem.h"
+#include "game/content/WordCard.h"
 #include "game/content/WordCardInfoList.h"
 #include "game/localization/MyLang.h"
 #include "game/localization/MyLocalization.h"
@@ -24,7 +28,10 @@ namespace fs = std::filesystem;
 using grovekeep::LangCode;
 using grovekeep::MyLang;
 using grovekeep::MyLocalization;
+using grovekeep::WordCard;
+using grovekeep::WordCardInfo;
 using grovekeep::WordCardInfoList;
+using grovekeep::WordCardMode;
 
 // A scratch folder for the bench's preference file and made-up resources.
 const fs::path& ScratchDir() {
@@ -105,5 +112,33 @@ void BM_ParseAllCardsOfBothLanguages(benchmark::State& state) {
   state.counters["cards"] = 224;
 }
 BENCHMARK(BM_ParseAllCardsOfBothLanguages)->Unit(benchmark::kMillisecond);
+
+// The root holding "Images/hedgehog" as a 1024 x 768 picture with metadata: the shipped
+// pack when there is one, else a picture written here.
+fs::path PictureRoot() {
+  if (fs::exists(fs::path(GROVEKEEP_SOURCE_ASSETS) / "Images" / "hedgehog.jpg")) return GROVEKEEP_SOURCE_ASSETS;
+  const fs::path root = ScratchDir() / "picture";
+  fs::create_directories(root / "Images");
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1024, 768, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 200, 150, 80, 255));
+  IMG_SavePNG(surface, (root / "Images" / "hedgehog.png").c_str());
+  SDL_FreeSurface(surface);
+  std::ofstream(root / "Images" / "hedgehog.json")
+      << R"({"imageCenter": {"x": 0, "y": -0.05, "z": 2}, "scaleFactor": {"x": 1, "y": 1, "z": 1},
+             "imageCopyright": {"imageName": "Hedgehog", "author": "bench", "license": "CC0", "url": ""}})";
+  return root;
+}
+
+void BM_WordCardLoadUnload(benchmark::State& state) {
+  StartProcess();
+  engine::RenderSystem::RegisterLoaders();  // pictures load without a window
+  engine::Resources::SetRoot(PictureRoot());
+  WordCard card(std::make_shared<const WordCardInfo>("Ё-ж", "hedgehog", WordCardMode::studyCard));
+  for (auto _ : state) {
+    if (!card.Load()) state.SkipWithError("no picture");
+    card.UnLoad();
+  }
+}
+BENCHMARK(BM_WordCardLoadUnload)->Unit(benchmark::kMillisecond);
 
 }  // namespace

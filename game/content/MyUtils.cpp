@@ -16,6 +16,9 @@
 #include "engine/core/Transform.h"
 #include "engine/platform/Screen.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "game/content/DictionaryReader.h"
 
 namespace grovekeep {
@@ -53,9 +56,12 @@ const std::unordered_map<std::string, float>& AspectTable() {
   return *s.imageAspectTable;
 }
 
-// The scene's listener; empty when none.
+// The scene's listener, or one added to the main (else any) camera; empty when none.
 engine::AudioListener* FindOrAddListener() {
-  return engine::FindObjectOfType<engine::AudioListener>();
+  if (auto* listener = engine::FindObjectOfType<engine::AudioListener>()) return listener;
+  engine::Camera* camera = engine::Camera::main();
+  if (camera == nullptr) camera = engine::FindObjectOfType<engine::Camera>();
+  return camera != nullptr ? camera->gameObject()->AddComponent<engine::AudioListener>() : nullptr;
 }
 
 }  // namespace
@@ -177,6 +183,21 @@ void MyUtils::DestroyAllChilds(engine::GameObject* o) {
 void MyUtils::DestroyAllChilds(engine::Transform* o) {
   if (o == nullptr) return;
   for (int i = o->childCount() - 1; i >= 0; --i) engine::Destroy(o->GetChild(i)->gameObject());
+}
+
+float MyUtils::GetParentCanvasScaleFactor(engine::GameObject* go) {
+  const engine::Canvas* canvas = FindInParents<engine::Canvas>(go);
+  return canvas != nullptr ? canvas->scaleFactor() : 1.0f;
+}
+
+engine::Rect MyUtils::GetParentCanvasRect(engine::GameObject* go) {
+  const engine::Canvas* canvas = FindInParents<engine::Canvas>(go);
+  return canvas != nullptr ? canvas->rectTransform()->rect() : engine::Rect{0.0f, 0.0f, 0.0f, 0.0f};
+}
+
+void MyUtils::EnableCamera(engine::GameObject* cam, bool mEnable) {
+  if (cam == nullptr) return;
+  if (auto* camera = cam->GetComponent<engine::Camera>()) camera->SetEnabled(mEnable);
 }
 
 void MyUtils::SetActiveObj(engine::Component* comp, bool mEnable) {

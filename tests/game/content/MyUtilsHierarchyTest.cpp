@@ -4,6 +4,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "game/content/MyUtils.h"
 #include "tests/game/content/GameCoreTest.h"
 
@@ -57,6 +61,34 @@ TEST_F(MyUtilsHierarchyTest, RemoveComponentsAndSetActiveObj) {
   MyUtils::SetActiveObj(other, true);
   EXPECT_TRUE(go->activeSelf());
   MyUtils::SetActiveObj(nullptr, false);
+}
+
+TEST_F(MyUtilsHierarchyTest, NearestCanvasGivesScaleAndRect) {
+  auto* canvasObject = engine::GameObject::Create<engine::RectTransform>("canvas");
+  auto* canvas = canvasObject->AddComponent<engine::Canvas>();
+  canvas->SetScaleFactor(2.0f);
+  engine::Canvas::ForceUpdateCanvases();
+  auto* child = engine::GameObject::Create<engine::RectTransform>("child", canvasObject->transform());
+  EXPECT_FLOAT_EQ(MyUtils::GetParentCanvasScaleFactor(child), 2.0f);
+  const engine::Rect rect = MyUtils::GetParentCanvasRect(child);
+  EXPECT_FLOAT_EQ(rect.width, engine::Screen::width() / 2.0f);
+  EXPECT_FLOAT_EQ(rect.height, engine::Screen::height() / 2.0f);
+
+  auto* loose = engine::GameObject::Create("loose");
+  EXPECT_FLOAT_EQ(MyUtils::GetParentCanvasScaleFactor(loose), 1.0f);
+  EXPECT_EQ(MyUtils::GetParentCanvasRect(loose).width, 0.0f);
+  EXPECT_FLOAT_EQ(MyUtils::GetParentCanvasScaleFactor(nullptr), 1.0f);
+}
+
+TEST_F(MyUtilsHierarchyTest, EnableCameraWhenBothExist) {
+  auto* cameraObject = engine::GameObject::Create("camera");
+  auto* camera = cameraObject->AddComponent<engine::Camera>();
+  MyUtils::EnableCamera(cameraObject, false);
+  EXPECT_FALSE(camera->enabled());
+  MyUtils::EnableCamera(cameraObject, true);
+  EXPECT_TRUE(camera->enabled());
+  MyUtils::EnableCamera(engine::GameObject::Create("no camera"), false);
+  MyUtils::EnableCamera(nullptr, false);
 }
 
 }  // namespace

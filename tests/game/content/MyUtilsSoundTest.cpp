@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/LogCapture.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/Camera.h"
 #include "game/content/MyUtils.h"
 #include "game/content/WordCardInfo.h"
 #include "tests/game/content/GameCoreTest.h"
@@ -89,9 +90,15 @@ TEST_F(MyUtilsSoundTest, StoredSoundZeroSilencesOnlyTheSharedPlayer) {
   EXPECT_FLOAT_EQ(MyUtils::soundVolume(), 0.0f);
 }
 
-TEST_F(MyUtilsSoundTest, NoListenerNoSharedPlayer) {
-  EXPECT_FALSE(MyUtils::PlaySound(MyUtils::LoadAudioClipFromRes("Letters/YO")));
-  EXPECT_TRUE(Played().empty());
+TEST_F(MyUtilsSoundTest, SharedPlayerFindsAListenerOnACameraOrNone) {
+  const auto clip = MyUtils::LoadAudioClipFromRes("Letters/YO");
+  EXPECT_FALSE(MyUtils::PlaySound(clip));  // no listener, no camera
+  auto* cameraObject = engine::GameObject::Create("camera");
+  cameraObject->AddComponent<engine::Camera>();
+  const auto source = MyUtils::PlaySound(clip);
+  ASSERT_TRUE(source);
+  EXPECT_NE(cameraObject->GetComponent<engine::AudioListener>(), nullptr);
+  EXPECT_EQ(source->gameObject(), cameraObject);
 }
 
 TEST_F(MyUtilsSoundTest, ADestroyedListenerIsLookedUpAgain) {
