@@ -15,9 +15,10 @@ struct Registry {
     unsigned removals = 0;  // tells a walk that its snapshot may hold a dead one
 };
 
+// Never destroyed: animators of scenes torn down at process exit still leave it.
 Registry& R() {
-    static Registry registry;
-    return registry;
+    static auto* registry = new Registry;
+    return *registry;
 }
 
 }  // namespace

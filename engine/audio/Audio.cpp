@@ -18,8 +18,9 @@ struct State {
     bool muted = false;
 };
 
+// Never destroyed: sources of scenes torn down at process exit still stop through it.
 State& S() {
-    static State state;
+    static auto* state = new State;
     static const bool registered = [] {
         ProcessState::Register("Audio", [] {
             S().backend->StopAll(0);
@@ -28,7 +29,7 @@ State& S() {
         return true;
     }();
     (void)registered;
-    return state;
+    return *state;
 }
 
 }  // namespace

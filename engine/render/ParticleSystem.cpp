@@ -14,10 +14,11 @@
 namespace engine {
 namespace {
 
-// Systems register themselves at Awake and leave in their destructor.
+// Systems register themselves at Awake and leave in their destructor; never
+// destroyed, so systems of scenes torn down at process exit can still leave.
 std::vector<ParticleSystem*>& Registry() {
-    static std::vector<ParticleSystem*> systems;
-    return systems;
+    static auto* systems = new std::vector<ParticleSystem*>;
+    return *systems;
 }
 
 // Moves every particle system on once per frame, after tweens and animators.
