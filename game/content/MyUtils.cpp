@@ -47,6 +47,7 @@ const std::unordered_map<std::string, float>& AspectTable() {
     const auto asset = engine::Resources::Load<engine::TextAsset>(MyUtils::ImageAspects::kTableResourceName);
     if (asset) {
       s.imageAspectTable = DictionaryReader(asset.get()).ReadDictionaryFloat();
+      engine::Resources::Unload(asset);  // read once per process
       engine::Log::Info("* Loaded imageAspectTable. Count:{}", s.imageAspectTable->size());
     } else {
       s.imageAspectTable.emplace();
