@@ -7,6 +7,7 @@
 #include "engine/platform/Application.h"
 #include "engine/core/LogCapture.h"
 #include "game/content/MyUtils.h"
+#include "game/content/WordCard.h"
 #include "game/content/WordCardInfoList.h"
 #include "game/localization/MyLang.h"
 #include "tests/support/EngineTest.h"
@@ -41,6 +42,19 @@ TEST_F(ShippedContentTest, EveryUkrainianCardHasItsRowAndEveryCardSpellsItsName)
   }
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
   EXPECT_NE(MyLang::Get("UK"), "#UK#");
+}
+
+TEST_F(ShippedContentTest, EveryPictureMetadataReads) {
+  if (!engine::Resources::Exists<engine::TextAsset>("MyLocalizationData")) GTEST_SKIP() << "no content pack";
+  std::vector<std::shared_ptr<const WordCardInfo>> infos{WordCardInfoList::examCardButton()};
+  for (const auto& level : WordCardInfoList::Levels()) infos.insert(infos.end(), level->begin(), level->end());
+  for (const auto& info : infos) {
+    const auto text = engine::Resources::Load<engine::TextAsset>(info->ImageResourceName());
+    ASSERT_NE(text, nullptr) << info->resName();
+    WordCard card(info);
+    EXPECT_TRUE(card.ReadImageMetadata(text->text())) << info->resName();
+    EXPECT_GT(card.imageCenter.z, 0.0f) << info->resName();
+  }
 }
 
 TEST_F(ShippedContentTest, AspectTableReads) {
