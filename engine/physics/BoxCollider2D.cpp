@@ -90,8 +90,8 @@ void BoxCollider2D::Rebuild() {
     const float sx = std::abs(builtScale_.x);
     const float sy = std::abs(builtScale_.y);
     b2PolygonShape shape;
-    const float hx = std::max(size_.x * sx * 0.5f / Physics2D::kUnitsPerMeter, kMinHalfExtent);
-    const float hy = std::max(size_.y * sy * 0.5f / Physics2D::kUnitsPerMeter, kMinHalfExtent);
+    const float hx = std::max(std::abs(size_.x) * sx * 0.5f / Physics2D::kUnitsPerMeter, kMinHalfExtent);
+    const float hy = std::max(std::abs(size_.y) * sy * 0.5f / Physics2D::kUnitsPerMeter, kMinHalfExtent);
     shape.SetAsBox(hx, hy, ToMeters(Vector2(offset_.x * builtScale_.x, offset_.y * builtScale_.y)), 0);
 
     b2FixtureDef def;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -117,11 +118,18 @@ void Rigidbody2D::BeforeStep() {
     // Code moved the transform since the last step: the body jumps there.
     const Vector3 pos = transform()->position();
     const Quaternion rot = transform()->rotation();
-    if (pos != syncedPosition_ || rot != syncedRotation_) {
+    const bool finite = std::isfinite(pos.x) && std::isfinite(pos.y);
+    if (!finite) {
+        // A broken transform must not poison the world: the body stays where it
+        // was, and its next move writes a sound position back.
+        if (!warnedNotFinite_) Log::Warning("Rigidbody2D {}: transform is not finite", gameObject()->name());
+        warnedNotFinite_ = true;
+    } else if (pos != syncedPosition_ || rot != syncedRotation_) {
         body_->SetTransform(ToMeters(Vector2(pos.x, pos.y)), AngleAboutZ(rot));
         body_->SetAwake(true);
         RecordTransform();
     }
+    if (finite) warnedNotFinite_ = false;
     stepStart_ = body_->GetPosition();
     stepStartAngle_ = body_->GetAngle();
     b2Vec2 v = body_->GetLinearVelocity();

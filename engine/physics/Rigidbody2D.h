@@ -100,6 +100,7 @@ private:
     // and only a change from it is written to the transform.
     b2Vec2 stepStart_{0, 0};
     float stepStartAngle_ = 0;
+    bool warnedNotFinite_ = false;
 };
 
 }  // namespace engine

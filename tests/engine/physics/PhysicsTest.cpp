@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LogCapture.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
@@ -116,6 +118,15 @@ TEST_F(PhysicsTest, VelocityTorqueKinematicAndCodeMoves) {
     Run(0.5f);
     EXPECT_NEAR(Pos(box).x, 1050.f, 2.5f);
     EXPECT_EQ(box->transform()->position().z, 7.f);
+
+    // A broken position from code is refused, once, and the body carries on.
+    {
+        LogCapture log;
+        box->transform()->SetPosition(Vector3(std::nanf(""), 0, 7));
+        Run(0.1f);
+        EXPECT_EQ(log.Count("transform is not finite"), 1);
+        EXPECT_NEAR(Pos(box).x, 1060.f, 2.5f);
+    }
 
     Rigidbody2D* spun = Box({0, 300});
     spun->SetGravityScale(0);
