@@ -7,23 +7,33 @@
 
 namespace engine {
 
+namespace detail {
+// The logic shared by Vec2 and Vec3.
+template <class V>
+V Normalized(V v) {
+  float m = glm::length(v);
+  return m > 1e-5f ? v / m : V(0.0f);
+}
+template <class V>
+V MoveTowards(V current, V target, float maxDelta) {
+  V d = target - current;
+  float m = glm::length(d);
+  if (m <= maxDelta || m == 0.0f) return target;
+  return current + d / m * maxDelta;
+}
+}  // namespace detail
+
 namespace Vec2 {
 inline float Distance(Vector2 a, Vector2 b) { return glm::length(b - a); }
 inline float Magnitude(Vector2 v) { return glm::length(v); }
 inline float SqrMagnitude(Vector2 v) { return glm::dot(v, v); }
 inline float Dot(Vector2 a, Vector2 b) { return glm::dot(a, b); }
 // Unit vector of v, or zero for a (near) zero vector.
-inline Vector2 Normalized(Vector2 v) {
-  float m = glm::length(v);
-  return m > 1e-5f ? v / m : Vector2(0.0f);
-}
+inline Vector2 Normalized(Vector2 v) { return detail::Normalized(v); }
 inline Vector2 Lerp(Vector2 a, Vector2 b, float t) { return a + (b - a) * Mathf::Clamp01(t); }
 inline Vector2 LerpUnclamped(Vector2 a, Vector2 b, float t) { return a + (b - a) * t; }
 inline Vector2 MoveTowards(Vector2 current, Vector2 target, float maxDelta) {
-  Vector2 d = target - current;
-  float m = glm::length(d);
-  if (m <= maxDelta || m == 0.0f) return target;
-  return current + d / m * maxDelta;
+  return detail::MoveTowards(current, target, maxDelta);
 }
 inline Vector2 ClampMagnitude(Vector2 v, float maxLength) {
   float m = glm::length(v);
@@ -45,17 +55,11 @@ inline float Magnitude(Vector3 v) { return glm::length(v); }
 inline float SqrMagnitude(Vector3 v) { return glm::dot(v, v); }
 inline float Dot(Vector3 a, Vector3 b) { return glm::dot(a, b); }
 inline Vector3 Cross(Vector3 a, Vector3 b) { return glm::cross(a, b); }
-inline Vector3 Normalized(Vector3 v) {
-  float m = glm::length(v);
-  return m > 1e-5f ? v / m : Vector3(0.0f);
-}
+inline Vector3 Normalized(Vector3 v) { return detail::Normalized(v); }
 inline Vector3 Lerp(Vector3 a, Vector3 b, float t) { return a + (b - a) * Mathf::Clamp01(t); }
 inline Vector3 LerpUnclamped(Vector3 a, Vector3 b, float t) { return a + (b - a) * t; }
 inline Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDelta) {
-  Vector3 d = target - current;
-  float m = glm::length(d);
-  if (m <= maxDelta || m == 0.0f) return target;
-  return current + d / m * maxDelta;
+  return detail::MoveTowards(current, target, maxDelta);
 }
 inline Vector3 Scale(Vector3 a, Vector3 b) { return a * b; }
 inline const Vector3 zero{0, 0, 0}, one{1, 1, 1}, up{0, 1, 0}, down{0, -1, 0}, left{-1, 0, 0},
