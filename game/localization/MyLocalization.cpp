@@ -33,7 +33,7 @@ std::unique_ptr<State>& StatePtr() {
 State& Raw() { return *StatePtr(); }
 
 void Load(State& s, std::string_view locDataResPath) {
-  const float startTime = engine::Time::realtimeSinceStartup();
+  const double startTime = engine::Time::realtimeSinceStartupAsDouble();
   s.localizationDict.clear();
 
   std::shared_ptr<MyLocalizationData> data;
@@ -72,7 +72,7 @@ void Load(State& s, std::string_view locDataResPath) {
       }
     }
   }
-  engine::Log::Info("LoadLocalizationDictionaries() done, time: {}", engine::Time::realtimeSinceStartup() - startTime);
+  engine::Log::Info("LoadLocalizationDictionaries() done, time: {:.6f}", engine::Time::realtimeSinceStartupAsDouble() - startTime);
 }
 
 // The state after the first-use set-up: the table is loaded before anything reads it.
