@@ -9,45 +9,50 @@ namespace grovekeep {
 namespace {
 
 struct State {
-  engine::Ref<ScreenResolutionChangeAlert> instance;
+    engine::Ref<ScreenResolutionChangeAlert> instance;
 };
 
 State& Raw() {
-  static State state = [] {
-    engine::ProcessState::Register("ScreenResolutionChangeAlert", [] { Raw() = State{}; });
-    return State{};
-  }();
-  return state;
+    static State state = [] {
+        engine::ProcessState::Register("ScreenResolutionChangeAlert", [] { Raw() = State{}; });
+        return State{};
+    }();
+    return state;
 }
 
 }  // namespace
 
 engine::Subscription ScreenResolutionChangeAlert::AddListener(std::function<void()> action) {
-  ScreenResolutionChangeAlert* alert = Raw().instance.get();
-  if (alert == nullptr) {
-    engine::Log::Error("ScreenResolutionChangeAlert.AddListener() without an instance in the scene");
-    return {};
-  }
-  return alert->ResolutionChangeEvent.Subscribe(std::move(action));
+    ScreenResolutionChangeAlert* alert = Raw().instance.get();
+    if (alert == nullptr) {
+        engine::Log::Error(
+            "ScreenResolutionChangeAlert.AddListener() without an instance in the scene");
+        return {};
+    }
+    return alert->ResolutionChangeEvent.Subscribe(std::move(action));
 }
 
-void ScreenResolutionChangeAlert::RemoveListener(engine::Subscription& token) { token.Unsubscribe(); }
+void ScreenResolutionChangeAlert::RemoveListener(engine::Subscription& token) {
+    token.Unsubscribe();
+}
 
-engine::Ref<ScreenResolutionChangeAlert> ScreenResolutionChangeAlert::instance() { return Raw().instance; }
+engine::Ref<ScreenResolutionChangeAlert> ScreenResolutionChangeAlert::instance() {
+    return Raw().instance;
+}
 
 void ScreenResolutionChangeAlert::Awake() {
-  State& s = Raw();
-  if (s.instance && s.instance.get() != this) {
-    engine::Log::Info("ScreenResolutionChangeAlert - only one instance should be active!");
-    SetEnabled(false);
-  } else {
-    s.instance = this;
-  }
-  MyUtils::IsScreenResolutionChanged(savedResolution_);
+    State& s = Raw();
+    if (s.instance && s.instance.get() != this) {
+        engine::Log::Info("ScreenResolutionChangeAlert - only one instance should be active!");
+        SetEnabled(false);
+    } else {
+        s.instance = this;
+    }
+    MyUtils::IsScreenResolutionChanged(savedResolution_);
 }
 
 void ScreenResolutionChangeAlert::LateUpdate() {
-  if (MyUtils::IsScreenResolutionChanged(savedResolution_)) ResolutionChangeEvent.Raise();
+    if (MyUtils::IsScreenResolutionChanged(savedResolution_)) ResolutionChangeEvent.Raise();
 }
 
 }  // namespace grovekeep

@@ -15,49 +15,49 @@ namespace grovekeep {
 // Raw-name grammar: parts separated by "|"; the first part is the written name cut into
 // reading pieces by "-" ("Ба-р-су-к"), or into single letters when it has no hyphen.
 class WordCardInfo {
- public:
-  // One reading piece of the name (a letter or a syllable) with its sound.
-  struct Phonema {
-    std::string Name;   // the letters covered, as they stand in the raw name
-    std::string Sound;  // the sound's name; the same text as Name for Russian and Ukrainian
+public:
+    // One reading piece of the name (a letter or a syllable) with its sound.
+    struct Phonema {
+        std::string Name;   // the letters covered, as they stand in the raw name
+        std::string Sound;  // the sound's name; the same text as Name for Russian and Ukrainian
 
-    // RemapLetter(Sound).
-    std::string SoundResName() const;
-    // "Letters/" (RU) or "Letters-UK/" (UK learning language) + RemapLetter(Sound).
-    std::string GetResourcePath() const;
-    // Plays the piece's sound; its length in seconds, 0 when there is none.
-    float PlaySound() const;
+        // RemapLetter(Sound).
+        std::string SoundResName() const;
+        // "Letters/" (RU) or "Letters-UK/" (UK learning language) + RemapLetter(Sound).
+        std::string GetResourcePath() const;
+        // Plays the piece's sound; its length in seconds, 0 when there is none.
+        float PlaySound() const;
 
-    // Resource name of a piece or letter: trimmed, upper-cased, "Ё" → "YO", then "Й" → "И+".
-    static std::string RemapLetter(std::string_view sound);
-  };
+        // Resource name of a piece or letter: trimmed, upper-cased, "Ё" → "YO", then "Й" → "И+".
+        static std::string RemapLetter(std::string_view sound);
+    };
 
-  // A card from its raw name; study cards are parsed into `name` and `phonemes`.
-  WordCardInfo(std::string rawName, std::string resName, WordCardMode mode);
-  // The same with the raw name taken from section "Animals" of the localization table.
-  WordCardInfo(std::string resName, WordCardMode mode);
+    // A card from its raw name; study cards are parsed into `name` and `phonemes`.
+    WordCardInfo(std::string rawName, std::string resName, WordCardMode mode);
+    // The same with the raw name taken from section "Animals" of the localization table.
+    WordCardInfo(std::string resName, WordCardMode mode);
 
-  const std::string& resName() const { return resName_; }
-  // Stores `value` ("" stays "").
-  void SetResName(std::string value) { resName_ = std::move(value); }
+    const std::string& resName() const { return resName_; }
+    // Stores `value` ("" stays "").
+    void SetResName(std::string value) { resName_ = std::move(value); }
 
-  // "Images/" + resName.
-  std::string ImageResourceName() const;
-  // "Names-UK/" + resName for the Ukrainian learning language, else "Names/" + resName.
-  std::string NameSoundResourceName() const;
+    // "Images/" + resName.
+    std::string ImageResourceName() const;
+    // "Names-UK/" + resName for the Ukrainian learning language, else "Names/" + resName.
+    std::string NameSoundResourceName() const;
 
-  // One string per character of `str`, in order.
-  static std::vector<std::string> StrToStrArray(std::string_view str);
+    // One string per character of `str`, in order.
+    static std::vector<std::string> StrToStrArray(std::string_view str);
 
-  std::string name;     // written name: the raw name's first part without hyphens
-  std::string rawName;  // as given (grammar above)
-  WordCardMode mode = WordCardMode::studyCard;
-  std::vector<Phonema> phonemes;  // study cards only; they spell `name` exactly, in order
+    std::string name;     // written name: the raw name's first part without hyphens
+    std::string rawName;  // as given (grammar above)
+    WordCardMode mode = WordCardMode::studyCard;
+    std::vector<Phonema> phonemes;  // study cards only; they spell `name` exactly, in order
 
- private:
-  void ParseName(std::string_view rawName);
+private:
+    void ParseName(std::string_view rawName);
 
-  std::string resName_;
+    std::string resName_;
 };
 
 }  // namespace grovekeep

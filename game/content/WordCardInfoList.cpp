@@ -15,11 +15,12 @@ namespace grovekeep {
 namespace {
 
 struct LevelRow {
-  const char* listName;
-  std::array<std::pair<const char*, const char*>, 7> cards;  // raw name (Russian), resource name
+    const char* listName;
+    std::array<std::pair<const char*, const char*>, 7> cards;  // raw name (Russian), resource name
 };
 
 // Level 15 is named "dinosaur" although its first card is the turtle.
+// clang-format off
 const std::array<LevelRow, 16> kLevels{{
     {"hedgehog", {{{"Ё-ж", "hedgehog"}, {"Я-к", "yak"}, {"Ле-в", "lion"}, {"О-са", "wasp"}, {"Жу-к", "beetle"}, {"Ки-т", "whale"}, {"Чи-ж", "siskin"}}}},
     {"bull", {{{"Бы-к", "bull"}, {"Ра-к", "crawfish"}, {"Э-му", "emu"}, {"Со-м", "catfish"}, {"Ба-р-с", "bars"}, {"Со-ня", "dormouse"}, {"Гу-сь", "goose"}}}},
@@ -38,119 +39,134 @@ const std::array<LevelRow, 16> kLevels{{
     {"butterfly", {{{"Ба-бо-ч-ка", "butterfly"}, {"Му-ра-ве-й", "ant"}, {"С-т-ре-ко-за", "dragonfly"}, {"Ку-з-не-чи-к", "grasshopper"}, {"С-ко-р-пи-о-н", "scorpion"}, {"Гу-се-ни-ца", "caterpillar"}, {"У-ли-т-ка", "snail"}}}},
     {"dinosaur", {{{"Че-ре-па-ха", "turtle"}, {"Я-ще-ри-ца", "lizard"}, {"Ха-ме-ле-о-н", "chameleon"}, {"Ля-гу-ш-ка", "frog"}, {"Т-ри-то-н", "newt"}, {"К-ро-ко-ди-л", "crocodile"}, {"Ди-но-за-в-р", "dinosaur"}}}},
 }};
+// clang-format on
 
 struct State {
-  bool initialized = false;
-  std::vector<std::shared_ptr<WordCardInfoList>> Levels;
-  std::shared_ptr<const WordCardInfo> examCardButton;
-  engine::Subscription languageChanged;
+    bool initialized = false;
+    std::vector<std::shared_ptr<WordCardInfoList>> Levels;
+    std::shared_ptr<const WordCardInfo> examCardButton;
+    engine::Subscription languageChanged;
 };
 
 std::unique_ptr<State>& StatePtr() {
-  static std::unique_ptr<State> state = [] {
-    engine::ProcessState::Register("WordCardInfoList", [] { StatePtr() = std::make_unique<State>(); });
-    return std::make_unique<State>();
-  }();
-  return state;
+    static std::unique_ptr<State> state = [] {
+        engine::ProcessState::Register("WordCardInfoList",
+                                       [] { StatePtr() = std::make_unique<State>(); });
+        return std::make_unique<State>();
+    }();
+    return state;
 }
 
 // The registry after its first-use set-up: the exam button, the levels of the learning
 // language, and the rebuild on every language change.
 State& Ready() {
-  State& s = *StatePtr();
-  if (!s.initialized) {
-    s.initialized = true;
-    s.examCardButton = std::make_shared<const WordCardInfo>("Кнопка экзамена", "landscape", WordCardMode::examButton);
-    WordCardInfoList::MakeLevelList();
-    s.languageChanged = MyLocalization::OnLanguageChanged().Subscribe([] { WordCardInfoList::MakeLevelList(); });
-  }
-  return s;
+    State& s = *StatePtr();
+    if (!s.initialized) {
+        s.initialized = true;
+        s.examCardButton = std::make_shared<const WordCardInfo>("Кнопка экзамена", "landscape",
+                                                                WordCardMode::examButton);
+        WordCardInfoList::MakeLevelList();
+        s.languageChanged = MyLocalization::OnLanguageChanged().Subscribe(
+            [] { WordCardInfoList::MakeLevelList(); });
+    }
+    return s;
 }
 
 // Replaces Levels by the sixteen levels with cards made by makeCard(rawName, resName).
 template <class MakeCard>
 void BuildLevels(MakeCard makeCard) {
-  std::vector<std::shared_ptr<WordCardInfoList>> levels;
-  for (const LevelRow& row : kLevels) {
-    auto level = std::make_shared<WordCardInfoList>(row.listName);
-    for (const auto& [rawName, resName] : row.cards) level->push_back(makeCard(rawName, resName));
-    levels.push_back(std::move(level));
-  }
-  StatePtr()->Levels = std::move(levels);
+    std::vector<std::shared_ptr<WordCardInfoList>> levels;
+    for (const LevelRow& row : kLevels) {
+        auto level = std::make_shared<WordCardInfoList>(row.listName);
+        for (const auto& [rawName, resName] : row.cards)
+            level->push_back(makeCard(rawName, resName));
+        levels.push_back(std::move(level));
+    }
+    StatePtr()->Levels = std::move(levels);
 }
 
-std::string StarKey(int level) { return "Level-" + std::to_string(level); }
-std::string OpenKey(int level) { return "Level-" + std::to_string(level) + "-open"; }
+std::string StarKey(int level) {
+    return "Level-" + std::to_string(level);
+}
+std::string OpenKey(int level) {
+    return "Level-" + std::to_string(level) + "-open";
+}
 
 }  // namespace
 
 WordCardInfoList::WordCardInfoList(std::string mListName) : listName(std::move(mListName)) {}
 
-const std::vector<std::shared_ptr<WordCardInfoList>>& WordCardInfoList::Levels() { return Ready().Levels; }
+const std::vector<std::shared_ptr<WordCardInfoList>>& WordCardInfoList::Levels() {
+    return Ready().Levels;
+}
 
-const std::shared_ptr<const WordCardInfo>& WordCardInfoList::examCardButton() { return Ready().examCardButton; }
+const std::shared_ptr<const WordCardInfo>& WordCardInfoList::examCardButton() {
+    return Ready().examCardButton;
+}
 
 void WordCardInfoList::MakeLevelList() {
-  if (MyLang::LearningLanguage() == LangCode::UK) {
-    MakeLevelList_UK();
-  } else {
-    MakeLevelList_RU();
-  }
+    if (MyLang::LearningLanguage() == LangCode::UK) {
+        MakeLevelList_UK();
+    } else {
+        MakeLevelList_RU();
+    }
 }
 
 void WordCardInfoList::MakeLevelList_RU() {
-  engine::Log::Info("MakeLevelList_RU()");
-  BuildLevels([](const char* rawName, const char* resName) {
-    return std::make_shared<const WordCardInfo>(rawName, resName, WordCardMode::studyCard);
-  });
+    engine::Log::Info("MakeLevelList_RU()");
+    BuildLevels([](const char* rawName, const char* resName) {
+        return std::make_shared<const WordCardInfo>(rawName, resName, WordCardMode::studyCard);
+    });
 }
 
 void WordCardInfoList::MakeLevelList_UK() {
-  engine::Log::Info("MakeLevelList_UK()");
-  // The Ukrainian rows come from section "Animals" of the localization table.
-  BuildLevels([](const char*, const char* resName) {
-    return std::make_shared<const WordCardInfo>(std::string(resName), WordCardMode::studyCard);
-  });
+    engine::Log::Info("MakeLevelList_UK()");
+    // The Ukrainian rows come from section "Animals" of the localization table.
+    BuildLevels([](const char*, const char* resName) {
+        return std::make_shared<const WordCardInfo>(std::string(resName), WordCardMode::studyCard);
+    });
 }
 
 std::shared_ptr<WordCardInfoList> WordCardInfoList::GetListByIndex(int level) {
-  const auto& levels = Levels();
-  if (level < 0 || level >= static_cast<int>(levels.size())) return nullptr;
-  return levels[level];
+    const auto& levels = Levels();
+    if (level < 0 || level >= static_cast<int>(levels.size())) return nullptr;
+    return levels[level];
 }
 
 std::string WordCardInfoList::GetListName(int level) {
-  const auto list = GetListByIndex(level);
-  return list ? list->listName : "question";
+    const auto list = GetListByIndex(level);
+    return list ? list->listName : "question";
 }
 
 int WordCardInfoList::GetStarCount(int level) {
-  Ready();
-  return engine::PlayerPrefs::GetInt(StarKey(level), 0);
+    Ready();
+    return engine::PlayerPrefs::GetInt(StarKey(level), 0);
 }
 
 void WordCardInfoList::SetStarCount(int level, int starCount) {
-  Ready();
-  engine::PlayerPrefs::SetInt(StarKey(level), starCount);
-  engine::PlayerPrefs::Save();
+    Ready();
+    engine::PlayerPrefs::SetInt(StarKey(level), starCount);
+    engine::PlayerPrefs::Save();
 }
 
 int WordCardInfoList::GetOpenCardCount(int level) {
-  Ready();
-  return engine::PlayerPrefs::GetInt(OpenKey(level), 0);
+    Ready();
+    return engine::PlayerPrefs::GetInt(OpenKey(level), 0);
 }
 
 void WordCardInfoList::SetOpenCardCount(int level, int openCardCount) {
-  Ready();
-  engine::PlayerPrefs::SetInt(OpenKey(level), openCardCount);
-  engine::PlayerPrefs::Save();
+    Ready();
+    engine::PlayerPrefs::SetInt(OpenKey(level), openCardCount);
+    engine::PlayerPrefs::Save();
 }
 
 bool WordCardInfoList::IsAllCardsOpen(int level) {
-  const auto list = GetListByIndex(level);
-  return list && GetOpenCardCount(level) >= static_cast<int>(list->size());
+    const auto list = GetListByIndex(level);
+    return list && GetOpenCardCount(level) >= static_cast<int>(list->size());
 }
 
-bool WordCardInfoList::IsListLocked(int level) { return level > 0 && GetStarCount(level - 1) <= 0; }
+bool WordCardInfoList::IsListLocked(int level) {
+    return level > 0 && GetStarCount(level - 1) <= 0;
+}
 
 }  // namespace grovekeep

@@ -16,123 +16,138 @@ using TokenMap = std::unordered_map<std::string, std::string>;
 using LanguageMap = std::unordered_map<LangCode, TokenMap>;
 
 struct State {
-  bool initialized = false;
-  engine::Event<> OnLanguageChanged;
-  LangCode _langCode = LangCode::EN;
-  std::unordered_map<std::string, LanguageMap> localizationDict;
+    bool initialized = false;
+    engine::Event<> OnLanguageChanged;
+    LangCode _langCode = LangCode::EN;
+    std::unordered_map<std::string, LanguageMap> localizationDict;
 };
 
 std::unique_ptr<State>& StatePtr() {
-  static std::unique_ptr<State> state = [] {
-    engine::ProcessState::Register("MyLocalization", [] { StatePtr() = std::make_unique<State>(); });
-    return std::make_unique<State>();
-  }();
-  return state;
+    static std::unique_ptr<State> state = [] {
+        engine::ProcessState::Register("MyLocalization",
+                                       [] { StatePtr() = std::make_unique<State>(); });
+        return std::make_unique<State>();
+    }();
+    return state;
 }
 
-State& Raw() { return *StatePtr(); }
+State& Raw() {
+    return *StatePtr();
+}
 
 void Load(State& s, std::string_view locDataResPath) {
-  const double startTime = engine::Time::realtimeSinceStartupAsDouble();
-  s.localizationDict.clear();
+    const double startTime = engine::Time::realtimeSinceStartupAsDouble();
+    s.localizationDict.clear();
 
-  std::shared_ptr<MyLocalizationData> data;
-  try {
-    data = MyLocalizationData::Load(locDataResPath);
-  } catch (const MyLocalizationData::FormatError& e) {
-    throw MyLocalization::LoadError(e.what());
-  }
-  if (!data) {
-    throw MyLocalization::LoadError("LoadLocalizationDictionaries ERROR, locDataResName == " +
-                                    std::string(locDataResPath));
-  }
-
-  for (const auto& sheet : data->GoogleSheets) {
-    engine::Log::Info("Load Section: {}", sheet.Name);
-    auto [sectionIt, newSection] = s.localizationDict.try_emplace(sheet.Name);
-    if (!newSection) {
-      throw MyLocalization::LoadError("LoadLocalizationDictionaries ERROR, section twice: " + sheet.Name + " in " +
-                                      std::string(locDataResPath));
+    std::shared_ptr<MyLocalizationData> data;
+    try {
+        data = MyLocalizationData::Load(locDataResPath);
+    } catch (const MyLocalizationData::FormatError& e) {
+        throw MyLocalization::LoadError(e.what());
     }
-    for (const auto& language : sheet.LanguageList) {
-      engine::Log::Info("Load Language: {}", language.Language);
-      const LangCode code = MyLocalization::StringToLangCode(language.Language);
-      auto [languageIt, newLanguage] = sectionIt->second.try_emplace(code);
-      if (!newLanguage) {
-        throw MyLocalization::LoadError("LoadLocalizationDictionaries ERROR, language twice: " +
-                                        std::string(LangCodeName(code)) + " in section " + sheet.Name + " of " +
+    if (!data) {
+        throw MyLocalization::LoadError("LoadLocalizationDictionaries ERROR, locDataResName == " +
                                         std::string(locDataResPath));
-      }
-      for (const auto& value : language.LocalizedValues) {
-        if (!languageIt->second.try_emplace(value.Token, value.Value).second) {
-          throw MyLocalization::LoadError("LoadLocalizationDictionaries ERROR, token twice: " + value.Token + " (" +
-                                          std::string(LangCodeName(code)) + ", " + sheet.Name + ") in " +
-                                          std::string(locDataResPath));
-        }
-      }
     }
-  }
-  engine::Log::Info("LoadLocalizationDictionaries() done, time: {:.6f}", engine::Time::realtimeSinceStartupAsDouble() - startTime);
+
+    for (const auto& sheet : data->GoogleSheets) {
+        engine::Log::Info("Load Section: {}", sheet.Name);
+        auto [sectionIt, newSection] = s.localizationDict.try_emplace(sheet.Name);
+        if (!newSection) {
+            throw MyLocalization::LoadError("LoadLocalizationDictionaries ERROR, section twice: " +
+                                            sheet.Name + " in " + std::string(locDataResPath));
+        }
+        for (const auto& language : sheet.LanguageList) {
+            engine::Log::Info("Load Language: {}", language.Language);
+            const LangCode code = MyLocalization::StringToLangCode(language.Language);
+            auto [languageIt, newLanguage] = sectionIt->second.try_emplace(code);
+            if (!newLanguage) {
+                throw MyLocalization::LoadError(
+                    "LoadLocalizationDictionaries ERROR, language twice: " +
+                    std::string(LangCodeName(code)) + " in section " + sheet.Name + " of " +
+                    std::string(locDataResPath));
+            }
+            for (const auto& value : language.LocalizedValues) {
+                if (!languageIt->second.try_emplace(value.Token, value.Value).second) {
+                    throw MyLocalization::LoadError(
+                        "LoadLocalizationDictionaries ERROR, token twice: " + value.Token + " (" +
+                        std::string(LangCodeName(code)) + ", " + sheet.Name + ") in " +
+                        std::string(locDataResPath));
+                }
+            }
+        }
+    }
+    engine::Log::Info("LoadLocalizationDictionaries() done, time: {:.6f}",
+                      engine::Time::realtimeSinceStartupAsDouble() - startTime);
 }
 
 // The state after the first-use set-up: the table is loaded before anything reads it.
 // A failed load is raised to this caller and retried by the next one.
 State& Ready() {
-  State& s = Raw();
-  if (!s.initialized) {
-    Load(s, MyLocalization::kDataResourceName);
-    s.initialized = true;
-  }
-  return s;
+    State& s = Raw();
+    if (!s.initialized) {
+        Load(s, MyLocalization::kDataResourceName);
+        s.initialized = true;
+    }
+    return s;
 }
 
 }  // namespace
 
-LangCode MyLocalization::Language() { return Ready()._langCode; }
-
-void MyLocalization::SetLanguage(LangCode value) {
-  State& s = Ready();
-  if (value == s._langCode) return;
-  s._langCode = value;
-  s.OnLanguageChanged.Raise();
+LangCode MyLocalization::Language() {
+    return Ready()._langCode;
 }
 
-engine::Event<>& MyLocalization::OnLanguageChanged() { return Ready().OnLanguageChanged; }
+void MyLocalization::SetLanguage(LangCode value) {
+    State& s = Ready();
+    if (value == s._langCode) return;
+    s._langCode = value;
+    s.OnLanguageChanged.Raise();
+}
 
-void MyLocalization::LoadLocalizationDictionaries(std::string_view locDataResPath) { Load(Ready(), locDataResPath); }
+engine::Event<>& MyLocalization::OnLanguageChanged() {
+    return Ready().OnLanguageChanged;
+}
 
-void MyLocalization::ClearLocalization() { Ready().localizationDict.clear(); }
+void MyLocalization::LoadLocalizationDictionaries(std::string_view locDataResPath) {
+    Load(Ready(), locDataResPath);
+}
 
-std::string MyLocalization::GetLocalizedString(std::string_view token, LangCode langCode, std::string_view section) {
-  const State& s = Ready();
-  const auto sectionIt = s.localizationDict.find(std::string(section));
-  if (sectionIt != s.localizationDict.end()) {
-    const auto languageIt = sectionIt->second.find(langCode);
-    if (languageIt != sectionIt->second.end()) {
-      const auto tokenIt = languageIt->second.find(std::string(token));
-      if (tokenIt != languageIt->second.end()) return tokenIt->second;
+void MyLocalization::ClearLocalization() {
+    Ready().localizationDict.clear();
+}
+
+std::string MyLocalization::GetLocalizedString(std::string_view token, LangCode langCode,
+                                               std::string_view section) {
+    const State& s = Ready();
+    const auto sectionIt = s.localizationDict.find(std::string(section));
+    if (sectionIt != s.localizationDict.end()) {
+        const auto languageIt = sectionIt->second.find(langCode);
+        if (languageIt != sectionIt->second.end()) {
+            const auto tokenIt = languageIt->second.find(std::string(token));
+            if (tokenIt != languageIt->second.end()) return tokenIt->second;
+        }
     }
-  }
-  engine::Log::Error("GetLocalizedString() ERROR, token: {}, lang: {}, section: {}", token, LangCodeName(langCode),
-                     section);
-  std::string missing;
-  missing.reserve(token.size() + 2);
-  missing.append("#").append(token).append("#");
-  return missing;
+    engine::Log::Error("GetLocalizedString() ERROR, token: {}, lang: {}, section: {}", token,
+                       LangCodeName(langCode), section);
+    std::string missing;
+    missing.reserve(token.size() + 2);
+    missing.append("#").append(token).append("#");
+    return missing;
 }
 
 std::string MyLocalization::GetLocalizedString(std::string_view token) {
-  return GetLocalizedString(token, Language(), kSectionUI);
+    return GetLocalizedString(token, Language(), kSectionUI);
 }
 
 std::string MyLocalization::GetLocalizedString(std::string_view token, std::string_view section) {
-  return GetLocalizedString(token, Language(), section);
+    return GetLocalizedString(token, Language(), section);
 }
 
 LangCode MyLocalization::StringToLangCode(std::string_view name) {
-  if (const auto code = FindLangCode(name)) return *code;
-  engine::Log::Error("StringToLangCode(), language not found: {}", name);
-  return LangCode::EN;
+    if (const auto code = FindLangCode(name)) return *code;
+    engine::Log::Error("StringToLangCode(), language not found: {}", name);
+    return LangCode::EN;
 }
 
 }  // namespace grovekeep

@@ -11,41 +11,48 @@ namespace grovekeep {
 namespace {
 
 struct State {
-  std::optional<bool> usePhonics;
-  std::optional<bool> assembleLettersInSeries;
-  std::optional<bool> useAmericanZ;
+    std::optional<bool> usePhonics;
+    std::optional<bool> assembleLettersInSeries;
+    std::optional<bool> useAmericanZ;
 };
 
 State& Raw() {
-  static State state = [] {
-    engine::ProcessState::Register("AppSettings", [] { Raw() = State{}; });
-    return State{};
-  }();
-  return state;
+    static State state = [] {
+        engine::ProcessState::Register("AppSettings", [] { Raw() = State{}; });
+        return State{};
+    }();
+    return state;
 }
 
 }  // namespace
 
-bool AppSettings::UsePhonics() { return MyPP::GetBoolValue(kUsePhonicsKey, Raw().usePhonics, false); }
+bool AppSettings::UsePhonics() {
+    return MyPP::GetBoolValue(kUsePhonicsKey, Raw().usePhonics, false);
+}
 
-void AppSettings::SetUsePhonics(bool value) { MyPP::SetBoolValue(kUsePhonicsKey, Raw().usePhonics, value); }
+void AppSettings::SetUsePhonics(bool value) {
+    MyPP::SetBoolValue(kUsePhonicsKey, Raw().usePhonics, value);
+}
 
 bool AppSettings::AssembleLettersInSeries() {
-  return MyPP::GetBoolValue(kAssembleLettersInSeriesKey, Raw().assembleLettersInSeries, false);
+    return MyPP::GetBoolValue(kAssembleLettersInSeriesKey, Raw().assembleLettersInSeries, false);
 }
 
 void AppSettings::SetAssembleLettersInSeries(bool value) {
-  MyPP::SetBoolValue(kAssembleLettersInSeriesKey, Raw().assembleLettersInSeries, value);
+    MyPP::SetBoolValue(kAssembleLettersInSeriesKey, Raw().assembleLettersInSeries, value);
 }
 
 bool AppSettings::UseAmericanZ() {
-  State& s = Raw();
-  // The device language is asked only while the cell is empty.
-  if (s.useAmericanZ) return *s.useAmericanZ;
-  const bool englishDevice = engine::Application::systemLanguage() == engine::SystemLanguage::English;
-  return MyPP::GetBoolValue(kUseAmericanZKey, s.useAmericanZ, englishDevice);
+    State& s = Raw();
+    // The device language is asked only while the cell is empty.
+    if (s.useAmericanZ) return *s.useAmericanZ;
+    const bool englishDevice =
+        engine::Application::systemLanguage() == engine::SystemLanguage::English;
+    return MyPP::GetBoolValue(kUseAmericanZKey, s.useAmericanZ, englishDevice);
 }
 
-void AppSettings::SetUseAmericanZ(bool value) { MyPP::SetBoolValue(kUseAmericanZKey, Raw().useAmericanZ, value); }
+void AppSettings::SetUseAmericanZ(bool value) {
+    MyPP::SetBoolValue(kUseAmericanZKey, Raw().useAmericanZ, value);
+}
 
 }  // namespace grovekeep

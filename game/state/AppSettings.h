@@ -5,20 +5,20 @@ namespace grovekeep {
 // The user's spelling settings, cached over the preference store (see MyPP). Read afresh
 // at each use, so a change in the settings dialog applies at the next tap or word.
 class AppSettings {
- public:
-  static constexpr const char* kUsePhonicsKey = "UsePhonics";
-  static constexpr const char* kAssembleLettersInSeriesKey = "AssembleLettersInSeries";
-  static constexpr const char* kUseAmericanZKey = "UseAmericanZ";
+public:
+    static constexpr const char* kUsePhonicsKey = "UsePhonics";
+    static constexpr const char* kAssembleLettersInSeriesKey = "AssembleLettersInSeries";
+    static constexpr const char* kUseAmericanZKey = "UseAmericanZ";
 
-  // Spell finished words and tapped letters by phonemes instead of letter names (default false).
-  static bool UsePhonics();
-  static void SetUsePhonics(bool value);
-  // A slot accepts its letter only after the slot before it is filled (default false).
-  static bool AssembleLettersInSeries();
-  static void SetAssembleLettersInSeries(bool value);
-  // Stored and reported only; defaults to (device language is English) while never written.
-  static bool UseAmericanZ();
-  static void SetUseAmericanZ(bool value);
+    // Spell finished words and tapped letters by phonemes instead of letter names (default false).
+    static bool UsePhonics();
+    static void SetUsePhonics(bool value);
+    // A slot accepts its letter only after the slot before it is filled (default false).
+    static bool AssembleLettersInSeries();
+    static void SetAssembleLettersInSeries(bool value);
+    // Stored and reported only; defaults to (device language is English) while never written.
+    static bool UseAmericanZ();
+    static void SetUseAmericanZ(bool value);
 };
 
 }  // namespace grovekeep

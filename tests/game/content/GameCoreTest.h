@@ -20,39 +20,39 @@ namespace grovekeep::testing {
 // device set to Russian. Restart() puts the process back to its start over the same
 // preference file, as a second run of the game.
 class GameCoreTest : public engine::testing::EngineTest {
- protected:
-  static std::filesystem::path FixtureRoot() { return FixturePath("gamecore"); }
+protected:
+    static std::filesystem::path FixtureRoot() { return FixturePath("gamecore"); }
 
-  void SetUp() override {
-    EngineTest::SetUp();
-    UseFixtures();
-  }
+    void SetUp() override {
+        EngineTest::SetUp();
+        UseFixtures();
+    }
 
-  void Restart() {
-    engine::ProcessState::ResetAll();
-    engine::Time::UseClock(std::make_shared<engine::ManualClock>());
-    engine::Application::SetHeadless(true);
-    engine::PlayerPrefs::SetPath(prefsPath());
-    engine::Application::SetPersistentDataPath((tempDir() / "data").string());
-    UseFixtures();
-  }
+    void Restart() {
+        engine::ProcessState::ResetAll();
+        engine::Time::UseClock(std::make_shared<engine::ManualClock>());
+        engine::Application::SetHeadless(true);
+        engine::PlayerPrefs::SetPath(prefsPath());
+        engine::Application::SetPersistentDataPath((tempDir() / "data").string());
+        UseFixtures();
+    }
 
-  // Sets the device language for this and later runs ("Russian", "Ukrainian", ...).
-  void SetDeviceLanguage(std::string name) {
-    deviceLanguage_ = std::move(name);
-    engine::Application::SetSystemLanguageOverride(deviceLanguage_);
-  }
+    // Sets the device language for this and later runs ("Russian", "Ukrainian", ...).
+    void SetDeviceLanguage(std::string name) {
+        deviceLanguage_ = std::move(name);
+        engine::Application::SetSystemLanguageOverride(deviceLanguage_);
+    }
 
-  // The clock of the current run.
-  static engine::ManualClock& currentClock() { return *engine::Time::manualClock(); }
+    // The clock of the current run.
+    static engine::ManualClock& currentClock() { return *engine::Time::manualClock(); }
 
- private:
-  void UseFixtures() {
-    engine::Resources::SetRoot(FixtureRoot());
-    engine::Application::SetSystemLanguageOverride(deviceLanguage_);
-  }
+private:
+    void UseFixtures() {
+        engine::Resources::SetRoot(FixtureRoot());
+        engine::Application::SetSystemLanguageOverride(deviceLanguage_);
+    }
 
-  std::string deviceLanguage_ = "Russian";
+    std::string deviceLanguage_ = "Russian";
 };
 
 }  // namespace grovekeep::testing
