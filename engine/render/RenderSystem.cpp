@@ -14,6 +14,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TransitionShader.h"
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/LayoutSystem.h"
 
@@ -61,6 +62,7 @@ void RenderSystem::RegisterLoaders() {
     Rect whole{0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())};
     return Sprite::Create(texture, whole, {0.5f, 0.5f}, ReadBorder(file));
   });
+  TransitionShader::RegisterAll();
   Resources::RegisterLoader<Font>({".ttf", ".otf"}, [](const std::filesystem::path& file, std::string_view) {
     return Font::LoadFile(file);
   });

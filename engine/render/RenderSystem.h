@@ -21,7 +21,8 @@ class RenderSystem : public EngineSystem {
   // SDL's events unless the backend is headless) to the Engine, and registers the render
   // loaders. Returns the render system (nullptr when backend is nullptr).
   static std::shared_ptr<RenderSystem> Install(std::unique_ptr<RenderBackend> backend);
-  // Registers the Resources loaders for Texture, Sprite and Font (idempotent).
+  // Registers the Resources loaders for Texture, Sprite and Font and the built-in page
+  // transition shaders (idempotent).
   static void RegisterLoaders();
 
   RenderBackend& backend() const { return *backend_; }
