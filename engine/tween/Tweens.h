@@ -14,7 +14,9 @@ class Transform;
 
 // Builds and runs tweens. A tween reads its start value when it starts (after
 // its delay), eases towards `to` over `duration` seconds (OutQuad unless set),
-// and advances once per frame after LateUpdate in scaled time. A tween with a
+// and advances once per frame after LateUpdate in scaled time; the frame it is
+// built in only reads its start value, so it moves from the next frame and
+// after n frames of dt stands at n·dt. A tween with a
 // target dies quietly, without completing, once the target is destroyed;
 // Kill(target) stops every tween of a target.
 class Tweens {

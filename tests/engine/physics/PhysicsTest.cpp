@@ -237,6 +237,32 @@ TEST_F(PhysicsTest, AreaEffectorPushesBodiesInside) {
     EXPECT_LT(Pos(inside).y, -50.f);
 }
 
+// Letters burst at 5000 units/s with 10-unit colliders: none may tunnel out
+// through a 20-unit wall or the floor, and the restored size still holds.
+TEST_F(PhysicsTest, FastSmallBoxesDoNotTunnelThroughWalls) {
+    Physics2D::SetGravity(Vector2(0, -20000));
+    Floor(1000);
+    for (float x : {-410.f, 410.f}) {
+        GameObject* wall = GameObject::Create("Wall");
+        wall->transform()->SetPosition(Vector3(x, 1000, 0));
+        wall->AddComponent<BoxCollider2D>()->SetSize(Vector2(20, 2000));
+    }
+    Random::InitState(3);
+    std::vector<Rigidbody2D*> letters;
+    for (int i = 0; i < 10; ++i) {
+        Rigidbody2D* b = Box({-200.f + 40 * i, 50}, 10);
+        b->SetVelocity(Vector2(Random::Range(-5000.f, 5000.f), 5000));
+        letters.push_back(b);
+    }
+    Run(1);
+    for (auto* b : letters) b->GetComponent<BoxCollider2D>()->SetSize(Vector2(80, 80));
+    Run(3);
+    for (auto* b : letters) {
+        EXPECT_LT(std::abs(Pos(b).x), 400.f) << b->name();
+        EXPECT_GT(Pos(b).y, 0.f) << b->name();
+    }
+}
+
 // Same seed, same scene, same frames: the same positions to the bit.
 TEST_F(PhysicsTest, TwoRunsWithTheSameSeedAgree) {
     auto run = [this] {
