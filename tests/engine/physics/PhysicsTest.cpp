@@ -263,6 +263,25 @@ TEST_F(PhysicsTest, FastSmallBoxesDoNotTunnelThroughWalls) {
     }
 }
 
+TEST_F(PhysicsTest, EachSceneHasItsOwnWorldWhichGoesWithIt) {
+    SceneManager::Register(0, "Drop", [this](Scene&) {
+        Floor();
+        Box({0, 300});
+    });
+    SceneManager::LoadScene(0);
+    SceneManager::ApplyPendingLoad();
+    Run(0.5f);
+    std::weak_ptr<PhysicsWorld> first = Physics2D::FindWorld(SceneManager::GetActiveScene());
+    ASSERT_FALSE(first.expired());
+    SceneManager::LoadScene(0);
+    Engine::Step();  // the load happens at the end of this frame
+    auto second = Physics2D::FindWorld(SceneManager::GetActiveScene());
+    EXPECT_TRUE(first.expired());  // its bodies went with their scene, and so did it
+    ASSERT_TRUE(second);
+    Run(0.5f);
+    EXPECT_GT(second->stepCount(), 20);
+}
+
 // Same seed, same scene, same frames: the same positions to the bit.
 TEST_F(PhysicsTest, TwoRunsWithTheSameSeedAgree) {
     auto run = [this] {
