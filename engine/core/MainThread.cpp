@@ -18,6 +18,9 @@ MainThreadState& State() {
   static MainThreadState state;
   return state;
 }
+// Made during static initialisation, on the main thread, so that the first Post from a
+// worker cannot claim to be the main thread.
+[[maybe_unused]] MainThreadState& g_state = State();
 detail::ProcessStateEntry g_reset{"MainThread", [] {
                                     std::lock_guard lock(State().mutex);
                                     State().queue.clear();

@@ -46,8 +46,14 @@ TEST_F(TimeTest, LongFrameIsClampedToMaximumDeltaTime) {
 
 TEST_F(TimeTest, MainThreadTasksRunAtTheStartOfTheNextFrame) {
   std::vector<int> ran;
-  std::thread worker([&] { MainThread::Post([&] { ran.push_back(Time::frameCount()); }); });
+  bool workerIsMain = true;
+  std::thread worker([&] {
+    workerIsMain = MainThread::IsMainThread();
+    MainThread::Post([&] { ran.push_back(Time::frameCount()); });
+  });
   worker.join();
+  EXPECT_FALSE(workerIsMain);
+  EXPECT_TRUE(MainThread::IsMainThread());
   EXPECT_TRUE(ran.empty());
   StepFrames(1);
   MainThread::Post([&] {
