@@ -8,44 +8,44 @@ namespace engine {
 class PointerEventData;
 
 class IEventSystemHandler {
- public:
-  virtual ~IEventSystemHandler() = default;
+public:
+    virtual ~IEventSystemHandler() = default;
 };
 class IPointerDownHandler : public virtual IEventSystemHandler {
- public:
-  virtual void OnPointerDown(PointerEventData& eventData) = 0;
+public:
+    virtual void OnPointerDown(PointerEventData& eventData) = 0;
 };
 class IPointerUpHandler : public virtual IEventSystemHandler {
- public:
-  virtual void OnPointerUp(PointerEventData& eventData) = 0;
+public:
+    virtual void OnPointerUp(PointerEventData& eventData) = 0;
 };
 class IPointerClickHandler : public virtual IEventSystemHandler {
- public:
-  virtual void OnPointerClick(PointerEventData& eventData) = 0;
+public:
+    virtual void OnPointerClick(PointerEventData& eventData) = 0;
 };
 class IPointerEnterHandler : public virtual IEventSystemHandler {
- public:
-  virtual void OnPointerEnter(PointerEventData& eventData) = 0;
+public:
+    virtual void OnPointerEnter(PointerEventData& eventData) = 0;
 };
 class IPointerExitHandler : public virtual IEventSystemHandler {
- public:
-  virtual void OnPointerExit(PointerEventData& eventData) = 0;
+public:
+    virtual void OnPointerExit(PointerEventData& eventData) = 0;
 };
 class IBeginDragHandler : public virtual IEventSystemHandler {
- public:
-  virtual void OnBeginDrag(PointerEventData& eventData) = 0;
+public:
+    virtual void OnBeginDrag(PointerEventData& eventData) = 0;
 };
 class IDragHandler : public virtual IEventSystemHandler {
- public:
-  virtual void OnDrag(PointerEventData& eventData) = 0;
+public:
+    virtual void OnDrag(PointerEventData& eventData) = 0;
 };
 class IEndDragHandler : public virtual IEventSystemHandler {
- public:
-  virtual void OnEndDrag(PointerEventData& eventData) = 0;
+public:
+    virtual void OnEndDrag(PointerEventData& eventData) = 0;
 };
 class IDropHandler : public virtual IEventSystemHandler {
- public:
-  virtual void OnDrop(PointerEventData& eventData) = 0;
+public:
+    virtual void OnDrop(PointerEventData& eventData) = 0;
 };
 
 }  // namespace engine

@@ -17,278 +17,299 @@ namespace {
 constexpr float kMultiClickSeconds = 0.3f;
 
 std::vector<EventSystem*>& Registry() {
-  static std::vector<EventSystem*> systems;
-  return systems;
+    static std::vector<EventSystem*> systems;
+    return systems;
 }
 
 PointerEventData::InputButton ButtonOf(int pointerId) {
-  if (pointerId == kMouseRight) return PointerEventData::InputButton::Right;
-  if (pointerId == kMouseMiddle) return PointerEventData::InputButton::Middle;
-  return PointerEventData::InputButton::Left;
+    if (pointerId == kMouseRight) return PointerEventData::InputButton::Right;
+    if (pointerId == kMouseMiddle) return PointerEventData::InputButton::Middle;
+    return PointerEventData::InputButton::Left;
 }
 
-bool IsMouse(int pointerId) { return pointerId < 0; }
+bool IsMouse(int pointerId) {
+    return pointerId < 0;
+}
 
 Transform* CommonRoot(GameObject* a, GameObject* b) {
-  if (!a || !b) return nullptr;
-  for (Transform* ta = a->transform(); ta; ta = ta->parent())
-    for (Transform* tb = b->transform(); tb; tb = tb->parent())
-      if (ta == tb) return ta;
-  return nullptr;
+    if (!a || !b) return nullptr;
+    for (Transform* ta = a->transform(); ta; ta = ta->parent())
+        for (Transform* tb = b->transform(); tb; tb = tb->parent())
+            if (ta == tb) return ta;
+    return nullptr;
 }
 
 // Where a canvas lies in the screen's stack: overlays over every camera.
 struct CanvasOrder {
-  bool overlay;
-  float depth;
-  int sortingOrder;
-  auto operator<=>(const CanvasOrder&) const = default;
+    bool overlay;
+    float depth;
+    int sortingOrder;
+    auto operator<=>(const CanvasOrder&) const = default;
 };
 }  // namespace
 
-EventSystem* EventSystem::current() { return Registry().empty() ? nullptr : Registry().back(); }
+EventSystem* EventSystem::current() {
+    return Registry().empty() ? nullptr : Registry().back();
+}
 
 void EventSystem::OnEnable() {
-  InputSystem::EnsureInstalled();
-  std::erase(Registry(), this);
-  Registry().push_back(this);
+    InputSystem::EnsureInstalled();
+    std::erase(Registry(), this);
+    Registry().push_back(this);
 }
 
 void EventSystem::OnDisable() {
-  std::erase(Registry(), this);
-  CancelAll();
+    std::erase(Registry(), this);
+    CancelAll();
 }
 
 std::vector<RaycastResult> EventSystem::RaycastAll(const PointerEventData& data) const {
-  return RaycastAll(data.position);
+    return RaycastAll(data.position);
 }
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
-  struct Hit {
-    CanvasOrder order;
-    int walkIndex;
-    RaycastResult result;
-  };
-  std::vector<Hit> hits;
-  for (Canvas* canvas : Canvas::all()) {
-    if (!canvas->isActiveAndEnabled() || !canvas->isRootCanvas()) continue;
-    Camera* camera = canvas->drawingCamera();
-    if (camera && (!camera->isActiveAndEnabled() || camera->targetTexture())) continue;  // not on screen
-    CanvasOrder order{camera == nullptr, camera ? camera->depth() : 0.f, canvas->sortingOrder()};
-    int walkIndex = 0;
-    CanvasRenderer::Walk(*canvas, [&](Graphic& graphic, const CanvasGroup::Effect& effect) {
-      ++walkIndex;
-      if (!graphic.raycastTarget() || !effect.blocksRaycasts) return;
-      if (!graphic.Raycast(screenPoint, camera)) return;
-      RaycastResult result;
-      result.gameObject = Ref<GameObject>(graphic.gameObject());
-      result.graphic = Ref<Graphic>(&graphic);
-      result.camera = Ref<Camera>(camera);
-      result.sortingOrder = canvas->sortingOrder();
-      result.cameraDepth = order.depth;
-      result.screenPosition = screenPoint;
-      hits.push_back({order, walkIndex, result});
+    struct Hit {
+        CanvasOrder order;
+        int walkIndex;
+        RaycastResult result;
+    };
+    std::vector<Hit> hits;
+    for (Canvas* canvas : Canvas::all()) {
+        if (!canvas->isActiveAndEnabled() || !canvas->isRootCanvas()) continue;
+        Camera* camera = canvas->drawingCamera();
+        if (camera && (!camera->isActiveAndEnabled() || camera->targetTexture()))
+            continue;  // not on screen
+        CanvasOrder order{camera == nullptr, camera ? camera->depth() : 0.f,
+                          canvas->sortingOrder()};
+        int walkIndex = 0;
+        CanvasRenderer::Walk(*canvas, [&](Graphic& graphic, const CanvasGroup::Effect& effect) {
+            ++walkIndex;
+            if (!graphic.raycastTarget() || !effect.blocksRaycasts) return;
+            if (!graphic.Raycast(screenPoint, camera)) return;
+            RaycastResult result;
+            result.gameObject = Ref<GameObject>(graphic.gameObject());
+            result.graphic = Ref<Graphic>(&graphic);
+            result.camera = Ref<Camera>(camera);
+            result.sortingOrder = canvas->sortingOrder();
+            result.cameraDepth = order.depth;
+            result.screenPosition = screenPoint;
+            hits.push_back({order, walkIndex, result});
+        });
+    }
+    std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
+        if (a.order != b.order) return a.order > b.order;
+        return a.walkIndex > b.walkIndex;
     });
-  }
-  std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
-    if (a.order != b.order) return a.order > b.order;
-    return a.walkIndex > b.walkIndex;
-  });
-  std::vector<RaycastResult> results;
-  results.reserve(hits.size());
-  for (auto& hit : hits) {
-    hit.result.index = static_cast<int>(results.size());
-    results.push_back(hit.result);
-  }
-  return results;
+    std::vector<RaycastResult> results;
+    results.reserve(hits.size());
+    for (auto& hit : hits) {
+        hit.result.index = static_cast<int>(results.size());
+        results.push_back(hit.result);
+    }
+    return results;
 }
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {
-  auto it = pointers_.find(pointerId);
-  return it != pointers_.end() && static_cast<bool>(it->second.data.pointerEnter);
+    auto it = pointers_.find(pointerId);
+    return it != pointers_.end() && static_cast<bool>(it->second.data.pointerEnter);
 }
 
 const PointerEventData* EventSystem::pointer(int pointerId) const {
-  auto it = pointers_.find(pointerId);
-  return it == pointers_.end() ? nullptr : &it->second.data;
+    auto it = pointers_.find(pointerId);
+    return it == pointers_.end() ? nullptr : &it->second.data;
 }
 
 bool EventSystem::IsPressed(int pointerId) const {
-  auto it = pointers_.find(pointerId);
-  return it != pointers_.end() && it->second.pressed;
+    auto it = pointers_.find(pointerId);
+    return it != pointers_.end() && it->second.pressed;
 }
 
 int EventSystem::pressedCount() const {
-  return static_cast<int>(std::count_if(pointers_.begin(), pointers_.end(), [](const auto& p) { return p.second.pressed; }));
+    return static_cast<int>(std::count_if(pointers_.begin(), pointers_.end(),
+                                          [](const auto& p) { return p.second.pressed; }));
 }
 
 EventSystem::Pointer& EventSystem::Get(int pointerId) {
-  auto [it, inserted] = pointers_.try_emplace(pointerId);
-  if (inserted) {
-    it->second.data.pointerId = pointerId;
-    it->second.data.button = ButtonOf(pointerId);
-  }
-  return it->second;
+    auto [it, inserted] = pointers_.try_emplace(pointerId);
+    if (inserted) {
+        it->second.data.pointerId = pointerId;
+        it->second.data.button = ButtonOf(pointerId);
+    }
+    return it->second;
 }
 
 GameObject* EventSystem::RaycastInto(PointerEventData& data) const {
-  auto results = RaycastAll(data.position);
-  data.pointerCurrentRaycast = results.empty() ? RaycastResult{} : results.front();
-  return data.pointerCurrentRaycast.gameObject.get();
+    auto results = RaycastAll(data.position);
+    data.pointerCurrentRaycast = results.empty() ? RaycastResult{} : results.front();
+    return data.pointerCurrentRaycast.gameObject.get();
 }
 
 void EventSystem::UpdateEnterExit(Pointer& pointer, GameObject* newEnter) {
-  PointerEventData& data = pointer.data;
-  GameObject* oldEnter = data.pointerEnter.get();
-  if (!newEnter || !oldEnter) {
-    // Leave everything that was hovered (also objects destroyed meanwhile are dropped).
-    std::vector<Ref<GameObject>> hovered = std::move(pointer.hovered);
-    pointer.hovered.clear();
-    for (auto it = hovered.rbegin(); it != hovered.rend(); ++it)
-      if (GameObject* go = it->get())
-        ExecuteEvents::Execute<IPointerExitHandler>(go, data, [&](IPointerExitHandler& h) { h.OnPointerExit(data); });
-    data.pointerEnter = Ref<GameObject>();
-    if (!newEnter) return;
-    oldEnter = nullptr;
-  }
-  if (oldEnter == newEnter) return;
-  Transform* common = CommonRoot(oldEnter, newEnter);
-  if (oldEnter) {
-    for (Transform* t = oldEnter->transform(); t && t != common; t = t->parent()) {
-      GameObject* go = t->gameObject();
-      ExecuteEvents::Execute<IPointerExitHandler>(go, data, [&](IPointerExitHandler& h) { h.OnPointerExit(data); });
-      std::erase_if(pointer.hovered, [&](const Ref<GameObject>& r) { return r.get() == go || !r; });
+    PointerEventData& data = pointer.data;
+    GameObject* oldEnter = data.pointerEnter.get();
+    if (!newEnter || !oldEnter) {
+        // Leave everything that was hovered (also objects destroyed meanwhile are dropped).
+        std::vector<Ref<GameObject>> hovered = std::move(pointer.hovered);
+        pointer.hovered.clear();
+        for (auto it = hovered.rbegin(); it != hovered.rend(); ++it)
+            if (GameObject* go = it->get())
+                ExecuteEvents::Execute<IPointerExitHandler>(
+                    go, data, [&](IPointerExitHandler& h) { h.OnPointerExit(data); });
+        data.pointerEnter = Ref<GameObject>();
+        if (!newEnter) return;
+        oldEnter = nullptr;
     }
-  }
-  data.pointerEnter = Ref<GameObject>(newEnter);
-  data.enterEventCamera = data.pointerCurrentRaycast.camera;
-  for (Transform* t = newEnter->transform(); t && t != common; t = t->parent()) {
-    GameObject* go = t->gameObject();
-    ExecuteEvents::Execute<IPointerEnterHandler>(go, data, [&](IPointerEnterHandler& h) { h.OnPointerEnter(data); });
-    pointer.hovered.emplace_back(go);
-  }
+    if (oldEnter == newEnter) return;
+    Transform* common = CommonRoot(oldEnter, newEnter);
+    if (oldEnter) {
+        for (Transform* t = oldEnter->transform(); t && t != common; t = t->parent()) {
+            GameObject* go = t->gameObject();
+            ExecuteEvents::Execute<IPointerExitHandler>(
+                go, data, [&](IPointerExitHandler& h) { h.OnPointerExit(data); });
+            std::erase_if(pointer.hovered,
+                          [&](const Ref<GameObject>& r) { return r.get() == go || !r; });
+        }
+    }
+    data.pointerEnter = Ref<GameObject>(newEnter);
+    data.enterEventCamera = data.pointerCurrentRaycast.camera;
+    for (Transform* t = newEnter->transform(); t && t != common; t = t->parent()) {
+        GameObject* go = t->gameObject();
+        ExecuteEvents::Execute<IPointerEnterHandler>(
+            go, data, [&](IPointerEnterHandler& h) { h.OnPointerEnter(data); });
+        pointer.hovered.emplace_back(go);
+    }
 }
 
 void EventSystem::HandlePointerDown(int pointerId, Vector2 position) {
-  if (!multiTouch_ && !IsMouse(pointerId)) {
-    for (const auto& [id, other] : pointers_)
-      if (!IsMouse(id) && id != pointerId && other.pressed) return;  // a second finger is ignored
-  }
-  if (IsPressed(pointerId)) HandlePointerUp(pointerId, pointers_[pointerId].data.position);  // a lost release
-  Pointer& pointer = Get(pointerId);
-  PointerEventData& data = pointer.data;
-  data.position = position;
-  GameObject* hit = RaycastInto(data);
-  UpdateEnterExit(pointer, hit);
+    if (!multiTouch_ && !IsMouse(pointerId)) {
+        for (const auto& [id, other] : pointers_)
+            if (!IsMouse(id) && id != pointerId && other.pressed)
+                return;  // a second finger is ignored
+    }
+    if (IsPressed(pointerId))
+        HandlePointerUp(pointerId, pointers_[pointerId].data.position);  // a lost release
+    Pointer& pointer = Get(pointerId);
+    PointerEventData& data = pointer.data;
+    data.position = position;
+    GameObject* hit = RaycastInto(data);
+    UpdateEnterExit(pointer, hit);
 
-  pointer.pressed = true;
-  data.eligibleForClick = true;
-  data.delta = {0, 0};
-  data.dragging = false;
-  data.useDragThreshold = true;
-  data.pressPosition = position;
-  data.pointerPressRaycast = data.pointerCurrentRaycast;
-  data.pressEventCamera = data.pointerCurrentRaycast.camera;
+    pointer.pressed = true;
+    data.eligibleForClick = true;
+    data.delta = {0, 0};
+    data.dragging = false;
+    data.useDragThreshold = true;
+    data.pressPosition = position;
+    data.pointerPressRaycast = data.pointerCurrentRaycast;
+    data.pressEventCamera = data.pointerCurrentRaycast.camera;
 
-  GameObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
-      hit, data, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
-  if (!pressed) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit);
+    GameObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
+        hit, data, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
+    if (!pressed) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit);
 
-  const float now = Time::unscaledTime();
-  if (pressed && pointer.lastPress.get() == pressed && now - data.clickTime < kMultiClickSeconds) {
-    ++data.clickCount;
-  } else {
-    data.clickCount = 1;
-  }
-  data.clickTime = now;
-  pointer.lastPress = Ref<GameObject>(pressed);
-  data.pointerPress = Ref<GameObject>(pressed);
-  data.rawPointerPress = Ref<GameObject>(hit);
-  data.pointerDrag = Ref<GameObject>(ExecuteEvents::GetEventHandler<IDragHandler>(hit));
+    const float now = Time::unscaledTime();
+    if (pressed && pointer.lastPress.get() == pressed &&
+        now - data.clickTime < kMultiClickSeconds) {
+        ++data.clickCount;
+    } else {
+        data.clickCount = 1;
+    }
+    data.clickTime = now;
+    pointer.lastPress = Ref<GameObject>(pressed);
+    data.pointerPress = Ref<GameObject>(pressed);
+    data.rawPointerPress = Ref<GameObject>(hit);
+    data.pointerDrag = Ref<GameObject>(ExecuteEvents::GetEventHandler<IDragHandler>(hit));
 }
 
 void EventSystem::HandlePointerMove(int pointerId, Vector2 position) {
-  auto it = pointers_.find(pointerId);
-  if (it == pointers_.end() || !it->second.pressed) {
-    if (!IsMouse(pointerId)) return;  // a finger exists only while down
-    // The mouse hovers: enter and exit follow it without a press.
-    Pointer& pointer = Get(pointerId);
-    pointer.data.delta = position - pointer.data.position;
-    pointer.data.position = position;
-    UpdateEnterExit(pointer, RaycastInto(pointer.data));
-    return;
-  }
-  Pointer& pointer = it->second;
-  PointerEventData& data = pointer.data;
-  data.delta = position - data.position;
-  data.position = position;
-  UpdateEnterExit(pointer, RaycastInto(data));
-  ProcessDrag(pointer);
+    auto it = pointers_.find(pointerId);
+    if (it == pointers_.end() || !it->second.pressed) {
+        if (!IsMouse(pointerId)) return;  // a finger exists only while down
+        // The mouse hovers: enter and exit follow it without a press.
+        Pointer& pointer = Get(pointerId);
+        pointer.data.delta = position - pointer.data.position;
+        pointer.data.position = position;
+        UpdateEnterExit(pointer, RaycastInto(pointer.data));
+        return;
+    }
+    Pointer& pointer = it->second;
+    PointerEventData& data = pointer.data;
+    data.delta = position - data.position;
+    data.position = position;
+    UpdateEnterExit(pointer, RaycastInto(data));
+    ProcessDrag(pointer);
 }
 
 void EventSystem::ProcessDrag(Pointer& pointer) {
-  PointerEventData& data = pointer.data;
-  GameObject* drag = data.pointerDrag.get();
-  if (!drag) return;
-  if (!data.dragging) {
-    const Vector2 moved = data.position - data.pressPosition;
-    const float threshold = static_cast<float>(pixelDragThreshold_);
-    if (data.useDragThreshold && glm::dot(moved, moved) < threshold * threshold) return;
-    ExecuteEvents::Execute<IBeginDragHandler>(drag, data, [&](IBeginDragHandler& h) { h.OnBeginDrag(data); });
-    data.dragging = true;
-    data.eligibleForClick = false;  // a drag never ends in a click
-    if (GameObject* press = data.pointerPress.get(); press && press != drag) {
-      ExecuteEvents::Execute<IPointerUpHandler>(press, data, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
-      data.pointerPress = Ref<GameObject>();
-      data.rawPointerPress = Ref<GameObject>();
-    }
-    drag = data.pointerDrag.get();  // the begin-drag handler may have destroyed it
+    PointerEventData& data = pointer.data;
+    GameObject* drag = data.pointerDrag.get();
     if (!drag) return;
-  }
-  ExecuteEvents::Execute<IDragHandler>(drag, data, [&](IDragHandler& h) { h.OnDrag(data); });
+    if (!data.dragging) {
+        const Vector2 moved = data.position - data.pressPosition;
+        const float threshold = static_cast<float>(pixelDragThreshold_);
+        if (data.useDragThreshold && glm::dot(moved, moved) < threshold * threshold) return;
+        ExecuteEvents::Execute<IBeginDragHandler>(
+            drag, data, [&](IBeginDragHandler& h) { h.OnBeginDrag(data); });
+        data.dragging = true;
+        data.eligibleForClick = false;  // a drag never ends in a click
+        if (GameObject* press = data.pointerPress.get(); press && press != drag) {
+            ExecuteEvents::Execute<IPointerUpHandler>(
+                press, data, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+            data.pointerPress = Ref<GameObject>();
+            data.rawPointerPress = Ref<GameObject>();
+        }
+        drag = data.pointerDrag.get();  // the begin-drag handler may have destroyed it
+        if (!drag) return;
+    }
+    ExecuteEvents::Execute<IDragHandler>(drag, data, [&](IDragHandler& h) { h.OnDrag(data); });
 }
 
 void EventSystem::HandlePointerUp(int pointerId, Vector2 position) {
-  auto it = pointers_.find(pointerId);
-  if (it == pointers_.end() || !it->second.pressed) return;
-  Pointer& pointer = it->second;
-  PointerEventData& data = pointer.data;
-  if (position != data.position) HandlePointerMove(pointerId, position);
-  GameObject* hit = RaycastInto(data);
-  pointer.pressed = false;  // handlers below see the pointer as released
+    auto it = pointers_.find(pointerId);
+    if (it == pointers_.end() || !it->second.pressed) return;
+    Pointer& pointer = it->second;
+    PointerEventData& data = pointer.data;
+    if (position != data.position) HandlePointerMove(pointerId, position);
+    GameObject* hit = RaycastInto(data);
+    pointer.pressed = false;  // handlers below see the pointer as released
 
-  if (data.dragging) {
-    ExecuteEvents::ExecuteHierarchy<IDropHandler>(hit, data, [&](IDropHandler& h) { h.OnDrop(data); });
-    if (GameObject* drag = data.pointerDrag.get())
-      ExecuteEvents::Execute<IEndDragHandler>(drag, data, [&](IEndDragHandler& h) { h.OnEndDrag(data); });
-  }
-  GameObject* press = data.pointerPress.get();
-  if (press) ExecuteEvents::Execute<IPointerUpHandler>(press, data, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
-  GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit);
-  if (press && press == clickHandler && data.eligibleForClick)
-    ExecuteEvents::Execute<IPointerClickHandler>(press, data, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
+    if (data.dragging) {
+        ExecuteEvents::ExecuteHierarchy<IDropHandler>(hit, data,
+                                                      [&](IDropHandler& h) { h.OnDrop(data); });
+        if (GameObject* drag = data.pointerDrag.get())
+            ExecuteEvents::Execute<IEndDragHandler>(drag, data,
+                                                    [&](IEndDragHandler& h) { h.OnEndDrag(data); });
+    }
+    GameObject* press = data.pointerPress.get();
+    if (press)
+        ExecuteEvents::Execute<IPointerUpHandler>(
+            press, data, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+    GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit);
+    if (press && press == clickHandler && data.eligibleForClick)
+        ExecuteEvents::Execute<IPointerClickHandler>(
+            press, data, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
 
-  data.eligibleForClick = false;
-  data.pointerPress = Ref<GameObject>();
-  data.rawPointerPress = Ref<GameObject>();
-  data.dragging = false;
-  data.pointerDrag = Ref<GameObject>();
-  if (IsMouse(pointerId)) {
-    if (hit != data.pointerEnter.get()) UpdateEnterExit(pointer, hit);
-  } else {
-    UpdateEnterExit(pointer, nullptr);
-    pointers_.erase(pointerId);  // the finger is gone
-  }
+    data.eligibleForClick = false;
+    data.pointerPress = Ref<GameObject>();
+    data.rawPointerPress = Ref<GameObject>();
+    data.dragging = false;
+    data.pointerDrag = Ref<GameObject>();
+    if (IsMouse(pointerId)) {
+        if (hit != data.pointerEnter.get()) UpdateEnterExit(pointer, hit);
+    } else {
+        UpdateEnterExit(pointer, nullptr);
+        pointers_.erase(pointerId);  // the finger is gone
+    }
 }
 
 void EventSystem::CancelAll() {
-  for (auto& [id, pointer] : pointers_) {
-    pointer.pressed = false;
-    pointer.data.dragging = false;
-    pointer.data.pointerPress = Ref<GameObject>();
-    pointer.data.pointerDrag = Ref<GameObject>();
-  }
-  std::erase_if(pointers_, [](const auto& p) { return !IsMouse(p.first); });
+    for (auto& [id, pointer] : pointers_) {
+        pointer.pressed = false;
+        pointer.data.dragging = false;
+        pointer.data.pointerPress = Ref<GameObject>();
+        pointer.data.pointerDrag = Ref<GameObject>();
+    }
+    std::erase_if(pointers_, [](const auto& p) { return !IsMouse(p.first); });
 }
 
 }  // namespace engine

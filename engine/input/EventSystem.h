@@ -33,54 +33,54 @@
 namespace engine {
 
 class EventSystem : public Behaviour {
- public:
-  // The most recently enabled event system, nullptr when there is none.
-  static EventSystem* current();
+public:
+    // The most recently enabled event system, nullptr when there is none.
+    static EventSystem* current();
 
-  // Pixels the pointer must move from its press before a drag begins (default 10).
-  int pixelDragThreshold() const { return pixelDragThreshold_; }
-  void SetPixelDragThreshold(int pixels) { pixelDragThreshold_ = pixels < 0 ? 0 : pixels; }
-  bool multiTouch() const { return multiTouch_; }
-  void SetMultiTouch(bool value) { multiTouch_ = value; }
+    // Pixels the pointer must move from its press before a drag begins (default 10).
+    int pixelDragThreshold() const { return pixelDragThreshold_; }
+    void SetPixelDragThreshold(int pixels) { pixelDragThreshold_ = pixels < 0 ? 0 : pixels; }
+    bool multiTouch() const { return multiTouch_; }
+    void SetMultiTouch(bool value) { multiTouch_ = value; }
 
-  // Every hit under data.position, top-most first.
-  std::vector<RaycastResult> RaycastAll(const PointerEventData& data) const;
-  // Same, for a plain screen point.
-  std::vector<RaycastResult> RaycastAll(Vector2 screenPoint) const;
-  // True when the pointer is over a hit-able graphic.
-  bool IsPointerOverGameObject(int pointerId = kMouseLeft) const;
-  // The pointer's state; nullptr when the pointer is not known (not pressed or hovering).
-  const PointerEventData* pointer(int pointerId) const;
-  // True while the pointer is held down.
-  bool IsPressed(int pointerId) const;
-  // Number of pointers held down.
-  int pressedCount() const;
+    // Every hit under data.position, top-most first.
+    std::vector<RaycastResult> RaycastAll(const PointerEventData& data) const;
+    // Same, for a plain screen point.
+    std::vector<RaycastResult> RaycastAll(Vector2 screenPoint) const;
+    // True when the pointer is over a hit-able graphic.
+    bool IsPointerOverGameObject(int pointerId = kMouseLeft) const;
+    // The pointer's state; nullptr when the pointer is not known (not pressed or hovering).
+    const PointerEventData* pointer(int pointerId) const;
+    // True while the pointer is held down.
+    bool IsPressed(int pointerId) const;
+    // Number of pointers held down.
+    int pressedCount() const;
 
-  // The input pass feeds these (screen pixels, y up).
-  void HandlePointerDown(int pointerId, Vector2 position);
-  void HandlePointerMove(int pointerId, Vector2 position);
-  void HandlePointerUp(int pointerId, Vector2 position);
-  // Ends every held pointer without delivering up or drop (focus lost, system reset).
-  void CancelAll();
+    // The input pass feeds these (screen pixels, y up).
+    void HandlePointerDown(int pointerId, Vector2 position);
+    void HandlePointerMove(int pointerId, Vector2 position);
+    void HandlePointerUp(int pointerId, Vector2 position);
+    // Ends every held pointer without delivering up or drop (focus lost, system reset).
+    void CancelAll();
 
-  void OnEnable() override;
-  void OnDisable() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
- private:
-  struct Pointer {
-    PointerEventData data;
-    bool pressed = false;
-    Ref<GameObject> lastPress;  // for counting clicks
-    std::vector<Ref<GameObject>> hovered;
-  };
-  Pointer& Get(int pointerId);
-  void UpdateEnterExit(Pointer& pointer, GameObject* newEnter);
-  void ProcessDrag(Pointer& pointer);
-  GameObject* RaycastInto(PointerEventData& data) const;
+private:
+    struct Pointer {
+        PointerEventData data;
+        bool pressed = false;
+        Ref<GameObject> lastPress;  // for counting clicks
+        std::vector<Ref<GameObject>> hovered;
+    };
+    Pointer& Get(int pointerId);
+    void UpdateEnterExit(Pointer& pointer, GameObject* newEnter);
+    void ProcessDrag(Pointer& pointer);
+    GameObject* RaycastInto(PointerEventData& data) const;
 
-  int pixelDragThreshold_ = 10;
-  bool multiTouch_ = true;
-  std::map<int, Pointer> pointers_;
+    int pixelDragThreshold_ = 10;
+    bool multiTouch_ = true;
+    std::map<int, Pointer> pointers_;
 };
 
 }  // namespace engine

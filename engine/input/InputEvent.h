@@ -16,13 +16,13 @@ inline constexpr int kMouseRight = -2;
 inline constexpr int kMouseMiddle = -3;
 
 struct InputEvent {
-  enum class Kind { PointerDown, PointerMove, PointerUp, MouseMove, KeyDown, KeyUp, Text };
-  Kind kind = Kind::PointerMove;
-  int pointerId = kMouseLeft;  // pointer events
-  Vector2 position{0, 0};      // screen pixels, y up (pointer and mouse events)
-  KeyCode key = KeyCode::None; // key events
-  std::string text;            // Text events (UTF-8)
-  float dueTime = 0;           // unscaled time at which the event is to be handled
+    enum class Kind { PointerDown, PointerMove, PointerUp, MouseMove, KeyDown, KeyUp, Text };
+    Kind kind = Kind::PointerMove;
+    int pointerId = kMouseLeft;   // pointer events
+    Vector2 position{0, 0};       // screen pixels, y up (pointer and mouse events)
+    KeyCode key = KeyCode::None;  // key events
+    std::string text;             // Text events (UTF-8)
+    float dueTime = 0;            // unscaled time at which the event is to be handled
 };
 
 }  // namespace engine

@@ -10,12 +10,12 @@
 namespace engine {
 
 class InputQueue {
- public:
-  static void Push(InputEvent event);
-  // Removes and returns the events due at `now` (unscaled seconds), in push order.
-  static std::vector<InputEvent> TakeDue(float now);
-  static bool empty();
-  static void Clear();
+public:
+    static void Push(InputEvent event);
+    // Removes and returns the events due at `now` (unscaled seconds), in push order.
+    static std::vector<InputEvent> TakeDue(float now);
+    static bool empty();
+    static void Clear();
 };
 
 }  // namespace engine

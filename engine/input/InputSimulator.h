@@ -12,24 +12,24 @@
 namespace engine {
 
 class InputSimulator {
- public:
-  // Pointer `pointerId` (mouse -1/-2/-3, finger 0, 1, ...) goes down at a screen point
-  // (pixels, y up).
-  static void Press(int pointerId, Vector2 screenPosition, float delaySeconds = 0);
-  static void Move(int pointerId, Vector2 screenPosition, float delaySeconds = 0);
-  // Up where the pointer last was.
-  static void Release(int pointerId, float delaySeconds = 0);
-  // Press at `from`, `steps` moves spread evenly over `seconds` ending at `to`, release.
-  static void Drag(int pointerId, Vector2 from, Vector2 to, float seconds, int steps);
-  // Press and release at one point, the release one frame's worth (1/60 s) later.
-  static void Tap(int pointerId, Vector2 screenPosition);
-  static void KeyDown(KeyCode key, float delaySeconds = 0);
-  static void KeyUp(KeyCode key, float delaySeconds = 0);
-  // Down, then up 1/60 s later.
-  static void PressKey(KeyCode key);
-  static void TypeText(std::string utf8, float delaySeconds = 0);
-  // When the last scheduled event is due (unscaled seconds).
-  static float scheduledUntil();
+public:
+    // Pointer `pointerId` (mouse -1/-2/-3, finger 0, 1, ...) goes down at a screen point
+    // (pixels, y up).
+    static void Press(int pointerId, Vector2 screenPosition, float delaySeconds = 0);
+    static void Move(int pointerId, Vector2 screenPosition, float delaySeconds = 0);
+    // Up where the pointer last was.
+    static void Release(int pointerId, float delaySeconds = 0);
+    // Press at `from`, `steps` moves spread evenly over `seconds` ending at `to`, release.
+    static void Drag(int pointerId, Vector2 from, Vector2 to, float seconds, int steps);
+    // Press and release at one point, the release one frame's worth (1/60 s) later.
+    static void Tap(int pointerId, Vector2 screenPosition);
+    static void KeyDown(KeyCode key, float delaySeconds = 0);
+    static void KeyUp(KeyCode key, float delaySeconds = 0);
+    // Down, then up 1/60 s later.
+    static void PressKey(KeyCode key);
+    static void TypeText(std::string utf8, float delaySeconds = 0);
+    // When the last scheduled event is due (unscaled seconds).
+    static float scheduledUntil();
 };
 
 }  // namespace engine

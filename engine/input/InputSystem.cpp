@@ -13,60 +13,98 @@ namespace engine {
 namespace {
 
 KeyCode FromSdl(SDL_Keycode key) {
-  if (key >= SDLK_a && key <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (key - SDLK_a));
-  if (key >= SDLK_0 && key <= SDLK_9)
-    return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (key - SDLK_0));
-  if (key >= SDLK_F1 && key <= SDLK_F12) return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (key - SDLK_F1));
-  switch (key) {
-    case SDLK_BACKSPACE: return KeyCode::Backspace;
-    case SDLK_TAB: return KeyCode::Tab;
-    case SDLK_RETURN: case SDLK_KP_ENTER: return KeyCode::Return;
-    case SDLK_ESCAPE: case SDLK_AC_BACK: return KeyCode::Escape;  // Android's back button
-    case SDLK_SPACE: return KeyCode::Space;
-    case SDLK_DELETE: return KeyCode::Delete;
-    case SDLK_UP: return KeyCode::UpArrow;
-    case SDLK_DOWN: return KeyCode::DownArrow;
-    case SDLK_LEFT: return KeyCode::LeftArrow;
-    case SDLK_RIGHT: return KeyCode::RightArrow;
-    case SDLK_LSHIFT: return KeyCode::LeftShift;
-    case SDLK_RSHIFT: return KeyCode::RightShift;
-    case SDLK_LCTRL: return KeyCode::LeftControl;
-    case SDLK_RCTRL: return KeyCode::RightControl;
-    case SDLK_LALT: return KeyCode::LeftAlt;
-    case SDLK_RALT: return KeyCode::RightAlt;
-    case SDLK_HOME: return KeyCode::Home;
-    case SDLK_END: return KeyCode::End;
-    case SDLK_PAGEUP: return KeyCode::PageUp;
-    case SDLK_PAGEDOWN: return KeyCode::PageDown;
-    case SDLK_INSERT: return KeyCode::Insert;
-    default: return KeyCode::None;
-  }
+    if (key >= SDLK_a && key <= SDLK_z)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (key - SDLK_a));
+    if (key >= SDLK_0 && key <= SDLK_9)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (key - SDLK_0));
+    if (key >= SDLK_F1 && key <= SDLK_F12)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (key - SDLK_F1));
+    switch (key) {
+        case SDLK_BACKSPACE:
+            return KeyCode::Backspace;
+        case SDLK_TAB:
+            return KeyCode::Tab;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return KeyCode::Return;
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+            return KeyCode::Escape;  // Android's back button
+        case SDLK_SPACE:
+            return KeyCode::Space;
+        case SDLK_DELETE:
+            return KeyCode::Delete;
+        case SDLK_UP:
+            return KeyCode::UpArrow;
+        case SDLK_DOWN:
+            return KeyCode::DownArrow;
+        case SDLK_LEFT:
+            return KeyCode::LeftArrow;
+        case SDLK_RIGHT:
+            return KeyCode::RightArrow;
+        case SDLK_LSHIFT:
+            return KeyCode::LeftShift;
+        case SDLK_RSHIFT:
+            return KeyCode::RightShift;
+        case SDLK_LCTRL:
+            return KeyCode::LeftControl;
+        case SDLK_RCTRL:
+            return KeyCode::RightControl;
+        case SDLK_LALT:
+            return KeyCode::LeftAlt;
+        case SDLK_RALT:
+            return KeyCode::RightAlt;
+        case SDLK_HOME:
+            return KeyCode::Home;
+        case SDLK_END:
+            return KeyCode::End;
+        case SDLK_PAGEUP:
+            return KeyCode::PageUp;
+        case SDLK_PAGEDOWN:
+            return KeyCode::PageDown;
+        case SDLK_INSERT:
+            return KeyCode::Insert;
+        default:
+            return KeyCode::None;
+    }
 }
 
 int MousePointer(Uint8 button) {
-  switch (button) {
-    case SDL_BUTTON_LEFT: return kMouseLeft;
-    case SDL_BUTTON_RIGHT: return kMouseRight;
-    case SDL_BUTTON_MIDDLE: return kMouseMiddle;
-    default: return 0;  // other buttons are not pointers
-  }
+    switch (button) {
+        case SDL_BUTTON_LEFT:
+            return kMouseLeft;
+        case SDL_BUTTON_RIGHT:
+            return kMouseRight;
+        case SDL_BUTTON_MIDDLE:
+            return kMouseMiddle;
+        default:
+            return 0;  // other buttons are not pointers
+    }
 }
 
 void Dispatch(const InputEvent& event) {
-  EventSystem* system = EventSystem::current();
-  if (!system) return;
-  switch (event.kind) {
-    case InputEvent::Kind::PointerDown: system->HandlePointerDown(event.pointerId, event.position); break;
-    case InputEvent::Kind::PointerUp: system->HandlePointerUp(event.pointerId, event.position); break;
-    case InputEvent::Kind::PointerMove: system->HandlePointerMove(event.pointerId, event.position); break;
-    case InputEvent::Kind::MouseMove:
-      // Held buttons drag; the left pointer also hovers when not held.
-      for (int id : {kMouseLeft, kMouseRight, kMouseMiddle}) {
-        if (system->IsPressed(id) || id == kMouseLeft) system->HandlePointerMove(id, event.position);
-      }
-      break;
-    default: break;
-  }
+    EventSystem* system = EventSystem::current();
+    if (!system) return;
+    switch (event.kind) {
+        case InputEvent::Kind::PointerDown:
+            system->HandlePointerDown(event.pointerId, event.position);
+            break;
+        case InputEvent::Kind::PointerUp:
+            system->HandlePointerUp(event.pointerId, event.position);
+            break;
+        case InputEvent::Kind::PointerMove:
+            system->HandlePointerMove(event.pointerId, event.position);
+            break;
+        case InputEvent::Kind::MouseMove:
+            // Held buttons drag; the left pointer also hovers when not held.
+            for (int id : {kMouseLeft, kMouseRight, kMouseMiddle}) {
+                if (system->IsPressed(id) || id == kMouseLeft)
+                    system->HandlePointerMove(id, event.position);
+            }
+            break;
+        default:
+            break;
+    }
 }
 
 }  // namespace
@@ -74,111 +112,114 @@ void Dispatch(const InputEvent& event) {
 InputSystem::InputSystem(bool pollPlatform) : pollPlatform_(pollPlatform) {}
 
 std::shared_ptr<InputSystem> InputSystem::EnsureInstalled() {
-  if (auto existing = Engine::GetSystem<InputSystem>()) return existing;
-  auto system = std::make_shared<InputSystem>(false);
-  Engine::AddSystem(system);
-  return system;
+    if (auto existing = Engine::GetSystem<InputSystem>()) return existing;
+    auto system = std::make_shared<InputSystem>(false);
+    Engine::AddSystem(system);
+    return system;
 }
 
 Vector2 InputSystem::FromWindowPoints(int x, int y) const {
-  RenderBackend* backend = RenderBackend::Current();
-  if (!backend) return {static_cast<float>(x), static_cast<float>(y)};
-  const float k = backend->pointsToPixels();
-  return {x * k, static_cast<float>(backend->height()) - y * k};
+    RenderBackend* backend = RenderBackend::Current();
+    if (!backend) return {static_cast<float>(x), static_cast<float>(y)};
+    const float k = backend->pointsToPixels();
+    return {x * k, static_cast<float>(backend->height()) - y * k};
 }
 
 int InputSystem::FingerId(long long sdlFinger, bool create) {
-  if (auto it = fingers_.find(sdlFinger); it != fingers_.end()) return it->second;
-  if (!create) return -1000;
-  int id = 0;
-  for (bool taken = true; taken; ++id) {
-    taken = false;
-    for (const auto& [finger, used] : fingers_) taken = taken || used == id;
-    if (!taken) break;
-  }
-  fingers_[sdlFinger] = id;
-  return id;
+    if (auto it = fingers_.find(sdlFinger); it != fingers_.end()) return it->second;
+    if (!create) return -1000;
+    int id = 0;
+    for (bool taken = true; taken; ++id) {
+        taken = false;
+        for (const auto& [finger, used] : fingers_) taken = taken || used == id;
+        if (!taken) break;
+    }
+    fingers_[sdlFinger] = id;
+    return id;
 }
 
 void InputSystem::Translate(const SDL_Event& e) {
-  InputEvent event;
-  event.dueTime = Time::unscaledTime();
-  RenderBackend* backend = RenderBackend::Current();
-  switch (e.type) {
-    case SDL_QUIT:
-      Engine::RequestQuit();
-      return;
-    case SDL_WINDOWEVENT:
-      if (backend) backend->HandleEvent(e);
-      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
-        if (EventSystem* system = EventSystem::current()) system->CancelAll();
-      return;
-    case SDL_KEYDOWN:
-    case SDL_KEYUP:
-      event.kind = e.type == SDL_KEYDOWN ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
-      event.key = FromSdl(e.key.keysym.sym);
-      if (event.key == KeyCode::None) return;
-      if (e.type == SDL_KEYDOWN && event.key == KeyCode::Backspace) {
-        InputEvent text = event;
-        text.kind = InputEvent::Kind::Text;
-        text.text = "\b";
-        InputQueue::Push(event);
-        InputQueue::Push(text);
-        return;
-      }
-      break;
-    case SDL_TEXTINPUT:
-      event.kind = InputEvent::Kind::Text;
-      event.text = e.text.text;
-      break;
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-      if (e.button.which == SDL_TOUCH_MOUSEID) return;  // fingers come as touch events
-      event.pointerId = MousePointer(e.button.button);
-      if (event.pointerId == 0) return;
-      event.kind = e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::PointerDown : InputEvent::Kind::PointerUp;
-      event.position = FromWindowPoints(e.button.x, e.button.y);
-      break;
-    case SDL_MOUSEMOTION:
-      if (e.motion.which == SDL_TOUCH_MOUSEID) return;
-      event.kind = InputEvent::Kind::MouseMove;
-      event.position = FromWindowPoints(e.motion.x, e.motion.y);
-      break;
-    case SDL_FINGERDOWN:
-    case SDL_FINGERMOTION:
-    case SDL_FINGERUP: {
-      if (!backend) return;
-      event.pointerId = FingerId(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
-      if (event.pointerId < 0) return;
-      event.kind = e.type == SDL_FINGERDOWN   ? InputEvent::Kind::PointerDown
-                   : e.type == SDL_FINGERUP ? InputEvent::Kind::PointerUp
-                                            : InputEvent::Kind::PointerMove;
-      // Touch coordinates are fractions of the window, y down.
-      event.position = {e.tfinger.x * backend->width(), (1 - e.tfinger.y) * backend->height()};
-      if (e.type == SDL_FINGERUP) fingers_.erase(e.tfinger.fingerId);
-      break;
+    InputEvent event;
+    event.dueTime = Time::unscaledTime();
+    RenderBackend* backend = RenderBackend::Current();
+    switch (e.type) {
+        case SDL_QUIT:
+            Engine::RequestQuit();
+            return;
+        case SDL_WINDOWEVENT:
+            if (backend) backend->HandleEvent(e);
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                if (EventSystem* system = EventSystem::current()) system->CancelAll();
+            return;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            event.kind =
+                e.type == SDL_KEYDOWN ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
+            event.key = FromSdl(e.key.keysym.sym);
+            if (event.key == KeyCode::None) return;
+            if (e.type == SDL_KEYDOWN && event.key == KeyCode::Backspace) {
+                InputEvent text = event;
+                text.kind = InputEvent::Kind::Text;
+                text.text = "\b";
+                InputQueue::Push(event);
+                InputQueue::Push(text);
+                return;
+            }
+            break;
+        case SDL_TEXTINPUT:
+            event.kind = InputEvent::Kind::Text;
+            event.text = e.text.text;
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID) return;  // fingers come as touch events
+            event.pointerId = MousePointer(e.button.button);
+            if (event.pointerId == 0) return;
+            event.kind = e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::PointerDown
+                                                       : InputEvent::Kind::PointerUp;
+            event.position = FromWindowPoints(e.button.x, e.button.y);
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID) return;
+            event.kind = InputEvent::Kind::MouseMove;
+            event.position = FromWindowPoints(e.motion.x, e.motion.y);
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            if (!backend) return;
+            event.pointerId = FingerId(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
+            if (event.pointerId < 0) return;
+            event.kind = e.type == SDL_FINGERDOWN ? InputEvent::Kind::PointerDown
+                         : e.type == SDL_FINGERUP ? InputEvent::Kind::PointerUp
+                                                  : InputEvent::Kind::PointerMove;
+            // Touch coordinates are fractions of the window, y down.
+            event.position = {e.tfinger.x * backend->width(),
+                              (1 - e.tfinger.y) * backend->height()};
+            if (e.type == SDL_FINGERUP) fingers_.erase(e.tfinger.fingerId);
+            break;
+        }
+        default:
+            return;
     }
-    default:
-      return;
-  }
-  InputQueue::Push(std::move(event));
+    InputQueue::Push(std::move(event));
 }
 
 void InputSystem::PollEvents() {
-  Input::BeginFrame();
-  if (pollPlatform_) {
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) Translate(e);
-  }
-  for (const InputEvent& event : InputQueue::TakeDue(Time::unscaledTime())) {
-    Input::Apply(event);
-    Dispatch(event);
-  }
+    Input::BeginFrame();
+    if (pollPlatform_) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) Translate(e);
+    }
+    for (const InputEvent& event : InputQueue::TakeDue(Time::unscaledTime())) {
+        Input::Apply(event);
+        Dispatch(event);
+    }
 }
 
 void InputSystem::OnReset() {
-  fingers_.clear();
-  InputQueue::Clear();
+    fingers_.clear();
+    InputQueue::Clear();
 }
 
 }  // namespace engine

@@ -14,26 +14,26 @@ union SDL_Event;
 namespace engine {
 
 class InputSystem : public EngineSystem {
- public:
-  // pollPlatform false (headless) reads only the queue; SDL is not asked for events.
-  explicit InputSystem(bool pollPlatform);
-  // The engine's input system, added (without platform polling) when there is none.
-  static std::shared_ptr<InputSystem> EnsureInstalled();
-  void SetPollPlatform(bool poll) { pollPlatform_ = poll; }
+public:
+    // pollPlatform false (headless) reads only the queue; SDL is not asked for events.
+    explicit InputSystem(bool pollPlatform);
+    // The engine's input system, added (without platform polling) when there is none.
+    static std::shared_ptr<InputSystem> EnsureInstalled();
+    void SetPollPlatform(bool poll) { pollPlatform_ = poll; }
 
-  void PollEvents() override;
-  void OnReset() override;
-  int order() const override { return -100; }
+    void PollEvents() override;
+    void OnReset() override;
+    int order() const override { return -100; }
 
-  // Converts one SDL event into queue events (public for tests of the mapping).
-  void Translate(const SDL_Event& event);
+    // Converts one SDL event into queue events (public for tests of the mapping).
+    void Translate(const SDL_Event& event);
 
- private:
-  int FingerId(long long sdlFinger, bool create);
-  Vector2 FromWindowPoints(int x, int y) const;
+private:
+    int FingerId(long long sdlFinger, bool create);
+    Vector2 FromWindowPoints(int x, int y) const;
 
-  bool pollPlatform_;
-  std::map<long long, int> fingers_;  // SDL finger id -> pointer id 0, 1, ...
+    bool pollPlatform_;
+    std::map<long long, int> fingers_;  // SDL finger id -> pointer id 0, 1, ...
 };
 
 }  // namespace engine

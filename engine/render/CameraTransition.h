@@ -16,23 +16,23 @@ namespace engine {
 class Texture;
 
 class CameraTransition : public Behaviour, public IImageEffect {
- public:
-  // "Fold", "PageCurl", "Cube", "Swap" or "Gate"; set before the first render.
-  std::string effect = "Fold";
-  float progress = 0;  // [0, 1]
-  std::shared_ptr<Texture> secondTexture;
+public:
+    // "Fold", "PageCurl", "Cube", "Swap" or "Gate"; set before the first render.
+    std::string effect = "Fold";
+    float progress = 0;  // [0, 1]
+    std::shared_ptr<Texture> secondTexture;
 
-  // The effect's material (parameters such as "_Perspective"); nullptr when the shader is
-  // missing. Made on first use.
-  Material* material();
-  // True when the effect's shader exists and the renderer supports it.
-  bool isSupported();
+    // The effect's material (parameters such as "_Perspective"); nullptr when the shader is
+    // missing. Made on first use.
+    Material* material();
+    // True when the effect's shader exists and the renderer supports it.
+    bool isSupported();
 
-  void OnRenderImage(RenderTexture* source, RenderTexture* destination) override;
+    void OnRenderImage(RenderTexture* source, RenderTexture* destination) override;
 
- private:
-  std::unique_ptr<Material> material_;
-  std::string materialFor_;
+private:
+    std::unique_ptr<Material> material_;
+    std::string materialFor_;
 };
 
 }  // namespace engine

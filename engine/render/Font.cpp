@@ -12,112 +12,126 @@ namespace {
 constexpr const char* kSystemAndika = "/usr/share/fonts/truetype/andika/Andika-Regular.ttf";
 
 bool EnsureTtf() {
-  if (TTF_WasInit()) return true;
-  if (TTF_Init() != 0) {
-    Log::Error("Font: SDL_ttf cannot start: {}", TTF_GetError());
-    return false;
-  }
-  return true;
+    if (TTF_WasInit()) return true;
+    if (TTF_Init() != 0) {
+        Log::Error("Font: SDL_ttf cannot start: {}", TTF_GetError());
+        return false;
+    }
+    return true;
 }
 
 std::filesystem::path& SearchPath() {
-  static std::filesystem::path path;
-  return path;
+    static std::filesystem::path path;
+    return path;
 }
 
 int TtfStyle(FontStyle style) {
-  switch (style) {
-    case FontStyle::Bold: return TTF_STYLE_BOLD;
-    case FontStyle::Italic: return TTF_STYLE_ITALIC;
-    case FontStyle::BoldAndItalic: return TTF_STYLE_BOLD | TTF_STYLE_ITALIC;
-    case FontStyle::Normal: break;
-  }
-  return TTF_STYLE_NORMAL;
+    switch (style) {
+        case FontStyle::Bold:
+            return TTF_STYLE_BOLD;
+        case FontStyle::Italic:
+            return TTF_STYLE_ITALIC;
+        case FontStyle::BoldAndItalic:
+            return TTF_STYLE_BOLD | TTF_STYLE_ITALIC;
+        case FontStyle::Normal:
+            break;
+    }
+    return TTF_STYLE_NORMAL;
 }
 }  // namespace
 
 std::shared_ptr<Font> Font::LoadFile(const std::filesystem::path& file) {
-  if (!EnsureTtf()) return nullptr;
-  TTF_Font* probe = TTF_OpenFont(file.string().c_str(), 16);
-  if (!probe) {
-    Log::Warning("Font: cannot open {}: {}", file.string(), TTF_GetError());
-    return nullptr;
-  }
-  auto font = std::shared_ptr<Font>(new Font(file));
-  font->SetName(file.stem().string());
-  font->sizes_[{16, FontStyle::Normal}] = probe;
-  return font;
+    if (!EnsureTtf()) return nullptr;
+    TTF_Font* probe = TTF_OpenFont(file.string().c_str(), 16);
+    if (!probe) {
+        Log::Warning("Font: cannot open {}: {}", file.string(), TTF_GetError());
+        return nullptr;
+    }
+    auto font = std::shared_ptr<Font>(new Font(file));
+    font->SetName(file.stem().string());
+    font->sizes_[{16, FontStyle::Normal}] = probe;
+    return font;
 }
 
-void Font::SetDefaultSearchPath(std::filesystem::path fontsFolder) { SearchPath() = std::move(fontsFolder); }
+void Font::SetDefaultSearchPath(std::filesystem::path fontsFolder) {
+    SearchPath() = std::move(fontsFolder);
+}
 
 std::shared_ptr<Font> Font::Default() {
-  static std::shared_ptr<Font> cached;
-  static std::filesystem::path cachedFrom;
-  std::vector<std::filesystem::path> candidates;
-  if (!SearchPath().empty()) candidates.push_back(SearchPath() / "Andika-Regular.ttf");
-  candidates.emplace_back(kSystemAndika);
-  for (const auto& candidate : candidates) {
-    std::error_code ec;
-    if (!std::filesystem::exists(candidate, ec)) continue;
-    if (cached && cachedFrom == candidate) return cached;
-    if (auto font = LoadFile(candidate)) {
-      cached = font;
-      cachedFrom = candidate;
-      return cached;
+    static std::shared_ptr<Font> cached;
+    static std::filesystem::path cachedFrom;
+    std::vector<std::filesystem::path> candidates;
+    if (!SearchPath().empty()) candidates.push_back(SearchPath() / "Andika-Regular.ttf");
+    candidates.emplace_back(kSystemAndika);
+    for (const auto& candidate : candidates) {
+        std::error_code ec;
+        if (!std::filesystem::exists(candidate, ec)) continue;
+        if (cached && cachedFrom == candidate) return cached;
+        if (auto font = LoadFile(candidate)) {
+            cached = font;
+            cachedFrom = candidate;
+            return cached;
+        }
     }
-  }
-  Log::Error("Font: no default font found (Andika)");
-  return nullptr;
+    Log::Error("Font: no default font found (Andika)");
+    return nullptr;
 }
 
 Font::~Font() {
-  if (!TTF_WasInit()) return;
-  for (auto& [key, font] : sizes_) TTF_CloseFont(font);
+    if (!TTF_WasInit()) return;
+    for (auto& [key, font] : sizes_) TTF_CloseFont(font);
 }
 
 TTF_Font* Font::AtSize(int pixelSize, FontStyle style) {
-  pixelSize = std::max(1, pixelSize);
-  auto key = std::make_pair(pixelSize, style);
-  if (auto it = sizes_.find(key); it != sizes_.end()) return it->second;
-  if (!EnsureTtf()) return nullptr;
-  TTF_Font* font = TTF_OpenFont(file_.string().c_str(), pixelSize);
-  if (!font) {
-    Log::Warning("Font: cannot open {} at {} px: {}", file_.string(), pixelSize, TTF_GetError());
-    return nullptr;
-  }
-  TTF_SetFontStyle(font, TtfStyle(style));
-  TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-  sizes_[key] = font;
-  return font;
+    pixelSize = std::max(1, pixelSize);
+    auto key = std::make_pair(pixelSize, style);
+    if (auto it = sizes_.find(key); it != sizes_.end()) return it->second;
+    if (!EnsureTtf()) return nullptr;
+    TTF_Font* font = TTF_OpenFont(file_.string().c_str(), pixelSize);
+    if (!font) {
+        Log::Warning("Font: cannot open {} at {} px: {}", file_.string(), pixelSize,
+                     TTF_GetError());
+        return nullptr;
+    }
+    TTF_SetFontStyle(font, TtfStyle(style));
+    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    sizes_[key] = font;
+    return font;
 }
 
 int Font::LineHeight(int pixelSize) {
-  TTF_Font* font = AtSize(pixelSize);
-  return font ? TTF_FontLineSkip(font) : pixelSize;
+    TTF_Font* font = AtSize(pixelSize);
+    return font ? TTF_FontLineSkip(font) : pixelSize;
 }
 
-std::shared_ptr<Texture> Font::Render(std::string_view utf8, int pixelSize, FontStyle style, int wrapWidth,
-                                      HorizontalAlign align) {
-  if (utf8.empty()) return nullptr;
-  TTF_Font* font = AtSize(pixelSize, style);
-  if (!font) return nullptr;
-  switch (align) {
-    case HorizontalAlign::Left: TTF_SetFontWrappedAlign(font, TTF_WRAPPED_ALIGN_LEFT); break;
-    case HorizontalAlign::Center: TTF_SetFontWrappedAlign(font, TTF_WRAPPED_ALIGN_CENTER); break;
-    case HorizontalAlign::Right: TTF_SetFontWrappedAlign(font, TTF_WRAPPED_ALIGN_RIGHT); break;
-  }
-  std::string text(utf8);
-  // wrapLength 0 still breaks at '\n'.
-  SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
-                                                         static_cast<Uint32>(std::max(0, wrapWidth)));
-  if (!surface) {
-    Log::Warning("Font: cannot render \"{}\": {}", text, TTF_GetError());
-    return nullptr;
-  }
-  auto texture = Texture::FromSurface(surface);
-  if (texture) texture->SetName("Text " + text.substr(0, 24));
-  return texture;
+std::shared_ptr<Texture> Font::Render(std::string_view utf8, int pixelSize, FontStyle style,
+                                      int wrapWidth, HorizontalAlign align) {
+    if (utf8.empty()) return nullptr;
+    TTF_Font* font = AtSize(pixelSize, style);
+    if (!font) return nullptr;
+    switch (align) {
+        case HorizontalAlign::Left:
+            TTF_SetFontWrappedAlign(font, TTF_WRAPPED_ALIGN_LEFT);
+            break;
+        case HorizontalAlign::Center:
+            TTF_SetFontWrappedAlign(font, TTF_WRAPPED_ALIGN_CENTER);
+            break;
+        case HorizontalAlign::Right:
+            TTF_SetFontWrappedAlign(font, TTF_WRAPPED_ALIGN_RIGHT);
+            break;
+    }
+    std::string text(utf8);
+    // wrapLength 0 still breaks at '\n'.
+    SDL_Surface* surface =
+        TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
+                                       static_cast<Uint32>(std::max(0, wrapWidth)));
+    if (!surface) {
+        Log::Warning("Font: cannot render \"{}\": {}", text, TTF_GetError());
+        return nullptr;
+    }
+    auto texture = Texture::FromSurface(surface);
+    if (texture) texture->SetName("Text " + text.substr(0, 24));
+    return texture;
 }
 
 }  // namespace engine

@@ -18,34 +18,34 @@ enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
 enum class HorizontalAlign { Left, Center, Right };
 
 class Font : public Asset {
- public:
-  // Opens a .ttf/.otf file; nullptr (after a warning log) when it is not a usable font.
-  static std::shared_ptr<Font> LoadFile(const std::filesystem::path& file);
-  // The bundled font (Andika, full Cyrillic incl. Ґ Є І Ї): "Fonts/Andika-Regular"
-  // under the assets root, else the system's copy; nullptr when neither exists.
-  static std::shared_ptr<Font> Default();
-  // Where Default() looks first (the assets root's "Fonts" folder is set by the app).
-  static void SetDefaultSearchPath(std::filesystem::path fontsFolder);
+public:
+    // Opens a .ttf/.otf file; nullptr (after a warning log) when it is not a usable font.
+    static std::shared_ptr<Font> LoadFile(const std::filesystem::path& file);
+    // The bundled font (Andika, full Cyrillic incl. Ґ Є І Ї): "Fonts/Andika-Regular"
+    // under the assets root, else the system's copy; nullptr when neither exists.
+    static std::shared_ptr<Font> Default();
+    // Where Default() looks first (the assets root's "Fonts" folder is set by the app).
+    static void SetDefaultSearchPath(std::filesystem::path fontsFolder);
 
-  ~Font() override;
-  Font(const Font&) = delete;
-  Font& operator=(const Font&) = delete;
+    ~Font() override;
+    Font(const Font&) = delete;
+    Font& operator=(const Font&) = delete;
 
-  // The font at a pixel size (>= 1) and style; cached; nullptr when it cannot be opened.
-  TTF_Font* AtSize(int pixelSize, FontStyle style = FontStyle::Normal);
-  // Height of one line in pixels at that size.
-  int LineHeight(int pixelSize);
-  // Renders UTF-8 text in white; lines break at '\n' and, when wrapWidth > 0, at the
-  // last space before wrapWidth pixels. nullptr for empty text or on failure.
-  std::shared_ptr<Texture> Render(std::string_view utf8, int pixelSize, FontStyle style, int wrapWidth,
-                                  HorizontalAlign align);
-  const std::filesystem::path& file() const { return file_; }
+    // The font at a pixel size (>= 1) and style; cached; nullptr when it cannot be opened.
+    TTF_Font* AtSize(int pixelSize, FontStyle style = FontStyle::Normal);
+    // Height of one line in pixels at that size.
+    int LineHeight(int pixelSize);
+    // Renders UTF-8 text in white; lines break at '\n' and, when wrapWidth > 0, at the
+    // last space before wrapWidth pixels. nullptr for empty text or on failure.
+    std::shared_ptr<Texture> Render(std::string_view utf8, int pixelSize, FontStyle style,
+                                    int wrapWidth, HorizontalAlign align);
+    const std::filesystem::path& file() const { return file_; }
 
- private:
-  explicit Font(std::filesystem::path file) : file_(std::move(file)) {}
+private:
+    explicit Font(std::filesystem::path file) : file_(std::move(file)) {}
 
-  std::filesystem::path file_;
-  std::map<std::pair<int, FontStyle>, TTF_Font*> sizes_;
+    std::filesystem::path file_;
+    std::map<std::pair<int, FontStyle>, TTF_Font*> sizes_;
 };
 
 }  // namespace engine

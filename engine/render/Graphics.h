@@ -24,48 +24,49 @@ class Material;
 enum class BlendMode { Alpha, Opaque, Additive };
 
 struct Vertex {
-  Vector2 position;  // view units, y up
-  Color color{1, 1, 1, 1};
-  Vector2 uv;        // [0, 1], v up
+    Vector2 position;  // view units, y up
+    Color color{1, 1, 1, 1};
+    Vector2 uv;  // [0, 1], v up
 };
 
 class Graphics {
- public:
-  // Redirects drawing to `target` (nullptr: the screen) for the scope's lifetime, with
-  // the given view size (view units spanning the target). Scopes nest.
-  class TargetScope {
-   public:
-    TargetScope(RenderTexture* target, Vector2 viewSize);
-    ~TargetScope();
-    TargetScope(const TargetScope&) = delete;
-    TargetScope& operator=(const TargetScope&) = delete;
-  };
+public:
+    // Redirects drawing to `target` (nullptr: the screen) for the scope's lifetime, with
+    // the given view size (view units spanning the target). Scopes nest.
+    class TargetScope {
+    public:
+        TargetScope(RenderTexture* target, Vector2 viewSize);
+        ~TargetScope();
+        TargetScope(const TargetScope&) = delete;
+        TargetScope& operator=(const TargetScope&) = delete;
+    };
 
-  // Size of the current view in view units.
-  static Vector2 viewSize();
-  // Size of the current target in pixels.
-  static Vector2 targetPixelSize();
-  // Fills the whole current target with a colour (replacing what was there).
-  static void Clear(Color color);
-  // Draws a textured quad; corners bottom-left, top-left, top-right, bottom-right in view
-  // units (any shape: rotation and scale come from the caller). nullptr texture = white.
-  static void DrawQuad(Texture* texture, const std::array<Vector2, 4>& corners, Rect uv, Color tint,
-                       BlendMode blend = BlendMode::Alpha);
-  // Axis-aligned form of DrawQuad.
-  static void DrawRect(Rect rect, Texture* texture, Rect uv = {0, 0, 1, 1}, Color tint = {1, 1, 1, 1},
-                       BlendMode blend = BlendMode::Alpha);
-  // Draws triangles (indices into vertices, three per triangle; empty = consecutive).
-  static void DrawMesh(Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices = {},
-                       BlendMode blend = BlendMode::Alpha);
-  // Draws `source` over the whole of `target` (nullptr: the screen) through the
-  // material's effect program, or as a plain copy without a material.
-  static void Blit(Texture* source, RenderTexture* target, const Material* material = nullptr);
-  // Reads the pixels of `target` (nullptr: the screen) as RGBA bytes, rows from the top.
-  static bool ReadPixels(RenderTexture* target, std::vector<std::uint8_t>& rgba, int& width, int& height);
+    // Size of the current view in view units.
+    static Vector2 viewSize();
+    // Size of the current target in pixels.
+    static Vector2 targetPixelSize();
+    // Fills the whole current target with a colour (replacing what was there).
+    static void Clear(Color color);
+    // Draws a textured quad; corners bottom-left, top-left, top-right, bottom-right in view
+    // units (any shape: rotation and scale come from the caller). nullptr texture = white.
+    static void DrawQuad(Texture* texture, const std::array<Vector2, 4>& corners, Rect uv,
+                         Color tint, BlendMode blend = BlendMode::Alpha);
+    // Axis-aligned form of DrawQuad.
+    static void DrawRect(Rect rect, Texture* texture, Rect uv = {0, 0, 1, 1},
+                         Color tint = {1, 1, 1, 1}, BlendMode blend = BlendMode::Alpha);
+    // Draws triangles (indices into vertices, three per triangle; empty = consecutive).
+    static void DrawMesh(Texture* texture, std::span<const Vertex> vertices,
+                         std::span<const int> indices = {}, BlendMode blend = BlendMode::Alpha);
+    // Draws `source` over the whole of `target` (nullptr: the screen) through the
+    // material's effect program, or as a plain copy without a material.
+    static void Blit(Texture* source, RenderTexture* target, const Material* material = nullptr);
+    // Reads the pixels of `target` (nullptr: the screen) as RGBA bytes, rows from the top.
+    static bool ReadPixels(RenderTexture* target, std::vector<std::uint8_t>& rgba, int& width,
+                           int& height);
 
-  // Number of draw calls since the last ResetStats (benchmarks).
-  static int drawCalls();
-  static void ResetStats();
+    // Number of draw calls since the last ResetStats (benchmarks).
+    static int drawCalls();
+    static void ResetStats();
 };
 
 }  // namespace engine

@@ -9,17 +9,17 @@ namespace engine {
 
 // SDL's software renderer drawing into an RGBA surface in memory: no display needed.
 class HeadlessBackend : public RenderBackend {
- public:
-  // nullptr (after an error log) when the surface or renderer cannot be made.
-  static std::unique_ptr<HeadlessBackend> Open(int width, int height);
-  ~HeadlessBackend() override;
+public:
+    // nullptr (after an error log) when the surface or renderer cannot be made.
+    static std::unique_ptr<HeadlessBackend> Open(int width, int height);
+    ~HeadlessBackend() override;
 
-  bool isHeadless() const override { return true; }
-  void Present() override;
+    bool isHeadless() const override { return true; }
+    void Present() override;
 
- private:
-  HeadlessBackend() = default;
-  SDL_Surface* surface_ = nullptr;
+private:
+    HeadlessBackend() = default;
+    SDL_Surface* surface_ = nullptr;
 };
 
 }  // namespace engine

@@ -18,73 +18,73 @@ namespace engine {
 
 // What the active renderer can do; shaders check it in isSupported().
 struct RenderCaps {
-  bool renderTargets = false;  // SDL target textures (render textures, Blit)
-  bool geometry = false;       // SDL_RenderGeometry (meshes, rotated quads)
-  bool accelerated = false;    // a GPU renderer rather than SDL's software one
-  std::string rendererName;
+    bool renderTargets = false;  // SDL target textures (render textures, Blit)
+    bool geometry = false;       // SDL_RenderGeometry (meshes, rotated quads)
+    bool accelerated = false;    // a GPU renderer rather than SDL's software one
+    std::string rendererName;
 };
 
 struct WindowOptions {
-  std::string title = "Grovekeep";
-  int width = 1280;   // window size in points when windowed
-  int height = 720;
-  bool fullscreen = false;  // desktop fullscreen at the display's size
-  bool vsync = true;
+    std::string title = "Grovekeep";
+    int width = 1280;  // window size in points when windowed
+    int height = 720;
+    bool fullscreen = false;  // desktop fullscreen at the display's size
+    bool vsync = true;
 };
 
 class RenderBackend {
- public:
-  // Opens a resizable, high-DPI aware window with an accelerated renderer (vsync), falling
-  // back to SDL's software renderer. Returns nullptr (after an error log) when no window
-  // can be opened. The new backend becomes the current one.
-  static std::unique_ptr<RenderBackend> CreateWindow(const WindowOptions& options);
-  // Draws into an off-screen surface of width x height pixels with SDL's software
-  // renderer; needs no display. The new backend becomes the current one.
-  static std::unique_ptr<RenderBackend> CreateHeadless(int width = 1920, int height = 1080);
-  // The backend everything draws with, or nullptr when none exists.
-  static RenderBackend* Current();
-  // Changes every time a backend is created; textures upload again when it changed.
-  static std::uint64_t generation();
+public:
+    // Opens a resizable, high-DPI aware window with an accelerated renderer (vsync), falling
+    // back to SDL's software renderer. Returns nullptr (after an error log) when no window
+    // can be opened. The new backend becomes the current one.
+    static std::unique_ptr<RenderBackend> CreateWindow(const WindowOptions& options);
+    // Draws into an off-screen surface of width x height pixels with SDL's software
+    // renderer; needs no display. The new backend becomes the current one.
+    static std::unique_ptr<RenderBackend> CreateHeadless(int width = 1920, int height = 1080);
+    // The backend everything draws with, or nullptr when none exists.
+    static RenderBackend* Current();
+    // Changes every time a backend is created; textures upload again when it changed.
+    static std::uint64_t generation();
 
-  virtual ~RenderBackend();
-  RenderBackend(const RenderBackend&) = delete;
-  RenderBackend& operator=(const RenderBackend&) = delete;
+    virtual ~RenderBackend();
+    RenderBackend(const RenderBackend&) = delete;
+    RenderBackend& operator=(const RenderBackend&) = delete;
 
-  SDL_Renderer* renderer() const { return renderer_; }
-  const RenderCaps& caps() const { return caps_; }
-  virtual bool isHeadless() const = 0;
-  // Drawable size in pixels (a high-DPI window has more pixels than points).
-  int width() const { return width_; }
-  int height() const { return height_; }
-  float dpi() const { return dpi_; }
-  // Factor from window points (mouse coordinates) to drawable pixels.
-  float pointsToPixels() const { return pointsToPixels_; }
+    SDL_Renderer* renderer() const { return renderer_; }
+    const RenderCaps& caps() const { return caps_; }
+    virtual bool isHeadless() const = 0;
+    // Drawable size in pixels (a high-DPI window has more pixels than points).
+    int width() const { return width_; }
+    int height() const { return height_; }
+    float dpi() const { return dpi_; }
+    // Factor from window points (mouse coordinates) to drawable pixels.
+    float pointsToPixels() const { return pointsToPixels_; }
 
-  // Reacts to a window event (size changes); returns true when the drawable size changed.
-  virtual bool HandleEvent(const SDL_Event& event);
-  // Shows the finished frame (a window flips; headless keeps the surface as is).
-  virtual void Present() = 0;
-  // Reads the screen's pixels as RGBA bytes, rows from the top. Call before Present().
-  bool ReadScreen(std::vector<std::uint8_t>& rgba, int& width, int& height) const;
-  // Writes the screen as a PNG; false (after an error log) when it cannot.
-  bool SaveScreenshot(const std::filesystem::path& file) const;
+    // Reacts to a window event (size changes); returns true when the drawable size changed.
+    virtual bool HandleEvent(const SDL_Event& event);
+    // Shows the finished frame (a window flips; headless keeps the surface as is).
+    virtual void Present() = 0;
+    // Reads the screen's pixels as RGBA bytes, rows from the top. Call before Present().
+    bool ReadScreen(std::vector<std::uint8_t>& rgba, int& width, int& height) const;
+    // Writes the screen as a PNG; false (after an error log) when it cannot.
+    bool SaveScreenshot(const std::filesystem::path& file) const;
 
- protected:
-  RenderBackend();
-  void Adopt(SDL_Renderer* renderer, int width, int height, float dpi, float pointsToPixels);
-  void SetDrawableSize(int width, int height, float pointsToPixels);
-  // Destroys the renderer (and with it every texture it made); safe to call twice.
-  void ReleaseRenderer();
+protected:
+    RenderBackend();
+    void Adopt(SDL_Renderer* renderer, int width, int height, float dpi, float pointsToPixels);
+    void SetDrawableSize(int width, int height, float pointsToPixels);
+    // Destroys the renderer (and with it every texture it made); safe to call twice.
+    void ReleaseRenderer();
 
- private:
-  void PublishScreen() const;
+private:
+    void PublishScreen() const;
 
-  SDL_Renderer* renderer_ = nullptr;
-  RenderCaps caps_;
-  int width_ = 0;
-  int height_ = 0;
-  float dpi_ = 96;
-  float pointsToPixels_ = 1;
+    SDL_Renderer* renderer_ = nullptr;
+    RenderCaps caps_;
+    int width_ = 0;
+    int height_ = 0;
+    float dpi_ = 96;
+    float pointsToPixels_ = 1;
 };
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #include "engine/render/RenderSystem.h"
 
 #include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Resources.h"
@@ -24,22 +23,22 @@ namespace {
 // A sprite's 9-slice border comes from the JSON beside the picture ("<name>.json"), when
 // it has {"border": [left, bottom, right, top]} in pixels; other metadata is ignored.
 Vector4 ReadBorder(const std::filesystem::path& picture) {
-  std::filesystem::path sidecar = picture;
-  sidecar.replace_extension(".json");
-  std::ifstream in(sidecar);
-  if (!in) return {0, 0, 0, 0};
-  nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
-  if (json.is_discarded() || !json.is_object() || !json.contains("border")) return {0, 0, 0, 0};
-  if (!json["border"].is_array() || json["border"].size() != 4) {
-    Log::Warning("Sprite: ignoring malformed {}", sidecar.string());
-    return {0, 0, 0, 0};
-  }
-  Vector4 border;
-  for (int i = 0; i < 4; ++i) {
-    const auto& v = json["border"][static_cast<size_t>(i)];
-    border[i] = v.is_number() ? std::max(0.f, v.get<float>()) : 0.f;
-  }
-  return border;
+    std::filesystem::path sidecar = picture;
+    sidecar.replace_extension(".json");
+    std::ifstream in(sidecar);
+    if (!in) return {0, 0, 0, 0};
+    nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
+    if (json.is_discarded() || !json.is_object() || !json.contains("border")) return {0, 0, 0, 0};
+    if (!json["border"].is_array() || json["border"].size() != 4) {
+        Log::Warning("Sprite: ignoring malformed {}", sidecar.string());
+        return {0, 0, 0, 0};
+    }
+    Vector4 border;
+    for (int i = 0; i < 4; ++i) {
+        const auto& v = json["border"][static_cast<size_t>(i)];
+        border[i] = v.is_number() ? std::max(0.f, v.get<float>()) : 0.f;
+    }
+    return border;
 }
 
 }  // namespace
@@ -47,60 +46,64 @@ Vector4 ReadBorder(const std::filesystem::path& picture) {
 RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend) : backend_(std::move(backend)) {}
 
 RenderSystem::~RenderSystem() {
-  // Pooled render textures belong to this backend's renderer.
-  RenderTexture::ClearPool();
+    // Pooled render textures belong to this backend's renderer.
+    RenderTexture::ClearPool();
 }
 
 void RenderSystem::RegisterLoaders() {
-  static const std::vector<std::string> kPictures{".png", ".jpg", ".jpeg"};
-  Resources::RegisterLoader<Texture>(kPictures, [](const std::filesystem::path& file, std::string_view) {
-    return Texture::LoadFile(file);
-  });
-  Resources::RegisterLoader<Sprite>(kPictures, [](const std::filesystem::path& file, std::string_view path) {
-    auto texture = Resources::Load<Texture>(path);
-    if (!texture) return std::shared_ptr<Sprite>();
-    Rect whole{0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())};
-    return Sprite::Create(texture, whole, {0.5f, 0.5f}, ReadBorder(file));
-  });
-  TransitionShader::RegisterAll();
-  Resources::RegisterLoader<Font>({".ttf", ".otf"}, [](const std::filesystem::path& file, std::string_view) {
-    return Font::LoadFile(file);
-  });
+    static const std::vector<std::string> kPictures{".png", ".jpg", ".jpeg"};
+    Resources::RegisterLoader<Texture>(kPictures,
+                                       [](const std::filesystem::path& file, std::string_view) {
+                                           return Texture::LoadFile(file);
+                                       });
+    Resources::RegisterLoader<Sprite>(
+        kPictures, [](const std::filesystem::path& file, std::string_view path) {
+            auto texture = Resources::Load<Texture>(path);
+            if (!texture) return std::shared_ptr<Sprite>();
+            Rect whole{0, 0, static_cast<float>(texture->width()),
+                       static_cast<float>(texture->height())};
+            return Sprite::Create(texture, whole, {0.5f, 0.5f}, ReadBorder(file));
+        });
+    TransitionShader::RegisterAll();
+    Resources::RegisterLoader<Font>(
+        {".ttf", ".otf"},
+        [](const std::filesystem::path& file, std::string_view) { return Font::LoadFile(file); });
 }
 
 std::shared_ptr<RenderSystem> RenderSystem::Install(std::unique_ptr<RenderBackend> backend) {
-  if (!backend) return nullptr;
-  RegisterLoaders();
-  const bool headless = backend->isHeadless();
-  auto system = std::make_shared<RenderSystem>(std::move(backend));
-  Engine::AddSystem(system);
-  LayoutSystem::EnsureInstalled();
-  InputSystem::EnsureInstalled()->SetPollPlatform(!headless);
-  return system;
+    if (!backend) return nullptr;
+    RegisterLoaders();
+    const bool headless = backend->isHeadless();
+    auto system = std::make_shared<RenderSystem>(std::move(backend));
+    Engine::AddSystem(system);
+    LayoutSystem::EnsureInstalled();
+    InputSystem::EnsureInstalled()->SetPollPlatform(!headless);
+    return system;
 }
 
 void RenderSystem::RequestScreenshot(std::filesystem::path file, int atFrame, bool quitAfter) {
-  screenshotFile_ = std::move(file);
-  screenshotFrame_ = atFrame;
-  quitAfterScreenshot_ = quitAfter;
-  screenshotTaken_ = false;
-  screenshotOk_ = false;
+    screenshotFile_ = std::move(file);
+    screenshotFrame_ = atFrame;
+    quitAfterScreenshot_ = quitAfter;
+    screenshotTaken_ = false;
+    screenshotOk_ = false;
 }
 
 void RenderSystem::Render() {
-  Graphics::ResetStats();
-  {
-    Graphics::TargetScope screen(nullptr, {static_cast<float>(backend_->width()), static_cast<float>(backend_->height())});
-    Graphics::Clear(Color::black());
-    for (Camera* camera : Camera::SortedByDepth()) camera->Render();
-    CanvasRenderer::DrawCanvasesFor(nullptr);
-  }
-  if (screenshotFile_ && !screenshotTaken_ && Time::frameCount() >= screenshotFrame_) {
-    screenshotTaken_ = true;
-    screenshotOk_ = backend_->SaveScreenshot(*screenshotFile_);
-    if (quitAfterScreenshot_) Engine::RequestQuit();
-  }
-  backend_->Present();
+    Graphics::ResetStats();
+    {
+        Graphics::TargetScope screen(nullptr, {static_cast<float>(backend_->width()),
+                                               static_cast<float>(backend_->height())});
+        Graphics::Clear(Color::black());
+        for (Camera* camera : Camera::SortedByDepth()) camera->Render();
+        CanvasRenderer::DrawCanvasesFor(nullptr);
+    }
+    if (screenshotFile_ && !screenshotTaken_ && Time::frameCount() >= screenshotFrame_) {
+        screenshotTaken_ = true;
+        screenshotOk_ = backend_->SaveScreenshot(*screenshotFile_);
+        if (quitAfterScreenshot_) Engine::RequestQuit();
+    }
+    backend_->Present();
 }
 
 }  // namespace engine

@@ -13,35 +13,35 @@
 namespace engine {
 
 class RenderSystem : public EngineSystem {
- public:
-  explicit RenderSystem(std::unique_ptr<RenderBackend> backend);
-  ~RenderSystem() override;
+public:
+    explicit RenderSystem(std::unique_ptr<RenderBackend> backend);
+    ~RenderSystem() override;
 
-  // Adds a RenderSystem over `backend`, the layout pass and the input pass (reading
-  // SDL's events unless the backend is headless) to the Engine, and registers the render
-  // loaders. Returns the render system (nullptr when backend is nullptr).
-  static std::shared_ptr<RenderSystem> Install(std::unique_ptr<RenderBackend> backend);
-  // Registers the Resources loaders for Texture, Sprite and Font and the built-in page
-  // transition shaders (idempotent).
-  static void RegisterLoaders();
+    // Adds a RenderSystem over `backend`, the layout pass and the input pass (reading
+    // SDL's events unless the backend is headless) to the Engine, and registers the render
+    // loaders. Returns the render system (nullptr when backend is nullptr).
+    static std::shared_ptr<RenderSystem> Install(std::unique_ptr<RenderBackend> backend);
+    // Registers the Resources loaders for Texture, Sprite and Font and the built-in page
+    // transition shaders (idempotent).
+    static void RegisterLoaders();
 
-  RenderBackend& backend() const { return *backend_; }
-  // Writes the screen to `file` as a PNG at the end of the Render step of frame
-  // `atFrame` (Time::frameCount()); with quitAfter the run then ends.
-  void RequestScreenshot(std::filesystem::path file, int atFrame, bool quitAfter);
-  bool screenshotTaken() const { return screenshotTaken_; }
-  bool screenshotSucceeded() const { return screenshotOk_; }
+    RenderBackend& backend() const { return *backend_; }
+    // Writes the screen to `file` as a PNG at the end of the Render step of frame
+    // `atFrame` (Time::frameCount()); with quitAfter the run then ends.
+    void RequestScreenshot(std::filesystem::path file, int atFrame, bool quitAfter);
+    bool screenshotTaken() const { return screenshotTaken_; }
+    bool screenshotSucceeded() const { return screenshotOk_; }
 
-  void Render() override;
-  int order() const override { return 100; }
+    void Render() override;
+    int order() const override { return 100; }
 
- private:
-  std::unique_ptr<RenderBackend> backend_;
-  std::optional<std::filesystem::path> screenshotFile_;
-  int screenshotFrame_ = 0;
-  bool quitAfterScreenshot_ = false;
-  bool screenshotTaken_ = false;
-  bool screenshotOk_ = false;
+private:
+    std::unique_ptr<RenderBackend> backend_;
+    std::optional<std::filesystem::path> screenshotFile_;
+    int screenshotFrame_ = 0;
+    bool quitAfterScreenshot_ = false;
+    bool screenshotTaken_ = false;
+    bool screenshotOk_ = false;
 };
 
 }  // namespace engine

@@ -12,118 +12,129 @@
 namespace engine {
 
 std::shared_ptr<Texture> Texture::LoadFile(const std::filesystem::path& file) {
-  SDL_Surface* loaded = IMG_Load(file.string().c_str());
-  if (!loaded) {
-    Log::Warning("Texture: cannot load {}: {}", file.string(), IMG_GetError());
-    return nullptr;
-  }
-  auto texture = FromSurface(loaded);
-  if (!texture) Log::Warning("Texture: cannot convert {}: {}", file.string(), SDL_GetError());
-  return texture;
+    SDL_Surface* loaded = IMG_Load(file.string().c_str());
+    if (!loaded) {
+        Log::Warning("Texture: cannot load {}: {}", file.string(), IMG_GetError());
+        return nullptr;
+    }
+    auto texture = FromSurface(loaded);
+    if (!texture) Log::Warning("Texture: cannot convert {}: {}", file.string(), SDL_GetError());
+    return texture;
 }
 
 std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface) {
-  if (!surface) return nullptr;
-  SDL_Surface* rgba = surface;
-  if (surface->format->format != SDL_PIXELFORMAT_ABGR8888) {
-    rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ABGR8888, 0);
-    SDL_FreeSurface(surface);
-    if (!rgba) return nullptr;
-  }
-  return std::shared_ptr<Texture>(new Texture(rgba));
+    if (!surface) return nullptr;
+    SDL_Surface* rgba = surface;
+    if (surface->format->format != SDL_PIXELFORMAT_ABGR8888) {
+        rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ABGR8888, 0);
+        SDL_FreeSurface(surface);
+        if (!rgba) return nullptr;
+    }
+    return std::shared_ptr<Texture>(new Texture(rgba));
 }
 
 std::shared_ptr<Texture> Texture::Solid(int width, int height, Color color) {
-  auto channel = [](float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); };
-  std::vector<std::uint8_t> rgba(static_cast<size_t>(width) * height * 4);
-  for (size_t i = 0; i < rgba.size(); i += 4) {
-    rgba[i] = channel(color.r);
-    rgba[i + 1] = channel(color.g);
-    rgba[i + 2] = channel(color.b);
-    rgba[i + 3] = channel(color.a);
-  }
-  return FromPixels(width, height, rgba);
+    auto channel = [](float v) {
+        return static_cast<std::uint8_t>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f);
+    };
+    std::vector<std::uint8_t> rgba(static_cast<size_t>(width) * height * 4);
+    for (size_t i = 0; i < rgba.size(); i += 4) {
+        rgba[i] = channel(color.r);
+        rgba[i + 1] = channel(color.g);
+        rgba[i + 2] = channel(color.b);
+        rgba[i + 3] = channel(color.a);
+    }
+    return FromPixels(width, height, rgba);
 }
 
-std::shared_ptr<Texture> Texture::FromPixels(int width, int height, const std::vector<std::uint8_t>& rgba) {
-  SDL_assert(rgba.size() == static_cast<size_t>(width) * height * 4 && "FromPixels: wrong byte count");
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ABGR8888);
-  if (!surface) {
-    Log::Error("Texture: cannot create a {}x{} surface: {}", width, height, SDL_GetError());
-    return nullptr;
-  }
-  for (int y = 0; y < height; ++y)
-    std::memcpy(static_cast<std::uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch,
-                rgba.data() + static_cast<size_t>(y) * width * 4, static_cast<size_t>(width) * 4);
-  return std::shared_ptr<Texture>(new Texture(surface));
+std::shared_ptr<Texture> Texture::FromPixels(int width, int height,
+                                             const std::vector<std::uint8_t>& rgba) {
+    SDL_assert(rgba.size() == static_cast<size_t>(width) * height * 4 &&
+               "FromPixels: wrong byte count");
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ABGR8888);
+    if (!surface) {
+        Log::Error("Texture: cannot create a {}x{} surface: {}", width, height, SDL_GetError());
+        return nullptr;
+    }
+    for (int y = 0; y < height; ++y)
+        std::memcpy(
+            static_cast<std::uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch,
+            rgba.data() + static_cast<size_t>(y) * width * 4, static_cast<size_t>(width) * 4);
+    return std::shared_ptr<Texture>(new Texture(surface));
 }
 
 const std::shared_ptr<Texture>& Texture::white() {
-  static const std::shared_ptr<Texture> white = [] {
-    auto t = Solid(4, 4, Color{1, 1, 1, 1});
-    t->SetName("white");
-    return t;
-  }();
-  return white;
+    static const std::shared_ptr<Texture> white = [] {
+        auto t = Solid(4, 4, Color{1, 1, 1, 1});
+        t->SetName("white");
+        return t;
+    }();
+    return white;
 }
 
 Texture::Texture(int width, int height) : width_(width), height_(height) {}
 
-Texture::Texture(SDL_Surface* surface) : width_(surface->w), height_(surface->h), pixels_(surface) {}
+Texture::Texture(SDL_Surface* surface)
+    : width_(surface->w), height_(surface->h), pixels_(surface) {}
 
 Texture::~Texture() {
-  DestroyLiveTexture();
-  if (pixels_) SDL_FreeSurface(pixels_);
+    DestroyLiveTexture();
+    if (pixels_) SDL_FreeSurface(pixels_);
 }
 
 void Texture::SetFilterMode(FilterMode mode) {
-  filter_ = mode;
-  if (SDL_Texture* live = LiveTexture()) ApplyFilter(live);
+    filter_ = mode;
+    if (SDL_Texture* live = LiveTexture()) ApplyFilter(live);
 }
 
 void Texture::ApplyFilter(SDL_Texture* texture) const {
-  SDL_SetTextureScaleMode(texture, filter_ == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(
+        texture, filter_ == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
 }
 
 SDL_Texture* Texture::LiveTexture() {
-  if (gpu_ && gpuGeneration_ != RenderBackend::generation()) gpu_ = nullptr;  // died with its renderer
-  return gpu_;
+    if (gpu_ && gpuGeneration_ != RenderBackend::generation())
+        gpu_ = nullptr;  // died with its renderer
+    return gpu_;
 }
 
 void Texture::SetLiveTexture(SDL_Texture* texture) {
-  DestroyLiveTexture();
-  gpu_ = texture;
-  gpuGeneration_ = RenderBackend::generation();
-  if (gpu_) ApplyFilter(gpu_);
+    DestroyLiveTexture();
+    gpu_ = texture;
+    gpuGeneration_ = RenderBackend::generation();
+    if (gpu_) ApplyFilter(gpu_);
 }
 
 void Texture::DestroyLiveTexture() {
-  if (SDL_Texture* live = LiveTexture()) SDL_DestroyTexture(live);
-  gpu_ = nullptr;
+    if (SDL_Texture* live = LiveTexture()) SDL_DestroyTexture(live);
+    gpu_ = nullptr;
 }
 
 SDL_Texture* Texture::sdlTexture() {
-  if (SDL_Texture* live = LiveTexture()) return live;
-  RenderBackend* backend = RenderBackend::Current();
-  if (!backend || !pixels_) return nullptr;
-  SDL_Texture* uploaded = SDL_CreateTextureFromSurface(backend->renderer(), pixels_);
-  if (!uploaded) {
-    Log::Error("Texture: cannot upload {} ({}x{}): {}", name(), width_, height_, SDL_GetError());
-    return nullptr;
-  }
-  SetLiveTexture(uploaded);
-  return uploaded;
+    if (SDL_Texture* live = LiveTexture()) return live;
+    RenderBackend* backend = RenderBackend::Current();
+    if (!backend || !pixels_) return nullptr;
+    SDL_Texture* uploaded = SDL_CreateTextureFromSurface(backend->renderer(), pixels_);
+    if (!uploaded) {
+        Log::Error("Texture: cannot upload {} ({}x{}): {}", name(), width_, height_,
+                   SDL_GetError());
+        return nullptr;
+    }
+    SetLiveTexture(uploaded);
+    return uploaded;
 }
 
 bool Texture::ReadPixels(std::vector<std::uint8_t>& rgba) const {
-  if (!pixels_) return false;
-  rgba.resize(static_cast<size_t>(width_) * height_ * 4);
-  for (int y = 0; y < height_; ++y)
-    std::memcpy(rgba.data() + static_cast<size_t>(y) * width_ * 4,
-                static_cast<const std::uint8_t*>(pixels_->pixels) + static_cast<size_t>(y) * pixels_->pitch,
-                static_cast<size_t>(width_) * 4);
-  return true;
+    if (!pixels_) return false;
+    rgba.resize(static_cast<size_t>(width_) * height_ * 4);
+    for (int y = 0; y < height_; ++y)
+        std::memcpy(rgba.data() + static_cast<size_t>(y) * width_ * 4,
+                    static_cast<const std::uint8_t*>(pixels_->pixels) +
+                        static_cast<size_t>(y) * pixels_->pitch,
+                    static_cast<size_t>(width_) * 4);
+    return true;
 }
 
 }  // namespace engine

@@ -18,20 +18,20 @@
 namespace engine {
 
 class TransitionShader : public Shader {
- public:
-  enum class Shape { Fold, PageCurl, Cube, Swap, Gate };
+public:
+    enum class Shape { Fold, PageCurl, Cube, Swap, Gate };
 
-  explicit TransitionShader(Shape shape) : shape_(shape) {}
-  // Registers the five programs (again is harmless).
-  static void RegisterAll();
-  // "Fold", "PageCurl", "Cube", "Swap", "Gate".
-  static const char* NameOf(Shape shape);
+    explicit TransitionShader(Shape shape) : shape_(shape) {}
+    // Registers the five programs (again is harmless).
+    static void RegisterAll();
+    // "Fold", "PageCurl", "Cube", "Swap", "Gate".
+    static const char* NameOf(Shape shape);
 
-  void SetDefaults(Material& material) const override;
-  void Render(Texture* source, const Material& material) const override;
+    void SetDefaults(Material& material) const override;
+    void Render(Texture* source, const Material& material) const override;
 
- private:
-  Shape shape_;
+private:
+    Shape shape_;
 };
 
 }  // namespace engine

@@ -9,72 +9,82 @@ namespace {
 constexpr float kDefaultDpi = 96;
 
 float DisplayDpi(SDL_Window* window) {
-  float ddpi = 0;
-  int display = SDL_GetWindowDisplayIndex(window);
-  if (display >= 0 && SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) == 0 && ddpi > 1) return ddpi;
-  return kDefaultDpi;
+    float ddpi = 0;
+    int display = SDL_GetWindowDisplayIndex(window);
+    if (display >= 0 && SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) == 0 && ddpi > 1)
+        return ddpi;
+    return kDefaultDpi;
 }
 }  // namespace
 
 std::unique_ptr<WindowBackend> WindowBackend::Open(const WindowOptions& options) {
-  if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    Log::Error("WindowBackend: SDL video cannot start: {}", SDL_GetError());
-    return nullptr;
-  }
-  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                        SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
-  if (!window) {
-    Log::Error("WindowBackend: cannot open a {}x{} window: {}", options.width, options.height, SDL_GetError());
-    return nullptr;
-  }
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  Uint32 accelerated = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
-  if (options.vsync) accelerated |= SDL_RENDERER_PRESENTVSYNC;
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, accelerated);
-  if (!renderer) {
-    Log::Warning("WindowBackend: no accelerated renderer ({}); using the software one", SDL_GetError());
-    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
-  }
-  if (!renderer) {
-    Log::Error("WindowBackend: no renderer at all: {}", SDL_GetError());
-    SDL_DestroyWindow(window);
-    return nullptr;
-  }
-  std::unique_ptr<WindowBackend> backend(new WindowBackend());
-  backend->window_ = window;
-  int pw = 0, ph = 0;
-  SDL_GetRendererOutputSize(renderer, &pw, &ph);
-  int ww = 0, wh = 0;
-  SDL_GetWindowSize(window, &ww, &wh);
-  backend->Adopt(renderer, pw, ph, DisplayDpi(window), ww > 0 ? static_cast<float>(pw) / ww : 1.f);
-  Log::Info("WindowBackend: {} renderer, {}x{} pixels", backend->caps().rendererName, pw, ph);
-  return backend;
+    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Log::Error("WindowBackend: SDL video cannot start: {}", SDL_GetError());
+        return nullptr;
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_Window* window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         options.width, options.height, flags);
+    if (!window) {
+        Log::Error("WindowBackend: cannot open a {}x{} window: {}", options.width, options.height,
+                   SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    Uint32 accelerated = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
+    if (options.vsync) accelerated |= SDL_RENDERER_PRESENTVSYNC;
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, accelerated);
+    if (!renderer) {
+        Log::Warning("WindowBackend: no accelerated renderer ({}); using the software one",
+                     SDL_GetError());
+        renderer =
+            SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    }
+    if (!renderer) {
+        Log::Error("WindowBackend: no renderer at all: {}", SDL_GetError());
+        SDL_DestroyWindow(window);
+        return nullptr;
+    }
+    std::unique_ptr<WindowBackend> backend(new WindowBackend());
+    backend->window_ = window;
+    int pw = 0, ph = 0;
+    SDL_GetRendererOutputSize(renderer, &pw, &ph);
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window, &ww, &wh);
+    backend->Adopt(renderer, pw, ph, DisplayDpi(window),
+                   ww > 0 ? static_cast<float>(pw) / ww : 1.f);
+    Log::Info("WindowBackend: {} renderer, {}x{} pixels", backend->caps().rendererName, pw, ph);
+    return backend;
 }
 
 WindowBackend::~WindowBackend() {
-  ReleaseRenderer();
-  if (window_) SDL_DestroyWindow(window_);
+    ReleaseRenderer();
+    if (window_) SDL_DestroyWindow(window_);
 }
 
 void WindowBackend::RefreshSize() {
-  int pw = 0, ph = 0;
-  SDL_GetRendererOutputSize(renderer(), &pw, &ph);
-  int ww = 0, wh = 0;
-  SDL_GetWindowSize(window_, &ww, &wh);
-  SetDrawableSize(pw, ph, ww > 0 ? static_cast<float>(pw) / ww : 1.f);
+    int pw = 0, ph = 0;
+    SDL_GetRendererOutputSize(renderer(), &pw, &ph);
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    SetDrawableSize(pw, ph, ww > 0 ? static_cast<float>(pw) / ww : 1.f);
 }
 
 bool WindowBackend::HandleEvent(const SDL_Event& event) {
-  if (event.type != SDL_WINDOWEVENT || event.window.windowID != SDL_GetWindowID(window_)) return false;
-  if (event.window.event != SDL_WINDOWEVENT_SIZE_CHANGED && event.window.event != SDL_WINDOWEVENT_RESIZED)
-    return false;
-  int oldW = width(), oldH = height();
-  RefreshSize();
-  return width() != oldW || height() != oldH;
+    if (event.type != SDL_WINDOWEVENT || event.window.windowID != SDL_GetWindowID(window_))
+        return false;
+    if (event.window.event != SDL_WINDOWEVENT_SIZE_CHANGED &&
+        event.window.event != SDL_WINDOWEVENT_RESIZED)
+        return false;
+    int oldW = width(), oldH = height();
+    RefreshSize();
+    return width() != oldW || height() != oldH;
 }
 
-void WindowBackend::Present() { SDL_RenderPresent(renderer()); }
+void WindowBackend::Present() {
+    SDL_RenderPresent(renderer());
+}
 
 }  // namespace engine

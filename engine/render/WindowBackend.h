@@ -10,21 +10,21 @@ namespace engine {
 // A resizable, high-DPI aware desktop window; accelerated renderer with vsync when the
 // system has one, SDL's software renderer otherwise.
 class WindowBackend : public RenderBackend {
- public:
-  // nullptr (after an error log) when SDL video or the window cannot be opened.
-  static std::unique_ptr<WindowBackend> Open(const WindowOptions& options);
-  ~WindowBackend() override;
+public:
+    // nullptr (after an error log) when SDL video or the window cannot be opened.
+    static std::unique_ptr<WindowBackend> Open(const WindowOptions& options);
+    ~WindowBackend() override;
 
-  bool isHeadless() const override { return false; }
-  bool HandleEvent(const SDL_Event& event) override;
-  void Present() override;
-  SDL_Window* window() const { return window_; }
+    bool isHeadless() const override { return false; }
+    bool HandleEvent(const SDL_Event& event) override;
+    void Present() override;
+    SDL_Window* window() const { return window_; }
 
- private:
-  WindowBackend() = default;
-  void RefreshSize();
+private:
+    WindowBackend() = default;
+    void RefreshSize();
 
-  SDL_Window* window_ = nullptr;
+    SDL_Window* window_ = nullptr;
 };
 
 }  // namespace engine

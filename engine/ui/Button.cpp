@@ -5,13 +5,13 @@
 namespace engine {
 
 void Button::OnPointerClick(PointerEventData& eventData) {
-  if (eventData.button != PointerEventData::InputButton::Left) return;
-  Press();
+    if (eventData.button != PointerEventData::InputButton::Left) return;
+    Press();
 }
 
 void Button::Press() {
-  if (!isActiveAndEnabled() || !IsInteractable()) return;
-  onClick_.Raise();
+    if (!isActiveAndEnabled() || !IsInteractable()) return;
+    onClick_.Raise();
 }
 
 }  // namespace engine

@@ -7,14 +7,14 @@
 namespace engine {
 
 class Button : public Selectable, public IPointerClickHandler {
- public:
-  Event<>& onClick() { return onClick_; }
-  void OnPointerClick(PointerEventData& eventData) override;
-  // Raises onClick as a click would (when interactable).
-  void Press();
+public:
+    Event<>& onClick() { return onClick_; }
+    void OnPointerClick(PointerEventData& eventData) override;
+    // Raises onClick as a click would (when interactable).
+    void Press();
 
- private:
-  Event<> onClick_;
+private:
+    Event<> onClick_;
 };
 
 }  // namespace engine

@@ -8,29 +8,29 @@
 namespace engine {
 
 class CanvasGroup : public Behaviour {
- public:
-  float alpha() const { return alpha_; }
-  void SetAlpha(float value);
-  bool blocksRaycasts() const { return blocksRaycasts_; }
-  void SetBlocksRaycasts(bool value) { blocksRaycasts_ = value; }
-  bool interactable() const { return interactable_; }
-  void SetInteractable(bool value) { interactable_ = value; }
-  bool ignoreParentGroups() const { return ignoreParentGroups_; }
-  void SetIgnoreParentGroups(bool value) { ignoreParentGroups_ = value; }
+public:
+    float alpha() const { return alpha_; }
+    void SetAlpha(float value);
+    bool blocksRaycasts() const { return blocksRaycasts_; }
+    void SetBlocksRaycasts(bool value) { blocksRaycasts_ = value; }
+    bool interactable() const { return interactable_; }
+    void SetInteractable(bool value) { interactable_ = value; }
+    bool ignoreParentGroups() const { return ignoreParentGroups_; }
+    void SetIgnoreParentGroups(bool value) { ignoreParentGroups_ = value; }
 
-  // What the groups above and on `object` make of it (enabled groups only).
-  struct Effect {
-    float alpha = 1;
-    bool blocksRaycasts = true;
-    bool interactable = true;
-  };
-  static Effect EffectOn(const GameObject* object);
+    // What the groups above and on `object` make of it (enabled groups only).
+    struct Effect {
+        float alpha = 1;
+        bool blocksRaycasts = true;
+        bool interactable = true;
+    };
+    static Effect EffectOn(const GameObject* object);
 
- private:
-  float alpha_ = 1;
-  bool blocksRaycasts_ = true;
-  bool interactable_ = true;
-  bool ignoreParentGroups_ = false;
+private:
+    float alpha_ = 1;
+    bool blocksRaycasts_ = true;
+    bool interactable_ = true;
+    bool ignoreParentGroups_ = false;
 };
 
 }  // namespace engine

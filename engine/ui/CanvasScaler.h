@@ -9,19 +9,19 @@
 namespace engine {
 
 class CanvasScaler : public Behaviour {
- public:
-  enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+public:
+    enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 
-  ScaleMode uiScaleMode = ScaleMode::ScaleWithScreenSize;
-  float scaleFactor = 1;                    // ConstantPixelSize
-  Vector2 referenceResolution{800, 600};    // ScaleWithScreenSize, canvas units
-  float matchWidthOrHeight = 0;             // 0 width, 1 height
+    ScaleMode uiScaleMode = ScaleMode::ScaleWithScreenSize;
+    float scaleFactor = 1;                  // ConstantPixelSize
+    Vector2 referenceResolution{800, 600};  // ScaleWithScreenSize, canvas units
+    float matchWidthOrHeight = 0;           // 0 width, 1 height
 
-  // The factor for a screen of width x height pixels.
-  float ComputeScaleFactor(float screenWidth, float screenHeight) const;
-  // Writes the factor into the canvas on the same object.
-  void Apply();
-  void OnEnable() override;
+    // The factor for a screen of width x height pixels.
+    float ComputeScaleFactor(float screenWidth, float screenHeight) const;
+    // Writes the factor into the canvas on the same object.
+    void Apply();
+    void OnEnable() override;
 };
 
 }  // namespace engine

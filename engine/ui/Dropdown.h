@@ -18,52 +18,52 @@ class Image;
 class Text;
 
 class Dropdown : public Selectable, public IPointerClickHandler {
- public:
-  struct OptionData {
-    std::string text;
-    std::shared_ptr<Sprite> image;
-  };
+public:
+    struct OptionData {
+        std::string text;
+        std::shared_ptr<Sprite> image;
+    };
 
-  const std::vector<OptionData>& options() const { return options_; }
-  void SetOptions(std::vector<OptionData> options);
-  void AddOptions(const std::vector<OptionData>& options);
-  void AddOptions(const std::vector<std::string>& texts);
-  void ClearOptions();
+    const std::vector<OptionData>& options() const { return options_; }
+    void SetOptions(std::vector<OptionData> options);
+    void AddOptions(const std::vector<OptionData>& options);
+    void AddOptions(const std::vector<std::string>& texts);
+    void ClearOptions();
 
-  // Index of the chosen option (0 with no options).
-  int value() const { return value_; }
-  // Chooses an option (clamped to the list) and raises onValueChanged when it changed.
-  void SetValue(int index);
-  void SetValueWithoutNotify(int index);
-  Event<int>& onValueChanged() { return onValueChanged_; }
-  // Writes the chosen option into the caption text and image.
-  void RefreshShownValue();
+    // Index of the chosen option (0 with no options).
+    int value() const { return value_; }
+    // Chooses an option (clamped to the list) and raises onValueChanged when it changed.
+    void SetValue(int index);
+    void SetValueWithoutNotify(int index);
+    Event<int>& onValueChanged() { return onValueChanged_; }
+    // Writes the chosen option into the caption text and image.
+    void RefreshShownValue();
 
-  Text* captionText() const { return captionText_.get(); }
-  void SetCaptionText(Text* text) { captionText_ = Ref<Text>(text); }
-  Image* captionImage() const { return captionImage_.get(); }
-  void SetCaptionImage(Image* image) { captionImage_ = Ref<Image>(image); }
+    Text* captionText() const { return captionText_.get(); }
+    void SetCaptionText(Text* text) { captionText_ = Ref<Text>(text); }
+    Image* captionImage() const { return captionImage_.get(); }
+    void SetCaptionImage(Image* image) { captionImage_ = Ref<Image>(image); }
 
-  // Opens and closes the list; IsExpanded tells whether it is open.
-  void Show();
-  void Hide();
-  bool IsExpanded() const { return static_cast<bool>(list_); }
-  // The open list's option objects, in order (tests and scripted play).
-  std::vector<GameObject*> listItems() const;
+    // Opens and closes the list; IsExpanded tells whether it is open.
+    void Show();
+    void Hide();
+    bool IsExpanded() const { return static_cast<bool>(list_); }
+    // The open list's option objects, in order (tests and scripted play).
+    std::vector<GameObject*> listItems() const;
 
-  void OnPointerClick(PointerEventData& eventData) override;
-  void OnDisable() override;
+    void OnPointerClick(PointerEventData& eventData) override;
+    void OnDisable() override;
 
- private:
-  void Set(int index, bool notify);
+private:
+    void Set(int index, bool notify);
 
-  std::vector<OptionData> options_;
-  int value_ = 0;
-  Event<int> onValueChanged_;
-  Ref<Text> captionText_;
-  Ref<Image> captionImage_;
-  Ref<GameObject> list_;
-  Ref<GameObject> blocker_;
+    std::vector<OptionData> options_;
+    int value_ = 0;
+    Event<int> onValueChanged_;
+    Ref<Text> captionText_;
+    Ref<Image> captionImage_;
+    Ref<GameObject> list_;
+    Ref<GameObject> blocker_;
 };
 
 }  // namespace engine

@@ -15,28 +15,28 @@ class RectTransform;
 class Texture;
 
 class Graphic : public Behaviour {
- public:
-  Color color() const { return color_; }
-  void SetColor(Color value) { color_ = value; }
-  bool raycastTarget() const { return raycastTarget_; }
-  void SetRaycastTarget(bool value) { raycastTarget_ = value; }
+public:
+    Color color() const { return color_; }
+    void SetColor(Color value) { color_ = value; }
+    bool raycastTarget() const { return raycastTarget_; }
+    void SetRaycastTarget(bool value) { raycastTarget_ = value; }
 
-  RectTransform* rectTransform() const;
-  // The nearest enabled canvas above (or on) this object; nullptr outside a canvas.
-  Canvas* canvas() const;
+    RectTransform* rectTransform() const;
+    // The nearest enabled canvas above (or on) this object; nullptr outside a canvas.
+    Canvas* canvas() const;
 
-  // Draws the graphic; `alpha` is what the canvas groups above contribute.
-  virtual void Draw(float alpha);
-  // True when the screen point (pixels, y up) lies on the graphic.
-  virtual bool Raycast(Vector2 screenPoint, const Camera* eventCamera) const;
+    // Draws the graphic; `alpha` is what the canvas groups above contribute.
+    virtual void Draw(float alpha);
+    // True when the screen point (pixels, y up) lies on the graphic.
+    virtual bool Raycast(Vector2 screenPoint, const Camera* eventCamera) const;
 
- protected:
-  // Draws a rectangle given in this object's local space, mapped through its transform.
-  void DrawLocalQuad(Texture* texture, const Rect& local, const Rect& uv, Color tint) const;
+protected:
+    // Draws a rectangle given in this object's local space, mapped through its transform.
+    void DrawLocalQuad(Texture* texture, const Rect& local, const Rect& uv, Color tint) const;
 
- private:
-  Color color_{1, 1, 1, 1};
-  bool raycastTarget_ = true;
+private:
+    Color color_{1, 1, 1, 1};
+    bool raycastTarget_ = true;
 };
 
 }  // namespace engine

@@ -9,13 +9,13 @@
 namespace engine {
 
 class LayoutSystem : public EngineSystem {
- public:
-  // Lays out every enabled canvas and grid now.
-  static void RunLayout();
-  // Adds the system to the engine unless it is there.
-  static void EnsureInstalled();
+public:
+    // Lays out every enabled canvas and grid now.
+    static void RunLayout();
+    // Adds the system to the engine unless it is there.
+    static void EnsureInstalled();
 
-  void Layout() override { RunLayout(); }
+    void Layout() override { RunLayout(); }
 };
 
 }  // namespace engine

@@ -5,11 +5,11 @@
 namespace engine {
 
 void RawImage::Draw(float alpha) {
-  RectTransform* rt = rectTransform();
-  if (!rt) return;
-  Color tint = color();
-  tint.a *= alpha;
-  DrawLocalQuad(texture_.get(), rt->rect(), uvRect_, tint);
+    RectTransform* rt = rectTransform();
+    if (!rt) return;
+    Color tint = color();
+    tint.a *= alpha;
+    DrawLocalQuad(texture_.get(), rt->rect(), uvRect_, tint);
 }
 
 }  // namespace engine

@@ -12,76 +12,82 @@
 namespace engine {
 
 enum class TextAnchor {
-  UpperLeft, UpperCenter, UpperRight,
-  MiddleLeft, MiddleCenter, MiddleRight,
-  LowerLeft, LowerCenter, LowerRight,
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
 };
 
 enum class HorizontalWrapMode { Wrap, Overflow };
 
 class Text : public Graphic {
- public:
-  Text();
+public:
+    Text();
 
-  const std::string& text() const { return text_; }
-  void SetText(std::string value) { text_ = std::move(value); }
-  // nullptr uses the bundled default font.
-  const std::shared_ptr<Font>& font() const { return font_; }
-  void SetFont(std::shared_ptr<Font> font) { font_ = std::move(font); }
-  // Canvas units (one unit is scaleFactor pixels).
-  int fontSize() const { return fontSize_; }
-  void SetFontSize(int size) { fontSize_ = size; }
-  FontStyle fontStyle() const { return fontStyle_; }
-  void SetFontStyle(FontStyle style) { fontStyle_ = style; }
-  TextAnchor alignment() const { return alignment_; }
-  void SetAlignment(TextAnchor anchor) { alignment_ = anchor; }
-  HorizontalWrapMode horizontalOverflow() const { return horizontalOverflow_; }
-  void SetHorizontalOverflow(HorizontalWrapMode mode) { horizontalOverflow_ = mode; }
-  // Shrinks (down to resizeTextMinSize) or grows (up to resizeTextMaxSize) to fit.
-  bool resizeTextForBestFit() const { return bestFit_; }
-  void SetResizeTextForBestFit(bool value) { bestFit_ = value; }
-  int resizeTextMinSize = 10;
-  int resizeTextMaxSize = 40;
+    const std::string& text() const { return text_; }
+    void SetText(std::string value) { text_ = std::move(value); }
+    // nullptr uses the bundled default font.
+    const std::shared_ptr<Font>& font() const { return font_; }
+    void SetFont(std::shared_ptr<Font> font) { font_ = std::move(font); }
+    // Canvas units (one unit is scaleFactor pixels).
+    int fontSize() const { return fontSize_; }
+    void SetFontSize(int size) { fontSize_ = size; }
+    FontStyle fontStyle() const { return fontStyle_; }
+    void SetFontStyle(FontStyle style) { fontStyle_ = style; }
+    TextAnchor alignment() const { return alignment_; }
+    void SetAlignment(TextAnchor anchor) { alignment_ = anchor; }
+    HorizontalWrapMode horizontalOverflow() const { return horizontalOverflow_; }
+    void SetHorizontalOverflow(HorizontalWrapMode mode) { horizontalOverflow_ = mode; }
+    // Shrinks (down to resizeTextMinSize) or grows (up to resizeTextMaxSize) to fit.
+    bool resizeTextForBestFit() const { return bestFit_; }
+    void SetResizeTextForBestFit(bool value) { bestFit_ = value; }
+    int resizeTextMinSize = 10;
+    int resizeTextMaxSize = 40;
 
-  // Size of the text laid out at fontSize without wrapping, in canvas units.
-  float preferredWidth();
-  float preferredHeight();
-  // The size actually used at the last draw (differs from fontSize with best fit).
-  int cachedFontSize() const { return cachedKey_.fontSize; }
-  // How many times the texture was rendered (tests of the cache).
-  int renderCount() const { return renderCount_; }
+    // Size of the text laid out at fontSize without wrapping, in canvas units.
+    float preferredWidth();
+    float preferredHeight();
+    // The size actually used at the last draw (differs from fontSize with best fit).
+    int cachedFontSize() const { return cachedKey_.fontSize; }
+    // How many times the texture was rendered (tests of the cache).
+    int renderCount() const { return renderCount_; }
 
-  void Draw(float alpha) override;
+    void Draw(float alpha) override;
 
- private:
-  struct Key {
-    std::string text;
-    const Font* font = nullptr;
-    int pixelSize = 0;
-    int fontSize = 0;
-    FontStyle style = FontStyle::Normal;
-    int wrapWidth = 0;
-    HorizontalAlign align = HorizontalAlign::Left;
-    bool operator==(const Key&) const = default;
-  };
-  Font* ResolvedFont();
-  float PixelsPerUnit() const;
-  HorizontalAlign HorizontalPart() const;
-  int FitSize(Font& font, float pixelsPerUnit, float width, float height, int wrapWidth);
+private:
+    struct Key {
+        std::string text;
+        const Font* font = nullptr;
+        int pixelSize = 0;
+        int fontSize = 0;
+        FontStyle style = FontStyle::Normal;
+        int wrapWidth = 0;
+        HorizontalAlign align = HorizontalAlign::Left;
+        bool operator==(const Key&) const = default;
+    };
+    Font* ResolvedFont();
+    float PixelsPerUnit() const;
+    HorizontalAlign HorizontalPart() const;
+    int FitSize(Font& font, float pixelsPerUnit, float width, float height, int wrapWidth);
 
-  std::string text_;
-  std::shared_ptr<Font> font_;
-  int fontSize_ = 14;
-  FontStyle fontStyle_ = FontStyle::Normal;
-  TextAnchor alignment_ = TextAnchor::UpperLeft;
-  HorizontalWrapMode horizontalOverflow_ = HorizontalWrapMode::Wrap;
-  bool bestFit_ = false;
+    std::string text_;
+    std::shared_ptr<Font> font_;
+    int fontSize_ = 14;
+    FontStyle fontStyle_ = FontStyle::Normal;
+    TextAnchor alignment_ = TextAnchor::UpperLeft;
+    HorizontalWrapMode horizontalOverflow_ = HorizontalWrapMode::Wrap;
+    bool bestFit_ = false;
 
-  Key cachedKey_;
-  Vector2 fitFor_{0, 0};  // rectangle size and pixel scale of the last best fit
-  float fitPpu_ = 0;
-  std::shared_ptr<Texture> cached_;
-  int renderCount_ = 0;
+    Key cachedKey_;
+    Vector2 fitFor_{0, 0};  // rectangle size and pixel scale of the last best fit
+    float fitPpu_ = 0;
+    std::shared_ptr<Texture> cached_;
+    int renderCount_ = 0;
 };
 
 }  // namespace engine

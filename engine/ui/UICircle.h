@@ -7,15 +7,15 @@
 namespace engine {
 
 class UICircle : public Graphic {
- public:
-  // 0 draws a filled disc; otherwise the ring's width in canvas units.
-  float thickness = 0;
-  // Share of the circle drawn, 0..1.
-  float fillPercent = 1;
-  int segments = 64;
+public:
+    // 0 draws a filled disc; otherwise the ring's width in canvas units.
+    float thickness = 0;
+    // Share of the circle drawn, 0..1.
+    float fillPercent = 1;
+    int segments = 64;
 
-  void Draw(float alpha) override;
-  bool Raycast(Vector2 screenPoint, const Camera* eventCamera) const override;
+    void Draw(float alpha) override;
+    bool Raycast(Vector2 screenPoint, const Camera* eventCamera) const override;
 };
 
 }  // namespace engine

@@ -12,55 +12,55 @@ namespace engine::testing {
 namespace {
 
 class PressProbe : public Behaviour, public IPointerDownHandler {
- public:
-  std::vector<PointerEventData> presses;
-  void OnPointerDown(PointerEventData& e) override { presses.push_back(e); }
+public:
+    std::vector<PointerEventData> presses;
+    void OnPointerDown(PointerEventData& e) override { presses.push_back(e); }
 };
 
 class InputSystemTest : public HeadlessTest {};
 
 TEST_F(InputSystemTest, MouseFingersAndKeysFromSdlEvents) {
-  MakeEventSystem();
-  Canvas* canvas = MakeCanvas();
-  // The top-left quarter of the 640 x 480 screen.
-  RectTransform* rt = MakeRect("TopLeft", canvas->transform(), {0, 240, 320, 240});
-  rt->gameObject()->AddComponent<Image>();
-  auto* probe = rt->gameObject()->AddComponent<PressProbe>();
-  auto input = Engine::GetSystem<InputSystem>();
-  ASSERT_TRUE(input);
+    MakeEventSystem();
+    Canvas* canvas = MakeCanvas();
+    // The top-left quarter of the 640 x 480 screen.
+    RectTransform* rt = MakeRect("TopLeft", canvas->transform(), {0, 240, 320, 240});
+    rt->gameObject()->AddComponent<Image>();
+    auto* probe = rt->gameObject()->AddComponent<PressProbe>();
+    auto input = Engine::GetSystem<InputSystem>();
+    ASSERT_TRUE(input);
 
-  SDL_Event e{};
-  e.type = SDL_MOUSEBUTTONDOWN;
-  e.button.button = SDL_BUTTON_LEFT;
-  e.button.x = 10;  // window rows grow downwards: row 20 is near the top
-  e.button.y = 20;
-  input->Translate(e);
-  e.type = SDL_MOUSEBUTTONUP;
-  input->Translate(e);
-  e = {};
-  e.type = SDL_MOUSEBUTTONDOWN;
-  e.button.button = SDL_BUTTON_LEFT;
-  e.button.which = SDL_TOUCH_MOUSEID;  // SDL's mouse copy of a touch is ignored
-  input->Translate(e);
-  e = {};
-  e.type = SDL_FINGERDOWN;
-  e.tfinger.fingerId = 777;
-  e.tfinger.x = 0.25f;
-  e.tfinger.y = 0.25f;
-  input->Translate(e);
-  e = {};
-  e.type = SDL_KEYDOWN;
-  e.key.keysym.sym = SDLK_AC_BACK;  // Android's back button is Escape
-  input->Translate(e);
-  StepFrames(1);
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = 10;  // window rows grow downwards: row 20 is near the top
+    e.button.y = 20;
+    input->Translate(e);
+    e.type = SDL_MOUSEBUTTONUP;
+    input->Translate(e);
+    e = {};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.which = SDL_TOUCH_MOUSEID;  // SDL's mouse copy of a touch is ignored
+    input->Translate(e);
+    e = {};
+    e.type = SDL_FINGERDOWN;
+    e.tfinger.fingerId = 777;
+    e.tfinger.x = 0.25f;
+    e.tfinger.y = 0.25f;
+    input->Translate(e);
+    e = {};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = SDLK_AC_BACK;  // Android's back button is Escape
+    input->Translate(e);
+    StepFrames(1);
 
-  ASSERT_EQ(probe->presses.size(), 2u);
-  EXPECT_EQ(probe->presses[0].pointerId, kMouseLeft);
-  EXPECT_EQ(probe->presses[0].position, Vector2(10, 460));
-  EXPECT_EQ(probe->presses[1].pointerId, 0);  // the first finger
-  EXPECT_EQ(probe->presses[1].position, Vector2(160, 360));
-  EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
-  EXPECT_EQ(Input::touchCount(), 1);
+    ASSERT_EQ(probe->presses.size(), 2u);
+    EXPECT_EQ(probe->presses[0].pointerId, kMouseLeft);
+    EXPECT_EQ(probe->presses[0].position, Vector2(10, 460));
+    EXPECT_EQ(probe->presses[1].pointerId, 0);  // the first finger
+    EXPECT_EQ(probe->presses[1].position, Vector2(160, 360));
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
+    EXPECT_EQ(Input::touchCount(), 1);
 }
 
 }  // namespace

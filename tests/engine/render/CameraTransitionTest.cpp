@@ -8,49 +8,49 @@ namespace engine::testing {
 namespace {
 
 class CameraTransitionTest : public HeadlessTest {
- protected:
-  // Share of sampled screen pixels near each colour.
-  std::pair<float, float> Shares(Color first, Color second) {
-    int a = 0, b = 0, n = 0;
-    ScreenPixel(0, 0);  // reads the whole screen into `pixels` (rows from the top)
-    for (int y = 5; y < pixelsHeight; y += 20)
-      for (int x = 5; x < pixelsWidth; x += 20, ++n) {
-        const std::uint8_t* p = &pixels[(static_cast<size_t>(y) * pixelsWidth + x) * 4];
-        Color c = Color::FromBytes(p[0], p[1], p[2], p[3]);
-        a += ColorNear(c, first, 0.1f) ? 1 : 0;
-        b += ColorNear(c, second, 0.1f) ? 1 : 0;
-      }
-    return {static_cast<float>(a) / n, static_cast<float>(b) / n};
-  }
+protected:
+    // Share of sampled screen pixels near each colour.
+    std::pair<float, float> Shares(Color first, Color second) {
+        int a = 0, b = 0, n = 0;
+        ScreenPixel(0, 0);  // reads the whole screen into `pixels` (rows from the top)
+        for (int y = 5; y < pixelsHeight; y += 20)
+            for (int x = 5; x < pixelsWidth; x += 20, ++n) {
+                const std::uint8_t* p = &pixels[(static_cast<size_t>(y) * pixelsWidth + x) * 4];
+                Color c = Color::FromBytes(p[0], p[1], p[2], p[3]);
+                a += ColorNear(c, first, 0.1f) ? 1 : 0;
+                b += ColorNear(c, second, 0.1f) ? 1 : 0;
+            }
+        return {static_cast<float>(a) / n, static_cast<float>(b) / n};
+    }
 };
 
 TEST_F(CameraTransitionTest, EveryEffectGoesFromTheCameraToTheSecondTexture) {
-  auto* camera = GameObject::Create("Camera")->AddComponent<Camera>();
-  camera->SetBackgroundColor(Color::blue());
-  auto* transition = camera->gameObject()->AddComponent<CameraTransition>();
-  transition->secondTexture = Texture::Solid(8, 8, Color::red());
-  for (const char* effect : {"Fold", "PageCurl", "Cube", "Swap", "Gate"}) {
-    SCOPED_TRACE(effect);
-    transition->effect = effect;
-    ASSERT_TRUE(transition->isSupported());
-    transition->progress = 0;
-    StepFrames(1);
-    EXPECT_EQ(Shares(Color::blue(), Color::red()), std::make_pair(1.f, 0.f));
-    transition->progress = 1;
-    StepFrames(1);
-    EXPECT_EQ(Shares(Color::blue(), Color::red()), std::make_pair(0.f, 1.f));
+    auto* camera = GameObject::Create("Camera")->AddComponent<Camera>();
+    camera->SetBackgroundColor(Color::blue());
+    auto* transition = camera->gameObject()->AddComponent<CameraTransition>();
+    transition->secondTexture = Texture::Solid(8, 8, Color::red());
+    for (const char* effect : {"Fold", "PageCurl", "Cube", "Swap", "Gate"}) {
+        SCOPED_TRACE(effect);
+        transition->effect = effect;
+        ASSERT_TRUE(transition->isSupported());
+        transition->progress = 0;
+        StepFrames(1);
+        EXPECT_EQ(Shares(Color::blue(), Color::red()), std::make_pair(1.f, 0.f));
+        transition->progress = 1;
+        StepFrames(1);
+        EXPECT_EQ(Shares(Color::blue(), Color::red()), std::make_pair(0.f, 1.f));
+        transition->progress = 0.5f;
+        StepFrames(1);
+        auto [blue, red] = Shares(Color::blue(), Color::red());
+        EXPECT_GT(blue, 0.05f);
+        EXPECT_GT(red, 0.05f);
+    }
+    // An unknown effect shows the camera's picture unchanged.
+    transition->effect = "Spiral";
+    EXPECT_FALSE(transition->isSupported());
     transition->progress = 0.5f;
     StepFrames(1);
-    auto [blue, red] = Shares(Color::blue(), Color::red());
-    EXPECT_GT(blue, 0.05f);
-    EXPECT_GT(red, 0.05f);
-  }
-  // An unknown effect shows the camera's picture unchanged.
-  transition->effect = "Spiral";
-  EXPECT_FALSE(transition->isSupported());
-  transition->progress = 0.5f;
-  StepFrames(1);
-  EXPECT_EQ(Shares(Color::blue(), Color::red()), std::make_pair(1.f, 0.f));
+    EXPECT_EQ(Shares(Color::blue(), Color::red()), std::make_pair(1.f, 0.f));
 }
 
 }  // namespace

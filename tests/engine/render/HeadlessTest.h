@@ -18,28 +18,28 @@
 namespace engine::testing {
 
 class HeadlessTest : public EngineTest {
- protected:
-  void SetUp() override;
-  // Screen size of the backend; tests may change it before SetUp through the constructor.
-  int screenWidth = 640;
-  int screenHeight = 480;
+protected:
+    void SetUp() override;
+    // Screen size of the backend; tests may change it before SetUp through the constructor.
+    int screenWidth = 640;
+    int screenHeight = 480;
 
-  RenderSystem& render() { return *render_; }
-  // A root overlay canvas (scale factor 1: canvas units are pixels) and an EventSystem.
-  Canvas* MakeCanvas(const std::string& name = "Canvas", int sortingOrder = 0);
-  EventSystem* MakeEventSystem();
-  // A child rectangle placed by its bottom-left corner in the parent's rect (pivot 0,0,
-  // anchors at the parent's bottom-left).
-  static RectTransform* MakeRect(const std::string& name, Transform* parent, Rect placement);
-  // The screen's pixel at (x, y) in screen pixels with y up.
-  Color ScreenPixel(int x, int y);
-  // Pixels of the last Render step (refreshed by ScreenPixel).
-  std::vector<std::uint8_t> pixels;
-  int pixelsWidth = 0;
-  int pixelsHeight = 0;
+    RenderSystem& render() { return *render_; }
+    // A root overlay canvas (scale factor 1: canvas units are pixels) and an EventSystem.
+    Canvas* MakeCanvas(const std::string& name = "Canvas", int sortingOrder = 0);
+    EventSystem* MakeEventSystem();
+    // A child rectangle placed by its bottom-left corner in the parent's rect (pivot 0,0,
+    // anchors at the parent's bottom-left).
+    static RectTransform* MakeRect(const std::string& name, Transform* parent, Rect placement);
+    // The screen's pixel at (x, y) in screen pixels with y up.
+    Color ScreenPixel(int x, int y);
+    // Pixels of the last Render step (refreshed by ScreenPixel).
+    std::vector<std::uint8_t> pixels;
+    int pixelsWidth = 0;
+    int pixelsHeight = 0;
 
- private:
-  std::shared_ptr<RenderSystem> render_;
+private:
+    std::shared_ptr<RenderSystem> render_;
 };
 
 // Channels compared with a tolerance of 2/255.

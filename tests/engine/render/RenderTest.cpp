@@ -24,233 +24,238 @@ namespace {
 
 // A test effect: the source multiplied by "_Color", then a white veil of "_BlendAmount".
 class VeilShader : public Shader {
- public:
-  void SetDefaults(Material& m) const override {
-    m.SetColor("_Color", Color::white());
-    m.SetFloat("_BlendAmount", 0);
-  }
-  void Render(Texture* source, const Material& m) const override {
-    Graphics::DrawRect({0, 0, 1, 1}, source, {0, 0, 1, 1}, m.GetColor("_Color"), BlendMode::Opaque);
-    Graphics::DrawRect({0, 0, 1, 1}, nullptr, {0, 0, 1, 1}, {1, 1, 1, m.GetFloat("_BlendAmount")});
-  }
+public:
+    void SetDefaults(Material& m) const override {
+        m.SetColor("_Color", Color::white());
+        m.SetFloat("_BlendAmount", 0);
+    }
+    void Render(Texture* source, const Material& m) const override {
+        Graphics::DrawRect({0, 0, 1, 1}, source, {0, 0, 1, 1}, m.GetColor("_Color"),
+                           BlendMode::Opaque);
+        Graphics::DrawRect({0, 0, 1, 1}, nullptr, {0, 0, 1, 1},
+                           {1, 1, 1, m.GetFloat("_BlendAmount")});
+    }
 };
 
 class RenderTest : public HeadlessTest {
- protected:
-  static Color PixelOf(RenderTexture& rt, int x, int yUp) {
-    std::vector<std::uint8_t> rgba;
-    int w = 0, h = 0;
-    EXPECT_TRUE(Graphics::ReadPixels(&rt, rgba, w, h));
-    const std::uint8_t* p = &rgba[(static_cast<size_t>(h - 1 - yUp) * w + x) * 4];
-    return Color::FromBytes(p[0], p[1], p[2], p[3]);
-  }
+protected:
+    static Color PixelOf(RenderTexture& rt, int x, int yUp) {
+        std::vector<std::uint8_t> rgba;
+        int w = 0, h = 0;
+        EXPECT_TRUE(Graphics::ReadPixels(&rt, rgba, w, h));
+        const std::uint8_t* p = &rgba[(static_cast<size_t>(h - 1 - yUp) * w + x) * 4];
+        return Color::FromBytes(p[0], p[1], p[2], p[3]);
+    }
 };
 
 TEST_F(RenderTest, BlitRunsTheEffectWithTheMaterialsProperties) {
-  Shader::Register("Shaders/Test/Veil", [] { return std::make_shared<VeilShader>(); });
-  auto shader = Resources::Load<Shader>("Shaders/Test/Veil");
-  ASSERT_TRUE(shader);
-  EXPECT_EQ(Resources::Load<Shader>("Shaders/Test/Veil"), shader);  // cached
-  EXPECT_EQ(shader->resourcePath(), "Shaders/Test/Veil");
-  EXPECT_TRUE(shader->isSupported());
-  Material material(shader);
-  EXPECT_TRUE(material.HasProperty("_BlendAmount"));
-  EXPECT_FALSE(material.HasProperty("_Missing"));
+    Shader::Register("Shaders/Test/Veil", [] { return std::make_shared<VeilShader>(); });
+    auto shader = Resources::Load<Shader>("Shaders/Test/Veil");
+    ASSERT_TRUE(shader);
+    EXPECT_EQ(Resources::Load<Shader>("Shaders/Test/Veil"), shader);  // cached
+    EXPECT_EQ(shader->resourcePath(), "Shaders/Test/Veil");
+    EXPECT_TRUE(shader->isSupported());
+    Material material(shader);
+    EXPECT_TRUE(material.HasProperty("_BlendAmount"));
+    EXPECT_FALSE(material.HasProperty("_Missing"));
 
-  auto source = Texture::Solid(4, 4, Color{1, 0.5f, 0, 1});
-  auto target = RenderTexture::GetTemporary(32, 16);
-  material.SetColor("_Color", {0, 1, 1, 1});  // keeps only green
-  Graphics::Blit(source.get(), target.get(), &material);
-  EXPECT_TRUE(ColorNear(PixelOf(*target, 5, 5), {0, 0.5f, 0, 1}));
-  material.SetFloat("_BlendAmount", 0.5f);
-  Graphics::Blit(source.get(), target.get(), &material);
-  EXPECT_TRUE(ColorNear(PixelOf(*target, 31, 15), {0.5f, 0.75f, 0.5f, 1}, 3 / 255.f));
-  // Without a material Blit copies.
-  Graphics::Blit(source.get(), target.get());
-  EXPECT_TRUE(ColorNear(PixelOf(*target, 0, 0), {1, 0.5f, 0, 1}));
+    auto source = Texture::Solid(4, 4, Color{1, 0.5f, 0, 1});
+    auto target = RenderTexture::GetTemporary(32, 16);
+    material.SetColor("_Color", {0, 1, 1, 1});  // keeps only green
+    Graphics::Blit(source.get(), target.get(), &material);
+    EXPECT_TRUE(ColorNear(PixelOf(*target, 5, 5), {0, 0.5f, 0, 1}));
+    material.SetFloat("_BlendAmount", 0.5f);
+    Graphics::Blit(source.get(), target.get(), &material);
+    EXPECT_TRUE(ColorNear(PixelOf(*target, 31, 15), {0.5f, 0.75f, 0.5f, 1}, 3 / 255.f));
+    // Without a material Blit copies.
+    Graphics::Blit(source.get(), target.get());
+    EXPECT_TRUE(ColorNear(PixelOf(*target, 0, 0), {1, 0.5f, 0, 1}));
 
-  LogCapture capture;
-  EXPECT_EQ(Resources::Load<Shader>("Shaders/Test/Nothing"), nullptr);
-  EXPECT_TRUE(capture.Contains("'Shaders/Test/Nothing' not found"));
-  EXPECT_EQ(Resources::Load<Shader>("../Shaders/Test/Veil"), nullptr);
+    LogCapture capture;
+    EXPECT_EQ(Resources::Load<Shader>("Shaders/Test/Nothing"), nullptr);
+    EXPECT_TRUE(capture.Contains("'Shaders/Test/Nothing' not found"));
+    EXPECT_EQ(Resources::Load<Shader>("../Shaders/Test/Veil"), nullptr);
 }
 
 TEST_F(RenderTest, TemporaryTexturesComeBackFromThePool) {
-  auto a = RenderTexture::GetTemporary(64, 32);
-  EXPECT_TRUE(a->Create());
-  EXPECT_TRUE(a->IsCreated());
-  Graphics::Blit(Texture::white().get(), a.get());
-  EXPECT_TRUE(ColorNear(PixelOf(*a, 10, 10), Color::white()));
-  a->DiscardContents();
-  EXPECT_TRUE(ColorNear(PixelOf(*a, 10, 10), Color::clear()));
-  RenderTexture::ReleaseTemporary(a);
-  RenderTexture::ReleaseTemporary(a);  // twice is harmless
-  EXPECT_EQ(RenderTexture::pooledCount(), 1);
-  EXPECT_EQ(RenderTexture::GetTemporary(64, 32), a);
-  EXPECT_NE(RenderTexture::GetTemporary(64, 32), a);  // taken: a new one
-  a->Release();
-  EXPECT_FALSE(a->IsCreated());
+    auto a = RenderTexture::GetTemporary(64, 32);
+    EXPECT_TRUE(a->Create());
+    EXPECT_TRUE(a->IsCreated());
+    Graphics::Blit(Texture::white().get(), a.get());
+    EXPECT_TRUE(ColorNear(PixelOf(*a, 10, 10), Color::white()));
+    a->DiscardContents();
+    EXPECT_TRUE(ColorNear(PixelOf(*a, 10, 10), Color::clear()));
+    RenderTexture::ReleaseTemporary(a);
+    RenderTexture::ReleaseTemporary(a);  // twice is harmless
+    EXPECT_EQ(RenderTexture::pooledCount(), 1);
+    EXPECT_EQ(RenderTexture::GetTemporary(64, 32), a);
+    EXPECT_NE(RenderTexture::GetTemporary(64, 32), a);  // taken: a new one
+    a->Release();
+    EXPECT_FALSE(a->IsCreated());
 }
 
 TEST_F(RenderTest, TexturesAndSpritesLoadThroughResources) {
-  auto picture = Texture::Solid(6, 4, Color::blue());
-  std::vector<std::uint8_t> rgba;
-  ASSERT_TRUE(picture->ReadPixels(rgba));
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), 6, 4, 32, 24, SDL_PIXELFORMAT_ABGR8888);
-  std::filesystem::create_directories(tempDir() / "Images");
-  ASSERT_EQ(IMG_SavePNG(surface, (tempDir() / "Images" / "tile.png").string().c_str()), 0);
-  ASSERT_EQ(IMG_SaveJPG(surface, (tempDir() / "Images" / "photo.jpg").string().c_str(), 90), 0);
-  SDL_FreeSurface(surface);
-  std::ofstream(tempDir() / "Images" / "tile.json") << R"({"border": [1, 1, 2, 1]})";
-  std::ofstream(tempDir() / "Images" / "photo.json") << R"({"imageCenter": [0, 0, 0]})";  // card metadata
-  Resources::SetRoot(tempDir());
+    auto picture = Texture::Solid(6, 4, Color::blue());
+    std::vector<std::uint8_t> rgba;
+    ASSERT_TRUE(picture->ReadPixels(rgba));
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), 6, 4, 32, 24, SDL_PIXELFORMAT_ABGR8888);
+    std::filesystem::create_directories(tempDir() / "Images");
+    ASSERT_EQ(IMG_SavePNG(surface, (tempDir() / "Images" / "tile.png").string().c_str()), 0);
+    ASSERT_EQ(IMG_SaveJPG(surface, (tempDir() / "Images" / "photo.jpg").string().c_str(), 90), 0);
+    SDL_FreeSurface(surface);
+    std::ofstream(tempDir() / "Images" / "tile.json") << R"({"border": [1, 1, 2, 1]})";
+    std::ofstream(tempDir() / "Images" / "photo.json")
+        << R"({"imageCenter": [0, 0, 0]})";  // card metadata
+    Resources::SetRoot(tempDir());
 
-  auto texture = Resources::Load<Texture>("Images/tile");
-  ASSERT_TRUE(texture);
-  EXPECT_EQ(texture->width(), 6);
-  EXPECT_EQ(texture->height(), 4);
-  auto sprite = Resources::Load<Sprite>("Images/tile");
-  ASSERT_TRUE(sprite);
-  EXPECT_EQ(sprite->texture(), texture);
-  EXPECT_EQ(sprite->border(), Vector4(1, 1, 2, 1));
-  auto photo = Resources::Load<Sprite>("Images/photo");
-  ASSERT_TRUE(photo);
-  EXPECT_EQ(photo->texture()->width(), 6);
-  EXPECT_FALSE(photo->hasBorder());
-  LogCapture capture;
-  EXPECT_EQ(Resources::Load<Texture>("Images/none"), nullptr);
-  EXPECT_TRUE(capture.Contains("not found"));
+    auto texture = Resources::Load<Texture>("Images/tile");
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->width(), 6);
+    EXPECT_EQ(texture->height(), 4);
+    auto sprite = Resources::Load<Sprite>("Images/tile");
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->texture(), texture);
+    EXPECT_EQ(sprite->border(), Vector4(1, 1, 2, 1));
+    auto photo = Resources::Load<Sprite>("Images/photo");
+    ASSERT_TRUE(photo);
+    EXPECT_EQ(photo->texture()->width(), 6);
+    EXPECT_FALSE(photo->hasBorder());
+    LogCapture capture;
+    EXPECT_EQ(Resources::Load<Texture>("Images/none"), nullptr);
+    EXPECT_TRUE(capture.Contains("not found"));
 }
 
 TEST_F(RenderTest, SlicedImageKeepsItsCorners) {
-  // A 40 x 40 sprite: a red 10-pixel frame around a green centre, border 10 all round.
-  std::vector<std::uint8_t> rgba(40 * 40 * 4);
-  for (int y = 0; y < 40; ++y)
-    for (int x = 0; x < 40; ++x) {
-      bool frame = x < 10 || y < 10 || x >= 30 || y >= 30;
-      std::uint8_t* p = &rgba[static_cast<size_t>(y * 40 + x) * 4];
-      p[0] = frame ? 255 : 0;
-      p[1] = frame ? 0 : 255;
-      p[2] = 0;
-      p[3] = 255;
-    }
-  auto texture = Texture::FromPixels(40, 40, rgba);
-  texture->SetFilterMode(FilterMode::Point);
-  Canvas* canvas = MakeCanvas();
-  RectTransform* rt = MakeRect("Panel", canvas->transform(), {100, 100, 200, 100});
-  auto* image = rt->gameObject()->AddComponent<Image>();
-  image->SetSprite(Sprite::Create(texture, {0, 0, 40, 40}, {0.5f, 0.5f}, {10, 10, 10, 10}));
-  image->SetType(Image::Type::Sliced);
-  StepFrames(1);
-  // Borders stay 10 units wide (one unit per sprite pixel); the centre stretches.
-  EXPECT_TRUE(ColorNear(ScreenPixel(103, 150), Color::red()));
-  EXPECT_TRUE(ColorNear(ScreenPixel(200, 195), Color::red()));
-  EXPECT_TRUE(ColorNear(ScreenPixel(200, 150), Color::green()));
-  EXPECT_TRUE(ColorNear(ScreenPixel(115, 150), Color::green()));
-  image->SetType(Image::Type::Simple);  // stretched: the frame grows to 50 units wide
-  StepFrames(1);
-  EXPECT_TRUE(ColorNear(ScreenPixel(115, 150), Color::red()));
+    // A 40 x 40 sprite: a red 10-pixel frame around a green centre, border 10 all round.
+    std::vector<std::uint8_t> rgba(40 * 40 * 4);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x) {
+            bool frame = x < 10 || y < 10 || x >= 30 || y >= 30;
+            std::uint8_t* p = &rgba[static_cast<size_t>(y * 40 + x) * 4];
+            p[0] = frame ? 255 : 0;
+            p[1] = frame ? 0 : 255;
+            p[2] = 0;
+            p[3] = 255;
+        }
+    auto texture = Texture::FromPixels(40, 40, rgba);
+    texture->SetFilterMode(FilterMode::Point);
+    Canvas* canvas = MakeCanvas();
+    RectTransform* rt = MakeRect("Panel", canvas->transform(), {100, 100, 200, 100});
+    auto* image = rt->gameObject()->AddComponent<Image>();
+    image->SetSprite(Sprite::Create(texture, {0, 0, 40, 40}, {0.5f, 0.5f}, {10, 10, 10, 10}));
+    image->SetType(Image::Type::Sliced);
+    StepFrames(1);
+    // Borders stay 10 units wide (one unit per sprite pixel); the centre stretches.
+    EXPECT_TRUE(ColorNear(ScreenPixel(103, 150), Color::red()));
+    EXPECT_TRUE(ColorNear(ScreenPixel(200, 195), Color::red()));
+    EXPECT_TRUE(ColorNear(ScreenPixel(200, 150), Color::green()));
+    EXPECT_TRUE(ColorNear(ScreenPixel(115, 150), Color::green()));
+    image->SetType(Image::Type::Simple);  // stretched: the frame grows to 50 units wide
+    StepFrames(1);
+    EXPECT_TRUE(ColorNear(ScreenPixel(115, 150), Color::red()));
 }
 
 TEST_F(RenderTest, CamerasDrawByDepthAndRenderOnceIntoTheirTarget) {
-  auto makeCamera = [](const char* name, float depth, Color background) {
-    auto* camera = GameObject::Create(name)->AddComponent<Camera>();
-    camera->SetDepth(depth);
-    camera->SetBackgroundColor(background);
-    return camera;
-  };
-  Camera* front = makeCamera("Front", 1, Color::red());
-  Camera* back = makeCamera("Back", 0, Color::blue());
-  // Each camera shows its own canvas; the back one draws a full-screen green picture.
-  Canvas* backCanvas = MakeCanvas("BackCanvas");
-  backCanvas->SetRenderMode(RenderMode::ScreenSpaceCamera);
-  backCanvas->SetWorldCamera(back);
-  RectTransform* picture = MakeRect("Picture", backCanvas->transform(), {0, 0, 640, 480});
-  picture->gameObject()->AddComponent<RawImage>()->SetColor(Color::green());
-  StepFrames(1);
-  EXPECT_TRUE(ColorNear(ScreenPixel(10, 10), Color::red()));  // depth 1 clears over depth 0
-  front->SetClearFlags(CameraClearFlags::Nothing);
-  StepFrames(1);
-  EXPECT_TRUE(ColorNear(ScreenPixel(10, 10), Color::green()));
-  front->SetEnabled(false);
-  back->SetDepth(5);
-  StepFrames(1);
-  EXPECT_TRUE(ColorNear(ScreenPixel(10, 10), Color::green()));
+    auto makeCamera = [](const char* name, float depth, Color background) {
+        auto* camera = GameObject::Create(name)->AddComponent<Camera>();
+        camera->SetDepth(depth);
+        camera->SetBackgroundColor(background);
+        return camera;
+    };
+    Camera* front = makeCamera("Front", 1, Color::red());
+    Camera* back = makeCamera("Back", 0, Color::blue());
+    // Each camera shows its own canvas; the back one draws a full-screen green picture.
+    Canvas* backCanvas = MakeCanvas("BackCanvas");
+    backCanvas->SetRenderMode(RenderMode::ScreenSpaceCamera);
+    backCanvas->SetWorldCamera(back);
+    RectTransform* picture = MakeRect("Picture", backCanvas->transform(), {0, 0, 640, 480});
+    picture->gameObject()->AddComponent<RawImage>()->SetColor(Color::green());
+    StepFrames(1);
+    EXPECT_TRUE(ColorNear(ScreenPixel(10, 10), Color::red()));  // depth 1 clears over depth 0
+    front->SetClearFlags(CameraClearFlags::Nothing);
+    StepFrames(1);
+    EXPECT_TRUE(ColorNear(ScreenPixel(10, 10), Color::green()));
+    front->SetEnabled(false);
+    back->SetDepth(5);
+    StepFrames(1);
+    EXPECT_TRUE(ColorNear(ScreenPixel(10, 10), Color::green()));
 
-  // One-off render of the (disabled) back camera into a texture.
-  back->SetEnabled(false);
-  auto snapshot = RenderTexture::GetTemporary(64, 48);
-  back->SetTargetTexture(snapshot);
-  picture->SetSizeDelta({320, 480});  // the left half of the screen
-  back->Render();
-  EXPECT_TRUE(ColorNear(PixelOf(*snapshot, 10, 10), Color::green()));
-  EXPECT_TRUE(ColorNear(PixelOf(*snapshot, 50, 10), Color::blue()));
-  StepFrames(1);
-  EXPECT_TRUE(ColorNear(ScreenPixel(10, 10), Color::black()));  // no camera is enabled
+    // One-off render of the (disabled) back camera into a texture.
+    back->SetEnabled(false);
+    auto snapshot = RenderTexture::GetTemporary(64, 48);
+    back->SetTargetTexture(snapshot);
+    picture->SetSizeDelta({320, 480});  // the left half of the screen
+    back->Render();
+    EXPECT_TRUE(ColorNear(PixelOf(*snapshot, 10, 10), Color::green()));
+    EXPECT_TRUE(ColorNear(PixelOf(*snapshot, 50, 10), Color::blue()));
+    StepFrames(1);
+    EXPECT_TRUE(ColorNear(ScreenPixel(10, 10), Color::black()));  // no camera is enabled
 }
 
 // Inverts red and blue on its way to the destination.
 class SwapEffect : public Behaviour, public IImageEffect {
- public:
-  void OnRenderImage(RenderTexture* source, RenderTexture* destination) override {
-    Graphics::TargetScope scope(destination, {1, 1});
-    Graphics::DrawRect({0, 0, 1, 1}, source, {0, 0, 1, 1}, {1, 1, 1, 1}, BlendMode::Opaque);
-    Graphics::DrawRect({0, 0, 0.5f, 1}, nullptr, {0, 0, 1, 1}, Color::yellow(), BlendMode::Opaque);
-  }
+public:
+    void OnRenderImage(RenderTexture* source, RenderTexture* destination) override {
+        Graphics::TargetScope scope(destination, {1, 1});
+        Graphics::DrawRect({0, 0, 1, 1}, source, {0, 0, 1, 1}, {1, 1, 1, 1}, BlendMode::Opaque);
+        Graphics::DrawRect({0, 0, 0.5f, 1}, nullptr, {0, 0, 1, 1}, Color::yellow(),
+                           BlendMode::Opaque);
+    }
 };
 
 TEST_F(RenderTest, ImageEffectsSeeTheCamerasPicture) {
-  auto* camera = GameObject::Create("Camera")->AddComponent<Camera>();
-  camera->SetBackgroundColor(Color::blue());
-  camera->gameObject()->AddComponent<SwapEffect>();
-  StepFrames(1);
-  EXPECT_TRUE(ColorNear(ScreenPixel(10, 10), Color::yellow(), 3 / 255.f));
-  EXPECT_TRUE(ColorNear(ScreenPixel(600, 10), Color::blue()));
+    auto* camera = GameObject::Create("Camera")->AddComponent<Camera>();
+    camera->SetBackgroundColor(Color::blue());
+    camera->gameObject()->AddComponent<SwapEffect>();
+    StepFrames(1);
+    EXPECT_TRUE(ColorNear(ScreenPixel(10, 10), Color::yellow(), 3 / 255.f));
+    EXPECT_TRUE(ColorNear(ScreenPixel(600, 10), Color::blue()));
 }
 
 TEST_F(RenderTest, TextRendersOnlyWhenItChanges) {
-  Canvas* canvas = MakeCanvas();
-  RectTransform* rt = MakeRect("Label", canvas->transform(), {0, 0, 300, 60});
-  auto* text = rt->gameObject()->AddComponent<Text>();
-  text->SetText("Їжак");
-  text->SetFontSize(30);
-  StepFrames(3);
-  EXPECT_EQ(text->renderCount(), 1);
-  text->SetColor(Color::red());  // a tint: no new rendering
-  StepFrames(1);
-  EXPECT_EQ(text->renderCount(), 1);
-  text->SetText("Ґава");
-  StepFrames(2);
-  EXPECT_EQ(text->renderCount(), 2);
-  text->SetResizeTextForBestFit(true);
-  text->resizeTextMinSize = 8;
-  text->resizeTextMaxSize = 200;
-  StepFrames(2);
-  EXPECT_GT(text->cachedFontSize(), 30);  // grows to fill the 60-unit height
-  EXPECT_LE(text->cachedFontSize(), 60);
-  const int renders = text->renderCount();
-  StepFrames(2);
-  EXPECT_EQ(text->renderCount(), renders);
+    Canvas* canvas = MakeCanvas();
+    RectTransform* rt = MakeRect("Label", canvas->transform(), {0, 0, 300, 60});
+    auto* text = rt->gameObject()->AddComponent<Text>();
+    text->SetText("Їжак");
+    text->SetFontSize(30);
+    StepFrames(3);
+    EXPECT_EQ(text->renderCount(), 1);
+    text->SetColor(Color::red());  // a tint: no new rendering
+    StepFrames(1);
+    EXPECT_EQ(text->renderCount(), 1);
+    text->SetText("Ґава");
+    StepFrames(2);
+    EXPECT_EQ(text->renderCount(), 2);
+    text->SetResizeTextForBestFit(true);
+    text->resizeTextMinSize = 8;
+    text->resizeTextMaxSize = 200;
+    StepFrames(2);
+    EXPECT_GT(text->cachedFontSize(), 30);  // grows to fill the 60-unit height
+    EXPECT_LE(text->cachedFontSize(), 60);
+    const int renders = text->renderCount();
+    StepFrames(2);
+    EXPECT_EQ(text->renderCount(), renders);
 }
 
 TEST_F(RenderTest, CircleDrawsARingAndIsHitOnlyOnIt) {
-  MakeEventSystem();
-  Canvas* canvas = MakeCanvas();
-  RectTransform* rt = MakeRect("Circle", canvas->transform(), {100, 100, 200, 200});
-  auto* circle = rt->gameObject()->AddComponent<UICircle>();
-  circle->SetColor(Color::white());
-  circle->thickness = 20;
-  StepFrames(1);
-  EXPECT_TRUE(ColorNear(ScreenPixel(200, 290), Color::white()));  // on the ring
-  EXPECT_TRUE(ColorNear(ScreenPixel(200, 200), Color::black()));  // the hole
-  EXPECT_TRUE(ColorNear(ScreenPixel(105, 105), Color::black()));  // the rectangle's corner
-  EXPECT_EQ(EventSystem::current()->RaycastAll(Vector2(200, 290)).size(), 1u);
-  EXPECT_TRUE(EventSystem::current()->RaycastAll(Vector2(200, 200)).empty());
-  circle->thickness = 0;
-  circle->fillPercent = 0.5f;  // the right half, clockwise from the top
-  StepFrames(1);
-  EXPECT_TRUE(ColorNear(ScreenPixel(250, 200), Color::white()));
-  EXPECT_TRUE(ColorNear(ScreenPixel(150, 200), Color::black()));
+    MakeEventSystem();
+    Canvas* canvas = MakeCanvas();
+    RectTransform* rt = MakeRect("Circle", canvas->transform(), {100, 100, 200, 200});
+    auto* circle = rt->gameObject()->AddComponent<UICircle>();
+    circle->SetColor(Color::white());
+    circle->thickness = 20;
+    StepFrames(1);
+    EXPECT_TRUE(ColorNear(ScreenPixel(200, 290), Color::white()));  // on the ring
+    EXPECT_TRUE(ColorNear(ScreenPixel(200, 200), Color::black()));  // the hole
+    EXPECT_TRUE(ColorNear(ScreenPixel(105, 105), Color::black()));  // the rectangle's corner
+    EXPECT_EQ(EventSystem::current()->RaycastAll(Vector2(200, 290)).size(), 1u);
+    EXPECT_TRUE(EventSystem::current()->RaycastAll(Vector2(200, 200)).empty());
+    circle->thickness = 0;
+    circle->fillPercent = 0.5f;  // the right half, clockwise from the top
+    StepFrames(1);
+    EXPECT_TRUE(ColorNear(ScreenPixel(250, 200), Color::white()));
+    EXPECT_TRUE(ColorNear(ScreenPixel(150, 200), Color::black()));
 }
 
 }  // namespace

@@ -11,108 +11,108 @@ namespace engine::testing {
 namespace {
 
 class ControlsTest : public HeadlessTest {
- protected:
-  void SetUp() override {
-    HeadlessTest::SetUp();
-    MakeEventSystem();
-    canvas = MakeCanvas();
-  }
-  template <class T>
-  T* MakeControl(const std::string& name, Rect placement) {
-    RectTransform* rt = MakeRect(name, canvas->transform(), placement);
-    rt->gameObject()->AddComponent<Image>();
-    return rt->gameObject()->template AddComponent<T>();
-  }
-  void Click(Vector2 at) {
-    InputSimulator::Tap(kMouseLeft, at);
-    StepFrames(3);
-  }
-  Canvas* canvas = nullptr;
+protected:
+    void SetUp() override {
+        HeadlessTest::SetUp();
+        MakeEventSystem();
+        canvas = MakeCanvas();
+    }
+    template <class T>
+    T* MakeControl(const std::string& name, Rect placement) {
+        RectTransform* rt = MakeRect(name, canvas->transform(), placement);
+        rt->gameObject()->AddComponent<Image>();
+        return rt->gameObject()->template AddComponent<T>();
+    }
+    void Click(Vector2 at) {
+        InputSimulator::Tap(kMouseLeft, at);
+        StepFrames(3);
+    }
+    Canvas* canvas = nullptr;
 };
 
 TEST_F(ControlsTest, ButtonClicksOnlyWhileInteractable) {
-  auto* button = MakeControl<Button>("Button", {0, 0, 100, 50});
-  int clicks = 0;
-  auto token = button->onClick().Subscribe([&] { ++clicks; });
-  Click({50, 25});
-  EXPECT_EQ(clicks, 1);
-  InputSimulator::Tap(kMouseRight, {50, 25});  // the right button does not click
-  StepFrames(3);
-  EXPECT_EQ(clicks, 1);
-  button->SetInteractable(false);
-  Click({50, 25});
-  EXPECT_EQ(clicks, 1);
-  EXPECT_TRUE(ColorNear(button->targetGraphic()->color(), button->colors.disabledColor));
+    auto* button = MakeControl<Button>("Button", {0, 0, 100, 50});
+    int clicks = 0;
+    auto token = button->onClick().Subscribe([&] { ++clicks; });
+    Click({50, 25});
+    EXPECT_EQ(clicks, 1);
+    InputSimulator::Tap(kMouseRight, {50, 25});  // the right button does not click
+    StepFrames(3);
+    EXPECT_EQ(clicks, 1);
+    button->SetInteractable(false);
+    Click({50, 25});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(ColorNear(button->targetGraphic()->color(), button->colors.disabledColor));
 }
 
 TEST_F(ControlsTest, TogglesFlipAndAGroupKeepsOneOn) {
-  auto* a = MakeControl<Toggle>("A", {0, 0, 50, 50});
-  auto* b = MakeControl<Toggle>("B", {100, 0, 50, 50});
-  RectTransform* mark = MakeRect("Check", a->transform(), {10, 10, 30, 30});
-  a->SetGraphic(mark->gameObject()->AddComponent<Image>());
-  std::vector<bool> aValues;
-  auto token = a->onValueChanged().Subscribe([&](bool on) { aValues.push_back(on); });
-  Click({25, 25});
-  EXPECT_FALSE(a->isOn());
-  EXPECT_FALSE(a->graphic()->enabled());
-  Click({25, 25});
-  EXPECT_TRUE(a->isOn());
-  EXPECT_EQ(aValues, (std::vector<bool>{false, true}));
+    auto* a = MakeControl<Toggle>("A", {0, 0, 50, 50});
+    auto* b = MakeControl<Toggle>("B", {100, 0, 50, 50});
+    RectTransform* mark = MakeRect("Check", a->transform(), {10, 10, 30, 30});
+    a->SetGraphic(mark->gameObject()->AddComponent<Image>());
+    std::vector<bool> aValues;
+    auto token = a->onValueChanged().Subscribe([&](bool on) { aValues.push_back(on); });
+    Click({25, 25});
+    EXPECT_FALSE(a->isOn());
+    EXPECT_FALSE(a->graphic()->enabled());
+    Click({25, 25});
+    EXPECT_TRUE(a->isOn());
+    EXPECT_EQ(aValues, (std::vector<bool>{false, true}));
 
-  auto* group = GameObject::Create("Group")->AddComponent<ToggleGroup>();
-  a->SetGroup(group);
-  b->SetGroup(group);  // b was on too: joining turns a off quietly
-  EXPECT_FALSE(a->isOn());
-  EXPECT_TRUE(b->isOn());
-  Click({25, 25});
-  EXPECT_TRUE(a->isOn());
-  EXPECT_FALSE(b->isOn());
-  Click({25, 25});  // the only one on stays on
-  EXPECT_TRUE(a->isOn());
-  EXPECT_EQ(group->ActiveToggles(), (std::vector<Toggle*>{a}));
+    auto* group = GameObject::Create("Group")->AddComponent<ToggleGroup>();
+    a->SetGroup(group);
+    b->SetGroup(group);  // b was on too: joining turns a off quietly
+    EXPECT_FALSE(a->isOn());
+    EXPECT_TRUE(b->isOn());
+    Click({25, 25});
+    EXPECT_TRUE(a->isOn());
+    EXPECT_FALSE(b->isOn());
+    Click({25, 25});  // the only one on stays on
+    EXPECT_TRUE(a->isOn());
+    EXPECT_EQ(group->ActiveToggles(), (std::vector<Toggle*>{a}));
 }
 
 TEST_F(ControlsTest, DropdownShowsChoosesAndRefreshes) {
-  auto* dropdown = MakeControl<Dropdown>("Language", {100, 300, 200, 40});
-  RectTransform* captionRect = MakeRect("Label", dropdown->transform(), {0, 0, 200, 40});
-  auto* caption = captionRect->gameObject()->AddComponent<Text>();
-  caption->SetRaycastTarget(false);
-  dropdown->SetCaptionText(caption);
-  dropdown->ClearOptions();
-  dropdown->AddOptions(std::vector<std::string>{"Русский", "Українська"});
-  EXPECT_EQ(caption->text(), "Русский");
-  std::vector<int> chosen;
-  auto token = dropdown->onValueChanged().Subscribe([&](int v) { chosen.push_back(v); });
+    auto* dropdown = MakeControl<Dropdown>("Language", {100, 300, 200, 40});
+    RectTransform* captionRect = MakeRect("Label", dropdown->transform(), {0, 0, 200, 40});
+    auto* caption = captionRect->gameObject()->AddComponent<Text>();
+    caption->SetRaycastTarget(false);
+    dropdown->SetCaptionText(caption);
+    dropdown->ClearOptions();
+    dropdown->AddOptions(std::vector<std::string>{"Русский", "Українська"});
+    EXPECT_EQ(caption->text(), "Русский");
+    std::vector<int> chosen;
+    auto token = dropdown->onValueChanged().Subscribe([&](int v) { chosen.push_back(v); });
 
-  Click({150, 320});
-  ASSERT_TRUE(dropdown->IsExpanded());
-  auto items = dropdown->listItems();
-  ASSERT_EQ(items.size(), 2u);
-  // The list hangs below the control: the second row spans y 220..260.
-  Click({150, 240});
-  EXPECT_FALSE(dropdown->IsExpanded());
-  EXPECT_EQ(dropdown->value(), 1);
-  EXPECT_EQ(chosen, (std::vector<int>{1}));
-  EXPECT_EQ(caption->text(), "Українська");
+    Click({150, 320});
+    ASSERT_TRUE(dropdown->IsExpanded());
+    auto items = dropdown->listItems();
+    ASSERT_EQ(items.size(), 2u);
+    // The list hangs below the control: the second row spans y 220..260.
+    Click({150, 240});
+    EXPECT_FALSE(dropdown->IsExpanded());
+    EXPECT_EQ(dropdown->value(), 1);
+    EXPECT_EQ(chosen, (std::vector<int>{1}));
+    EXPECT_EQ(caption->text(), "Українська");
 
-  Click({150, 320});
-  ASSERT_TRUE(dropdown->IsExpanded());
-  Click({600, 20});  // outside: closes without a choice
-  EXPECT_FALSE(dropdown->IsExpanded());
-  EXPECT_EQ(chosen.size(), 1u);
+    Click({150, 320});
+    ASSERT_TRUE(dropdown->IsExpanded());
+    Click({600, 20});  // outside: closes without a choice
+    EXPECT_FALSE(dropdown->IsExpanded());
+    EXPECT_EQ(chosen.size(), 1u);
 
-  // Near the bottom of the screen the list opens upwards: the first row is above it.
-  dynamic_cast<RectTransform*>(dropdown->transform())->SetAnchoredPosition({100, 10});
-  Click({150, 30});
-  ASSERT_TRUE(dropdown->IsExpanded());
-  Click({150, 110});  // rows 50..90 (second) and 90..130 (first)
-  EXPECT_EQ(dropdown->value(), 0);
-  EXPECT_EQ(chosen, (std::vector<int>{1, 0}));
+    // Near the bottom of the screen the list opens upwards: the first row is above it.
+    dynamic_cast<RectTransform*>(dropdown->transform())->SetAnchoredPosition({100, 10});
+    Click({150, 30});
+    ASSERT_TRUE(dropdown->IsExpanded());
+    Click({150, 110});  // rows 50..90 (second) and 90..130 (first)
+    EXPECT_EQ(dropdown->value(), 0);
+    EXPECT_EQ(chosen, (std::vector<int>{1, 0}));
 
-  dropdown->SetValueWithoutNotify(0);
-  dropdown->SetValue(7);  // clamped to the last option
-  EXPECT_EQ(dropdown->value(), 1);
-  EXPECT_EQ(chosen, (std::vector<int>{1, 0, 1}));
+    dropdown->SetValueWithoutNotify(0);
+    dropdown->SetValue(7);  // clamped to the last option
+    EXPECT_EQ(dropdown->value(), 1);
+    EXPECT_EQ(chosen, (std::vector<int>{1, 0, 1}));
 }
 
 }  // namespace
