@@ -1,6 +1,6 @@
 #include "engine/render/Material.h"
 
-#include <SDL_assert.h>
+#include <cassert>
 
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
@@ -8,7 +8,7 @@
 namespace engine {
 
 Material::Material(std::shared_ptr<Shader> shader) : shader_(std::move(shader)) {
-    SDL_assert(shader_ && "Material needs a shader");
+    assert(shader_ && "Material needs a shader");
     if (shader_) {
         name = shader_->name();
         shader_->SetDefaults(*this);

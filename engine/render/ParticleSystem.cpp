@@ -33,7 +33,9 @@ public:
 uint32_t g_seedCounter = 0;
 detail::ProcessStateEntry g_seedReset{"ParticleSystem", [] { g_seedCounter = 0; }};
 
-uint32_t NextSeed() { return ++g_seedCounter * 2654435761u; }
+uint32_t NextSeed() {
+    return ++g_seedCounter * 2654435761u;
+}
 
 }  // namespace
 
@@ -44,7 +46,9 @@ void ParticleSystem::SimulateAll(float dt) {
     }
 }
 
-ParticleSystem::~ParticleSystem() { Registry().erase(std::remove(Registry().begin(), Registry().end(), this), Registry().end()); }
+ParticleSystem::~ParticleSystem() {
+    Registry().erase(std::remove(Registry().begin(), Registry().end(), this), Registry().end());
+}
 
 void ParticleSystem::Awake() {
     rng_.seed(randomSeed != 0 ? randomSeed : NextSeed());
@@ -74,7 +78,9 @@ void ParticleSystem::Stop(bool clear) {
     if (clear) Clear();
 }
 
-void ParticleSystem::Clear() { particles_.clear(); }
+void ParticleSystem::Clear() {
+    particles_.clear();
+}
 
 float ParticleSystem::Draw(const Range& range) {
     if (range.max <= range.min) return range.min;
@@ -89,13 +95,15 @@ void ParticleSystem::Emit(int n) {
 void ParticleSystem::EmitOne() {
     Particle p;
     std::uniform_real_distribution<float> unit(-0.5f, 0.5f);
-    p.position = Vector3(unit(rng_) * shapeScale.x, unit(rng_) * shapeScale.y, unit(rng_) * shapeScale.z);
+    p.position =
+        Vector3(unit(rng_) * shapeScale.x, unit(rng_) * shapeScale.y, unit(rng_) * shapeScale.z);
     Vector3 dir = direction;
     const float len = std::sqrt(dir.x * dir.x + dir.y * dir.y + dir.z * dir.z);
     dir = len > 0 ? dir / len : Vector3(0, 1, 0);
     if (spreadAngle > 0) {
         const float a = unit(rng_) * spreadAngle * Mathf::Deg2Rad;
-        dir = Vector3(dir.x * std::cos(a) - dir.y * std::sin(a), dir.x * std::sin(a) + dir.y * std::cos(a), dir.z);
+        dir = Vector3(dir.x * std::cos(a) - dir.y * std::sin(a),
+                      dir.x * std::sin(a) + dir.y * std::cos(a), dir.z);
     }
     p.velocity = dir * Draw(startSpeed);
     p.lifetime = std::max(Draw(startLifetime), 1e-3f);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cassert>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -23,7 +24,7 @@ const detail::ProcessStateEntry kReset{"RenderTexture pool", [] { Pool().clear()
 
 RenderTexture::RenderTexture(int width, int height, int depthBits)
     : Texture(width, height), depthBits_(depthBits) {
-    SDL_assert(width > 0 && height > 0 && "RenderTexture needs a positive size");
+    assert(width > 0 && height > 0 && "RenderTexture needs a positive size");
 }
 
 RenderTexture::~RenderTexture() = default;

@@ -1,12 +1,13 @@
 #include "engine/render/Sprite.h"
 
-#include <SDL_assert.h>
+#include <cassert>
 
 namespace engine {
 
 std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, Rect rect, Vector2 pivot,
                                        Vector4 border, float pixelsPerUnit) {
-    SDL_assert(texture && "Sprite::Create needs a texture");
+    assert(texture && "Sprite::Create needs a texture");
+    if (!texture) return nullptr;
     auto sprite = std::make_shared<Sprite>();
     sprite->SetName(texture->name());
     sprite->texture_ = std::move(texture);
@@ -20,6 +21,8 @@ std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, Rect re
 }
 
 std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture) {
+    assert(texture && "Sprite::Create needs a texture");
+    if (!texture) return nullptr;
     Rect whole{0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())};
     return Create(std::move(texture), whole);
 }

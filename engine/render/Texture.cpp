@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cassert>
 #include <cstring>
 
 #include "engine/core/Log.h"
@@ -49,8 +50,9 @@ std::shared_ptr<Texture> Texture::Solid(int width, int height, Color color) {
 
 std::shared_ptr<Texture> Texture::FromPixels(int width, int height,
                                              const std::vector<std::uint8_t>& rgba) {
-    SDL_assert(rgba.size() == static_cast<size_t>(width) * height * 4 &&
-               "FromPixels: wrong byte count");
+    assert(rgba.size() == static_cast<size_t>(width) * height * 4 &&
+           "FromPixels: wrong byte count");
+    if (rgba.size() != static_cast<size_t>(width) * height * 4) return nullptr;
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ABGR8888);
     if (!surface) {
