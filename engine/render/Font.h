@@ -21,8 +21,9 @@ class Font : public Asset {
 public:
     // Opens a .ttf/.otf file; nullptr (after a warning log) when it is not a usable font.
     static std::shared_ptr<Font> LoadFile(const std::filesystem::path& file);
-    // The bundled font (Andika, full Cyrillic incl. Ґ Є І Ї): "Fonts/Andika-Regular"
-    // under the assets root, else the system's copy; nullptr when neither exists.
+    // The bundled font (Andika, full Cyrillic incl. Ґ Є І Ї): Andika-Regular.ttf in the
+    // search path, else in "Fonts/" of the Resources root, else the system's copy
+    // (fonts-sil-andika); nullptr when none exists.
     static std::shared_ptr<Font> Default();
     // Where Default() looks first (the assets root's "Fonts" folder is set by the app).
     static void SetDefaultSearchPath(std::filesystem::path fontsFolder);
