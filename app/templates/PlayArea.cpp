@@ -1,0 +1,100 @@
+#include "app/templates/PlayArea.h"
+
+#include <unordered_set>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "game/content/MyUtils.h"
+#include "game/spelling/DragLetterHandler.h"
+
+namespace grovekeep {
+
+namespace {
+engine::BoxCollider2D* MakeWall(const char* name, engine::Transform* parent) {
+  auto* go = engine::GameObject::Create<engine::RectTransform>(name, parent);
+  auto* box = go->AddComponent<engine::BoxCollider2D>();
+  box->SetFriction(0.6f);
+  return box;
+}
+
+engine::RectTransform* Stretch(engine::GameObject* go) {
+  auto* rt = static_cast<engine::RectTransform*>(go->transform());
+  rt->SetAnchors({0, 0}, {1, 1});
+  rt->SetSizeDelta({0, 0});
+  rt->SetAnchoredPosition({0, 0});
+  return rt;
+}
+}  // namespace
+
+engine::GameObject* PlayAreaTemplate(engine::Transform* parent) {
+  auto* go = engine::GameObject::Create<engine::RectTransform>("PlayArea", parent);
+  Stretch(go);
+  auto* area = go->AddComponent<PlayArea>();
+  area->floor = MakeWall("Floor", go->transform());
+  area->ceiling = MakeWall("Ceiling", go->transform());
+  area->leftWall = MakeWall("LeftWall", go->transform());
+  area->rightWall = MakeWall("RightWall", go->transform());
+  auto* letters = engine::GameObject::Create<engine::RectTransform>("DragLetters", go->transform());
+  area->lettersParent = Stretch(letters);
+  return go;
+}
+
+void PlayArea::Start() { Fit(); }
+
+void PlayArea::LateUpdate() { Fit(); }
+
+void PlayArea::Fit() {
+  auto* rt = dynamic_cast<engine::RectTransform*>(transform());
+  if (!rt) return;
+  engine::Vector2 size = rt->rect().size();
+  float scale = MyUtils::GetParentCanvasScaleFactor(gameObject());
+  if (size == fittedSize_ && scale == fittedScale_) return;
+  fittedSize_ = size;
+  fittedScale_ = scale;
+  // Gravity is authored in canvas units, so letters fly alike on every screen size.
+  engine::Physics2D::SetGravity({0, -gravity * scale});
+  const float t = wallThickness;
+  const float w = size.x, h = size.y;
+  auto place = [](engine::BoxCollider2D* box, engine::Vector2 pos, engine::Vector2 boxSize) {
+    if (!box) return;
+    static_cast<engine::RectTransform*>(box->transform())->SetAnchoredPosition(pos);
+    box->SetSize(boxSize);
+  };
+  place(floor.get(), {0, -h * 0.5f - t * 0.5f}, {w + 2 * t, t});
+  place(ceiling.get(), {0, h * 0.5f + t * 0.5f}, {w + 2 * t, t});
+  place(leftWall.get(), {-w * 0.5f - t * 0.5f, 0}, {t, h + 2 * t});
+  place(rightWall.get(), {w * 0.5f + t * 0.5f, 0}, {t, h + 2 * t});
+}
+
+void PlayArea::FixedUpdate() {
+  if (!dock || !lettersParent) return;
+  // The shelf: a one-way floor over the dock. Letters that have risen above it once land
+  // on it when they fall; letters below it (just made, or flung up) pass.
+  const float shelfY = dock->GetWorldCorners()[1].y + shelfGap * MyUtils::GetParentCanvasScaleFactor(gameObject());
+  engine::Transform* parent = lettersParent.get();
+  for (int i = 0; i < parent->childCount(); ++i) {
+    engine::Transform* letter = parent->GetChild(i);
+    auto* body = letter->GetComponent<engine::Rigidbody2D>();
+    auto* drag = letter->GetComponent<DragLetterHandler>();
+    auto* rt = dynamic_cast<engine::RectTransform*>(letter);
+    if (!body || !drag || !drag->enabled() || drag->itemBeingDragged || !rt || body->IsDestroying()) continue;
+    auto corners = rt->GetWorldCorners();
+    float bottom = std::min(std::min(corners[0].y, corners[1].y), std::min(corners[2].y, corners[3].y));
+    int id = letter->gameObject()->instanceId();
+    if (bottom >= shelfY) {
+      risen_.insert(id);
+      continue;
+    }
+    if (!risen_.contains(id) || body->velocity().y > 0) continue;
+    engine::Vector3 p = letter->position();
+    letter->SetPosition({p.x, p.y + (shelfY - bottom), p.z});
+    engine::Vector2 v = body->velocity();
+    body->SetVelocity({v.x * 0.8f, 0});
+  }
+}
+
+}  // namespace grovekeep

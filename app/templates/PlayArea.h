@@ -1,0 +1,47 @@
+#pragma once
+// The play area of the loose letters: a floor, side walls and a ceiling at the edges of the
+// screen, gravity scaled by the canvas, and a shelf just above the dock on which falling
+// letters land, so letters never lie on the slots (they pass it going up when they burst).
+
+#include <unordered_set>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Types.h"
+
+namespace engine {
+class BoxCollider2D;
+class Canvas;
+class GameObject;
+class RectTransform;
+class Transform;
+}  // namespace engine
+
+namespace grovekeep {
+
+class PlayArea : public engine::Behaviour {
+ public:
+  void Start() override;
+  void LateUpdate() override;
+  void FixedUpdate() override;
+
+  // Tuning, canvas units.
+  float wallThickness = 400;
+  float gravity = 3000;       // downwards, canvas units per second squared
+  float shelfGap = 12;        // above the dock's top edge
+  engine::Ref<engine::RectTransform> dock;              // the shelf follows its top edge
+  engine::Ref<engine::RectTransform> lettersParent;     // the loose letters
+  engine::Ref<engine::BoxCollider2D> floor, ceiling, leftWall, rightWall;
+
+ private:
+  void Fit();
+  std::unordered_set<int> risen_;  // letters that have been above the shelf
+  engine::Vector2 fittedSize_{-1, -1};
+  float fittedScale_ = -1;
+};
+
+// Makes the play area under `parent` (stretched over it) with its walls; the loose letters
+// go into the returned area's "DragLetters" child.
+engine::GameObject* PlayAreaTemplate(engine::Transform* parent);
+
+}  // namespace grovekeep

@@ -1,0 +1,139 @@
+#include "game/spelling/DragLetterHandler.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/input/PointerEventData.h"
+#include "engine/math/Mathf.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Effector2D.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "game/spelling/LetterView.h"
+#include "game/spelling/MeasureUISpeed.h"
+#include "game/spelling/Upright.h"
+
+namespace grovekeep {
+
+LetterView* DragLetterHandler::Letter() {
+  if (!letter_) letter_ = GetComponent<LetterView>();
+  return letter_.get();
+}
+
+DragLetterHandler* DragLetterHandler::FromEvent(const engine::PointerEventData& eventData) {
+  engine::GameObject* dragged = eventData.pointerDrag.get();
+  return dragged ? dragged->GetComponent<DragLetterHandler>() : nullptr;
+}
+
+void DragLetterHandler::Start() {
+  canvas = FindInParents<engine::Canvas>(gameObject());
+  if (engine::Transform* p = transform()->parent()) parentRT = dynamic_cast<engine::RectTransform*>(p);
+}
+
+void DragLetterHandler::OnPointerDown(engine::PointerEventData&) {
+  if (LetterView* l = Letter()) l->PlayLetterSound(true);
+}
+
+void DragLetterHandler::OnBeginDrag(engine::PointerEventData& eventData) {
+  engine::Log::Info("OnBeginDrag:{}", gameObject()->name());
+  if (!canvas) return;
+  dragTimeCounter = 0;
+  itemBeingDragged = gameObject();
+  startPosition = transform()->position();
+  startRotation = transform()->rotation();
+  startParent = transform()->parent();
+  dragRigidBody = GetComponent<engine::Rigidbody2D>();
+  lastVelocity = {0, 0};
+  if (dragRigidBody) {
+    savedConstraints = dragRigidBody->constraints();
+    dragRigidBody->SetConstraints(engine::RigidbodyConstraints2D::FreezeAll);
+  }
+  transform()->SetAsLastSibling();
+  SetBlocksRaycasts(false);
+  SetDraggedPosition(eventData);
+}
+
+void DragLetterHandler::OnDrag(engine::PointerEventData& eventData) {
+  if (!itemBeingDragged) return;
+  SetDraggedPosition(eventData);
+}
+
+void DragLetterHandler::SetDraggedPosition(const engine::PointerEventData& eventData) {
+  auto* canvasRect = canvas ? dynamic_cast<engine::RectTransform*>(canvas->transform()) : nullptr;
+  if (!canvasRect) return;
+  engine::Vector3 point;
+  if (!engine::RectTransformUtility::ScreenPointToWorldPointInRectangle(
+          canvasRect, eventData.position, eventData.pressEventCamera.get(), point)) {
+    return;
+  }
+  if (dragTimeCounter >= dragCorrectionTime) {
+    transform()->SetPosition(point);
+    transform()->SetRotation(UprightRotation());
+  } else {
+    correctionTargetPosition = point;
+  }
+}
+
+void DragLetterHandler::OnEndDrag(engine::PointerEventData&) {
+  engine::Log::Info("OnEndDrag:{}", gameObject()->name());
+  if (dragRigidBody && !dragRigidBody->IsDestroying()) {
+    dragRigidBody->SetConstraints(savedConstraints);
+    dragRigidBody->SetVelocity(lastVelocity);
+  }
+  itemBeingDragged.Reset();
+  dragRigidBody.Reset();
+  SetBlocksRaycasts(true);
+}
+
+void DragLetterHandler::SetBlocksRaycasts(bool blocks) {
+  auto* group = GetComponent<engine::CanvasGroup>();
+  if (!group) {
+    if (blocks) return;
+    group = gameObject()->AddComponent<engine::CanvasGroup>();
+  }
+  group->SetBlocksRaycasts(blocks);
+}
+
+void DragLetterHandler::Update() {
+  if (itemBeingDragged) {
+    dragTimeCounter += engine::Time::deltaTime();
+    if (dragTimeCounter < dragCorrectionTime) {
+      float t = dragTimeCounter / dragCorrectionTime;
+      float tp = engine::Mathf::Clamp01(t);
+      transform()->SetPosition(startPosition + (correctionTargetPosition - startPosition) * tp);
+      transform()->SetRotation(glm::slerp(startRotation, UprightRotation(), tp));
+    }
+    if (dragRigidBody) {
+      if (auto* speed = GetComponent<MeasureUISpeed>()) {
+        lastVelocity = engine::Vector2(speed->velocity.x, speed->velocity.y);
+        dragRigidBody->SetVelocity(lastVelocity);
+      }
+    }
+  }
+  ClampToParent();
+}
+
+void DragLetterHandler::ClampToParent() {
+  if (!parentRT) return;
+  engine::Vector3 scale = parentRT->localScale();
+  if (scale.x == 0 || scale.y == 0) return;
+  engine::Rect area = parentRT->rect();
+  float hx = area.width / scale.x * 0.5f;
+  float hy = area.height / scale.y * 0.5f;
+  engine::Vector3 p = transform()->localPosition();
+  if (std::abs(p.x) > hx || std::abs(p.y) > hy) {
+    engine::Log::Info("CLAMP! ({:.1f}, {:.1f}, {:.1f})", p.x, p.y, p.z);
+    transform()->SetLocalPosition({engine::Mathf::Clamp(p.x, -hx, hx), engine::Mathf::Clamp(p.y, -hy, hy), p.z});
+  }
+}
+
+void DragLetterHandler::RemovePhysics() {
+  SetEnabled(false);
+  if (auto* body = GetComponent<engine::Rigidbody2D>()) engine::Destroy(body);
+  for (auto* collider : GetComponents<engine::BoxCollider2D>()) collider->SetEnabled(false);
+  for (auto* effector : GetComponents<engine::Effector2D>()) effector->SetEnabled(false);
+}
+
+}  // namespace grovekeep
