@@ -21,13 +21,15 @@
 #include "game/spelling/DragLetterHandler.h"
 #include "game/spelling/LetterView.h"
 #include "game/spelling/MakeVertical.h"
+#include "game/spelling/MeasureUISpeed.h"
 #include "game/spelling/WordCardPlayer.h"
 #include "game/spelling/WordCardView.h"
 
 namespace grovekeep {
 
 namespace {
-constexpr float kRestSpeed = 25;  // world units per second
+constexpr float kRestSpeed = 40;     // world units per second
+constexpr float kFlyingSpeed = 300;  // world units per second
 }  // namespace
 
 DockLetter* Autoplay::TargetSlotFor(DockLetterController& dock, DragLetterHandler& letter) {
@@ -40,9 +42,10 @@ DockLetter* Autoplay::TargetSlotFor(DockLetterController& dock, DragLetterHandle
 bool Autoplay::LiesStill(DragLetterHandler& letter) {
   if (!letter.enabled() || letter.itemBeingDragged) return false;
   auto* body = letter.GetComponent<engine::Rigidbody2D>();
-  if (!body || body->IsDestroying()) return false;
+  auto* speed = letter.GetComponent<MeasureUISpeed>();
+  if (!body || body->IsDestroying() || !speed) return false;
   return std::abs(MakeVertical::TiltOf(letter.transform()->eulerAngles().z)) < 0.15f &&
-         glm::length(body->velocity()) < kRestSpeed;
+         glm::length(engine::Vector2(speed->velocity.x, speed->velocity.y)) < kRestSpeed;
 }
 
 engine::Vector2 Autoplay::ScreenPoint(const engine::Camera* camera, engine::Vector3 world) {
@@ -59,7 +62,10 @@ void Autoplay::FixedUpdate() {
     auto* letter = parent->GetChild(i)->GetComponent<DragLetterHandler>();
     if (!letter) continue;
     int id = letter->gameObject()->instanceId();
-    steps[id] = LiesStill(*letter) ? steps[id] + 1 : 0;
+    // A letter still waiting for its burst lies still too: count only after it flew.
+    auto* speed = letter->GetComponent<MeasureUISpeed>();
+    if (speed && glm::length(speed->velocity) > kFlyingSpeed) launched_.insert(id);
+    steps[id] = launched_.contains(id) && LiesStill(*letter) ? steps[id] + 1 : 0;
   }
 }
 

@@ -5,6 +5,7 @@
 // taps the picture to hear it again. Random choices follow engine::Random (--seed).
 
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -52,6 +53,7 @@ class Autoplay : public engine::Behaviour {
 
   int delivered_ = 0;
   std::unordered_map<int, int> restSteps_;  // physics steps at rest, per letter object
+  std::unordered_set<int> launched_;        // letters that have burst out
 };
 
 }  // namespace grovekeep

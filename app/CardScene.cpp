@@ -2,6 +2,7 @@
 
 #include "app/Autoplay.h"
 #include "app/CardSceneDirector.h"
+#include "app/CommandLine.h"
 #include "app/FrostShader.h"
 #include "app/templates/CanvasSizedRect.h"
 #include "app/templates/CardTemplates.h"
@@ -10,9 +11,11 @@
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/input/EventSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
@@ -87,6 +90,27 @@ std::shared_ptr<const WordCardInfo> FindCardInfo(const std::string& resName, int
   }
   level = -1;
   return nullptr;
+}
+
+bool RegisterCardScene(const CommandLineOptions& cl) {
+  CardSceneOptions options;
+  options.resName = cl.card;
+  if (!cl.uiLang.empty()) options.uiLanguage = cl.uiLang;
+  if (!cl.phonics.empty()) options.phonics = cl.phonics == "on";
+  if (!cl.series.empty()) options.series = cl.series == "on";
+  options.autoplay = cl.autoplay;
+  options.debugPositions = cl.debugPositions;
+  ApplyCardSceneSettings(options);
+  int level = -1;
+  if (!FindCardInfo(options.resName, level)) {
+    engine::Log::Error("Card scene: no card named \"{}\" in the levels", options.resName);
+    return false;
+  }
+  engine::SceneManager::Register(engine::SceneManager::sceneCountInBuildSettings(), kCardSceneName,
+                                 [options](engine::Scene& scene) {
+                                   if (!BuildCardScene(scene, options)) engine::Engine::RequestQuit();
+                                 });
+  return true;
 }
 
 void ApplyCardSceneSettings(const CardSceneOptions& options) {

@@ -17,6 +17,7 @@ class Scene;
 
 namespace grovekeep {
 
+struct CommandLineOptions;
 class DockLetterController;
 class WordCard;
 class WordCardInfo;
@@ -53,6 +54,9 @@ inline constexpr const char* kCardSceneName = "Card";
 void ApplyCardSceneSettings(const CardSceneOptions& options);
 // Builds the card scene into `scene`; nullopt (after an error log) when the card is unknown.
 std::optional<CardSceneHandles> BuildCardScene(engine::Scene& scene, const CardSceneOptions& options);
+// Registers the card scene (after the build's scenes) for the --card options, applying the
+// language and settings options first; false (after an error log) for an unknown card.
+bool RegisterCardScene(const CommandLineOptions& options);
 // The description of the card `resName` in the current learning language's levels, with its
 // level index; nullptr when no level holds it.
 std::shared_ptr<const WordCardInfo> FindCardInfo(const std::string& resName, int& level);

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
+#include "engine/ui/RectTransform.h"
 #include "game/content/WordCard.h"
 #include "game/content/WordCardList.h"
 #include "game/spelling/DockLetter.h"

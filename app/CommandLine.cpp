@@ -38,6 +38,16 @@ void AddOptions(CLI::App& app, CommandLineOptions& o) {
   app.add_option("--screenshot", o.screenshot, "Write the screen as a PNG to FILE at --at-frame, then exit");
   app.add_option("--at-frame", o.screenshotFrame, "Frame of the --screenshot (default 10)")
       ->check(CLI::NonNegativeNumber);
+  app.add_option("--card", o.card, "Play one study card full-window (resource name: hedgehog, owl, ...)");
+  app.add_option("--ui-lang", o.uiLang, "Interface language for this run (the card's language follows)")
+      ->check(CLI::IsMember({"ru", "uk"}));
+  app.add_option("--phonics", o.phonics, "Spell by reading pieces instead of letter names (stored setting)")
+      ->check(CLI::IsMember({"on", "off"}));
+  app.add_option("--series", o.series, "Letters must be placed left to right (stored setting)")
+      ->check(CLI::IsMember({"on", "off"}));
+  app.add_flag("--autoplay", o.autoplay, "An automated child plays the card with pointer events");
+  app.add_flag("--debug-positions", o.debugPositions,
+               "Log window positions (top-left pixels) of loose letters and their slots");
 }
 
 ParseResult ParseCommandLine(int argc, const char* const* argv, CommandLineOptions& options) {

@@ -25,6 +25,12 @@ struct CommandLineOptions {
   int width = 0, height = 0;            // --size WxH: window (1280x720) or headless (1920x1080) size
   std::string screenshot;               // --screenshot FILE: write the screen as PNG, then exit
   int screenshotFrame = 10;             // --at-frame N: the frame of the screenshot
+  std::string card;                     // --card RESNAME: play one study card full-window
+  std::string uiLang;                   // --ui-lang ru|uk: interface language for this run
+  std::string phonics;                  // --phonics on|off: spell by reading pieces (stored)
+  std::string series;                   // --series on|off: letters left to right (stored)
+  bool autoplay = false;                // --autoplay: an automated child plays the card
+  bool debugPositions = false;          // --debug-positions: log letter and slot positions
 };
 
 // Declares every option on app, bound to the fields of options.

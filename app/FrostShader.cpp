@@ -96,7 +96,7 @@ class FrostShader : public engine::Shader {
     }
     engine::Color ice = kLook.iceTint;
     ice.a = kLook.iceOpacity * amount;
-    engine::Graphics::DrawRect(full, nullptr, full, ice);
+    engine::Graphics::DrawRect(full, engine::Texture::white().get(), full, ice);
     engine::Graphics::DrawRect(full, Crystals().get(), full, {1, 1, 1, kLook.crystalOpacity * amount});
   }
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <random>
 
+#include "app/CardScene.h"
 #include "app/CommandLine.h"
 #include "app/SceneRegistry.h"
 #include "engine/assets/AssetRoot.h"
@@ -71,7 +72,12 @@ int main(int argc, char** argv) {
             Resources::root().string());
 
   grovekeep::RegisterScenes();
-  SceneManager::LoadScene(0);
+  if (!options.card.empty()) {
+    if (!grovekeep::RegisterCardScene(options)) return 1;
+    SceneManager::LoadScene(grovekeep::kCardSceneName);
+  } else {
+    SceneManager::LoadScene(0);
+  }
   SceneManager::ApplyPendingLoad();
 
   if (options.frames >= 0) {

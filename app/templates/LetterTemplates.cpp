@@ -52,7 +52,7 @@ struct LoosePhysics {
   engine::Vector2 colliderSize;  // canvas units
 };
 constexpr LoosePhysics kPhysics{
-    .mass = 1, .drag = 0.35f, .angularDrag = 2.5f, .friction = 0.5f, .bounciness = 0.15f, .colliderSize = {140, 140}};
+    .mass = 1, .drag = 0.35f, .angularDrag = 4, .friction = 0.5f, .bounciness = 0.15f, .colliderSize = {140, 140}};
 
 // Bursts sized for a 1080-unit-high canvas: letters rise up to about two thirds of it.
 struct BurstTuning {
@@ -62,13 +62,13 @@ struct BurstTuning {
   float restoreColliderDelay;  // seconds
 };
 constexpr BurstTuning kBurst{
-    .rangeVelocityX = {-1500, 1500}, .rangeVelocityY = {1700, 2500}, .impulceColliderSize = 10, .restoreColliderDelay = 1};
+    .rangeVelocityX = {-1500, 1500}, .rangeVelocityY = {1500, 2200}, .impulceColliderSize = 10, .restoreColliderDelay = 1};
 
 struct RightingTuning {
   float rotationMaxForce;  // angular impulse per frame at upside down (kg·unit²/s)
   float deadAngleK;
 };
-constexpr RightingTuning kRighting{.rotationMaxForce = 1200, .deadAngleK = 0.1f};
+constexpr RightingTuning kRighting{.rotationMaxForce = 4000, .deadAngleK = 0.1f};
 
 engine::Text* AddLabel(engine::GameObject* tile, const char* name, engine::Color color, int size,
                        engine::FontStyle style) {

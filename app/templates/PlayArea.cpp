@@ -3,6 +3,7 @@
 #include <unordered_set>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -89,11 +90,14 @@ void PlayArea::FixedUpdate() {
       risen_.insert(id);
       continue;
     }
-    if (!risen_.contains(id) || body->velocity().y > 0) continue;
-    engine::Vector3 p = letter->position();
-    letter->SetPosition({p.x, p.y + (shelfY - bottom), p.z});
     engine::Vector2 v = body->velocity();
-    body->SetVelocity({v.x * 0.8f, 0});
+    if (!risen_.contains(id) || v.y > 0) continue;
+    // Only the velocity is changed (the body keeps its rotation for the righting torque):
+    // enough upwards to leave the shelf within this step, and some friction sideways.
+    const float dt = engine::Time::fixedDeltaTime();
+    // Gravity takes g * dt off during the step; giving it back lands the letter softly.
+    const float g = std::abs(engine::Physics2D::gravity().y) * body->gravityScale();
+    body->SetVelocity({v.x * shelfFriction, (shelfY - bottom) / dt + g * dt});
   }
 }
 

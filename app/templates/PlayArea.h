@@ -27,8 +27,9 @@ class PlayArea : public engine::Behaviour {
 
   // Tuning, canvas units.
   float wallThickness = 400;
-  float gravity = 3000;       // downwards, canvas units per second squared
+  float gravity = 3600;       // downwards, canvas units per second squared
   float shelfGap = 12;        // above the dock's top edge
+  float shelfFriction = 0.9f; // share of the sideways speed kept per step on the shelf
   engine::Ref<engine::RectTransform> dock;              // the shelf follows its top edge
   engine::Ref<engine::RectTransform> lettersParent;     // the loose letters
   engine::Ref<engine::BoxCollider2D> floor, ceiling, leftWall, rightWall;

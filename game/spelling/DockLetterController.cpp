@@ -239,7 +239,10 @@ void DockLetterController::UpdateDockSizeAndScale() {
   auto* parent = rt ? dynamic_cast<engine::RectTransform*>(rt->parent()) : nullptr;
   if (!rt || !parent || !gridLayoutGroup) return;
   float w = parent->sizeDelta().x;
-  int n = std::max(maxLettersInDock, rt->childCount() + 1);
+  // Children destroyed by the last Clear() are still attached until the frame ends.
+  int children = 0;
+  for (int i = 0; i < rt->childCount(); ++i) children += rt->GetChild(i)->gameObject()->IsDestroying() ? 0 : 1;
+  int n = std::max(maxLettersInDock, children + 1);
   float scale = std::min(1.0f, w / (CellPitchX() * static_cast<float>(n + 1)));
   if (scale <= 0) return;
   engine::Vector2 cell = gridLayoutGroup->cellSize();

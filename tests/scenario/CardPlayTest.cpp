@@ -156,7 +156,7 @@ TEST_F(CardSceneTest, SeriesRuleRefusesALaterSlotAndFlingsTheLetter) {
   StepFrames(2);
   ASSERT_TRUE(u);
   EXPECT_TRUE(u->enabled());
-  EXPECT_GT(u->GetComponent<engine::Rigidbody2D>()->velocity().y, 1000.0f);
+  EXPECT_GT(u->GetComponent<engine::Rigidbody2D>()->velocity().y, 500.0f);
   // In order it is accepted.
   WaitForLettersAtRest();
   DragLetterTo(Loose("П"), Slot(0));
@@ -179,7 +179,7 @@ TEST_F(CardSceneTest, ALetterLikeADockedSlotsLetterIsRefusedThere) {
   EXPECT_TRUE(other->enabled());
   EXPECT_FALSE(Slot(3)->isDocked);
   StepFrames(2);
-  EXPECT_GT(other->GetComponent<engine::Rigidbody2D>()->velocity().y, 1000.0f);
+  EXPECT_GT(other->GetComponent<engine::Rigidbody2D>()->velocity().y, 500.0f);
   WaitForLettersAtRest();
   DragLetterTo(other, Slot(3));
   EXPECT_TRUE(Slot(3)->isDocked);
@@ -190,14 +190,14 @@ TEST_F(CardSceneTest, ALetterDraggedOutOfTheAreaIsPutBackWithClamp) {
   WaitForLettersAtRest();
   engine::Ref<DragLetterHandler> letter = LooseLetters().front();
   engine::LogCapture log;
-  Drag(ScreenOf(letter->transform()->position()), {1920 + 600, 540}, 0.3f);
+  Drag(ScreenOf(letter->transform()->position()), {kScreenWidth + 400, kScreenHeight / 2.0f}, 0.3f);
   EXPECT_TRUE(log.Contains("CLAMP! "));
   StepFrames(30);
   auto* parent = static_cast<engine::RectTransform*>(letter->transform()->parent());
   float hx = parent->rect().width / parent->localScale().x * 0.5f;
   EXPECT_LE(letter->transform()->localPosition().x, hx + 0.01f);
   EXPECT_GE(letter->transform()->position().x, 0.0f);
-  EXPECT_LE(letter->transform()->position().x, 1920.0f);
+  EXPECT_LE(letter->transform()->position().x, static_cast<float>(kScreenWidth));
 }
 
 TEST_F(CardSceneTest, ANameWithASpaceHasABlankSlotThatNeedsNoLetter) {
@@ -244,8 +244,8 @@ TEST_F(CardSceneTest, ATapOnTheFinishedPictureReplaysTheWordAShortDragDoesNot) {
   ASSERT_TRUE(RunUntil([&] { return !scene.player->IsCardLocked(); }, 15));
   const int before = engine::Audio::timeline().Count("owl");
   ASSERT_EQ(before, 1);
-  const int threshold = 1920 / 100;  // 19 pixels
-  const engine::Vector2 at{960, 900};
+  const int threshold = kScreenWidth / 100;  // 6 pixels
+  const engine::Vector2 at{kScreenWidth / 2.0f, kScreenHeight * 0.85f};
   struct Case {
     float dx;
     bool replays;

@@ -9,6 +9,7 @@
 #include "engine/input/InputSimulator.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "game/content/WordCard.h"
 #include "game/content/WordCardInfo.h"
 #include "game/spelling/DockLetter.h"
@@ -21,7 +22,7 @@ namespace grovekeep::testing {
 
 void CardSceneTest::SetUp() {
   EngineTest::SetUp();
-  engine::RenderSystem::Install(engine::RenderBackend::CreateHeadless(1920, 1080));
+  engine::RenderSystem::Install(engine::RenderBackend::CreateHeadless(kScreenWidth, kScreenHeight));
   engine::AudioClip::RegisterLoader();
   engine::Random::InitState(7);
 }
@@ -59,6 +60,11 @@ engine::Ref<DragLetterHandler> CardSceneTest::Loose(const std::string& character
 DockLetter* CardSceneTest::Slot(int index) const { return scene.dock->dockLetters.at(static_cast<size_t>(index)).get(); }
 
 void CardSceneTest::WaitForLettersAtRest(float maxSeconds) {
+  // Letters still waiting for their burst (up to 0.3 s) lie still too.
+  if (!burstSeen_) {
+    StepSeconds(0.5f);
+    burstSeen_ = true;
+  }
   int rest = 0;
   for (int i = 0; i < static_cast<int>(maxSeconds * 60) && rest < 15; ++i) {
     StepFrames(1);

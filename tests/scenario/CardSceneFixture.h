@@ -1,5 +1,5 @@
 #pragma once
-// Plays card scenes headless at 1920x1080 through real pointer events: a finger presses on
+// Plays card scenes headless through real pointer events: a finger presses on
 // a loose letter, drags it past the threshold and lets go over a slot.
 
 #include <memory>
@@ -20,6 +20,10 @@ namespace grovekeep::testing {
 
 class CardSceneTest : public engine::testing::EngineTest {
  protected:
+  // A small screen keeps the software renderer quick; the layout scales with it.
+  static constexpr int kScreenWidth = 640;
+  static constexpr int kScreenHeight = 360;
+
   void SetUp() override;
 
   // Builds the scene and runs it until the letters have burst out (Play started).
@@ -52,6 +56,9 @@ class CardSceneTest : public engine::testing::EngineTest {
 
   CardSceneHandles scene;
   int finger = 0;
+
+ private:
+  bool burstSeen_ = false;
 };
 
 }  // namespace grovekeep::testing

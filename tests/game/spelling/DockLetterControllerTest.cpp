@@ -28,6 +28,7 @@ class DockTest : public engine::testing::EngineTest {
     engine::GameObject::Create("Alert")->AddComponent<ScreenResolutionChangeAlert>();
     auto* canvasGo = engine::GameObject::Create<engine::RectTransform>("Canvas");
     canvasGo->AddComponent<engine::Canvas>();
+    canvasRt = static_cast<engine::RectTransform*>(canvasGo->transform());
     auto* parentGo = engine::GameObject::Create<engine::RectTransform>("DockArea", canvasGo->transform());
     parent = static_cast<engine::RectTransform*>(parentGo->transform());
     parent->SetSizeDelta({1920, 1080});
@@ -49,6 +50,7 @@ class DockTest : public engine::testing::EngineTest {
     return dock->transform()->localScale().x;
   }
 
+  engine::RectTransform* canvasRt = nullptr;
   engine::RectTransform* parent = nullptr;
   DockLetterController* dock = nullptr;
 };
@@ -113,14 +115,15 @@ TEST_F(DockTest, MoveDockJumpsForShortDurationsAndSlidesOtherwise) {
   dock->MoveDock(false, 0.01f);
   EXPECT_FLOAT_EQ(rt->anchoredPosition().y, 0);
   dock->MoveDock(true, 0.5f);
-  StepFrames(1);
+  StepFrames(10);
   const float midway = rt->anchoredPosition().y;
   StepSeconds(0.6f);
   const float bottom = rt->anchoredPosition().y;
   EXPECT_LT(bottom, midway);
   EXPECT_LT(midway, 0);
   // The lower edge sits bottomDockPadding above the canvas's lower edge.
-  EXPECT_NEAR(bottom, 20 + rt->rect().height * rt->localScale().y * 0.5f - 1080 * 0.5f, 0.5f);
+  const float canvasHeight = canvasRt->rect().height;
+  EXPECT_NEAR(bottom, 20 + rt->rect().height * rt->localScale().y * 0.5f - canvasHeight * 0.5f, 0.5f);
 }
 
 }  // namespace
