@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 
@@ -78,6 +80,9 @@ std::shared_ptr<engine::Texture> MakeCrystals() {
   return engine::Texture::FromPixels(n, n, rgba);
 }
 
+// The picture blended with its frosted copy by "_BlendAmount". The copy (blurred, under a
+// milky layer and ice needles) is made once per picture and kept, so a redraw while the
+// frost melts costs two copies of the picture.
 class FrostShader : public engine::Shader {
  public:
   void SetDefaults(engine::Material& material) const override { material.SetFloat("_BlendAmount", 0); }
@@ -86,25 +91,49 @@ class FrostShader : public engine::Shader {
     const float amount = std::clamp(material.GetFloat("_BlendAmount", 0), 0.0f, 1.0f);
     const engine::Rect full{0, 0, 1, 1};
     engine::Graphics::DrawRect(full, source, full, engine::Color::white(), engine::BlendMode::Opaque);
-    if (amount <= 0.001f) return;
-    // Blur: the running mean of shifted copies (copy i drawn at alpha 1 / (i + 1)).
-    const float r = kLook.blurRadius * amount;
-    for (int i = 1; i <= kLook.blurTaps; ++i) {
-      float angle = 6.2832f * static_cast<float>(i) / static_cast<float>(kLook.blurTaps);
-      engine::Rect shifted{std::cos(angle) * r, std::sin(angle) * r, 1, 1};
-      engine::Graphics::DrawRect(shifted, source, full, {1, 1, 1, 1.0f / static_cast<float>(i + 1)});
-    }
-    engine::Color ice = kLook.iceTint;
-    ice.a = kLook.iceOpacity * amount;
-    engine::Graphics::DrawRect(full, engine::Texture::white().get(), full, ice);
-    engine::Graphics::DrawRect(full, Crystals().get(), full, {1, 1, 1, kLook.crystalOpacity * amount});
+    if (amount <= 0.001f || !source) return;
+    engine::RenderTexture* frosted = FrostedCopy(source);
+    if (!frosted) return;
+    engine::Graphics::DrawRect(full, frosted, full, {1, 1, 1, amount});
   }
 
  private:
+  engine::RenderTexture* FrostedCopy(engine::Texture* source) const {
+    if (frosted_ && frostedOf_ == source && frostedPath_ == source->resourcePath() && frosted_->IsCreated() &&
+        frosted_->width() == source->width() && frosted_->height() == source->height()) {
+      return frosted_.get();
+    }
+    if (!frosted_ || frosted_->width() != source->width() || frosted_->height() != source->height()) {
+      frosted_ = std::make_shared<engine::RenderTexture>(source->width(), source->height());
+    }
+    if (!frosted_->Create()) return nullptr;
+    frostedOf_ = source;
+    frostedPath_ = source->resourcePath();
+    engine::Graphics::TargetScope scope(frosted_.get(), {1, 1});
+    const engine::Rect full{0, 0, 1, 1};
+    engine::Graphics::DrawRect(full, source, full, engine::Color::white(), engine::BlendMode::Opaque);
+    // Blur: the running mean of shifted copies (copy i drawn at alpha 1 / (i + 1)).
+    for (int i = 1; i <= kLook.blurTaps; ++i) {
+      float angle = 6.2832f * static_cast<float>(i) / static_cast<float>(kLook.blurTaps);
+      engine::Rect shifted{std::cos(angle) * kLook.blurRadius, std::sin(angle) * kLook.blurRadius, 1, 1};
+      engine::Graphics::DrawRect(shifted, source, full, {1, 1, 1, 1.0f / static_cast<float>(i + 1)});
+    }
+    engine::Color ice = kLook.iceTint;
+    ice.a = kLook.iceOpacity;
+    engine::Graphics::DrawRect(full, engine::Texture::white().get(), full, ice);
+    engine::Graphics::DrawRect(full, Crystals().get(), full, {1, 1, 1, kLook.crystalOpacity});
+    return frosted_.get();
+  }
+
   static const std::shared_ptr<engine::Texture>& Crystals() {
     static std::shared_ptr<engine::Texture> texture = MakeCrystals();
     return texture;
   }
+
+  // The copy of the last picture drawn (a view shows one picture at a time).
+  mutable std::shared_ptr<engine::RenderTexture> frosted_;
+  mutable const engine::Texture* frostedOf_ = nullptr;
+  mutable std::string frostedPath_;  // with the address: a new picture at a freed address is not taken for the old
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "game/content/MyUtils.h"
@@ -114,14 +115,19 @@ engine::Routine DockLetterController::doPlayTheTheWordSoundAndHighlight(
   const float a = n > 0 ? L / static_cast<float>(n + 1) : 0.05f;
   const float h = L * highlightTimePercent;
   MyUtils::PlaySound(sound);
+  // Pulses keep step with the sound: each wait ends at its time from the start, so frame
+  // rounding does not add up along the word.
+  double due = engine::Time::timeAsDouble();
   for (size_t i = 0; i < dockLetters.size(); ++i) {
     engine::Ref<DockLetter> slot = dockLetters[i];
     if (IsBlank(slot)) {
-      co_await engine::Seconds(spaceDelay);
+      due += spaceDelay;
+      co_await engine::Until([due] { return engine::Time::timeAsDouble() >= due - 1e-6; });
     } else {
       slot->Letter()->HighlightLetter(h);
     }
-    co_await engine::Seconds(a);
+    due += a;
+    co_await engine::Until([due] { return engine::Time::timeAsDouble() >= due - 1e-6; });
   }
   if (transformToScale) {
     engine::DOScale(transformToScale.get(), engine::Vector3(1, 1, 1), scaleImageDiration);

@@ -11,6 +11,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/content/MyUtils.h"
 #include "game/content/WordCard.h"
 #include "game/content/WordCardInfoList.h"
 #include "game/content/WordCardList.h"
@@ -18,6 +19,7 @@
 #include "game/spelling/DockLetterController.h"
 #include "game/spelling/DragLetterHandler.h"
 #include "game/spelling/LetterView.h"
+#include "game/spelling/MakeImpulse.h"
 #include "game/spelling/WordCardPlayer.h"
 #include "game/spelling/WordCardView.h"
 #include "tests/scenario/CardSceneFixture.h"
@@ -26,6 +28,12 @@ namespace grovekeep::testing {
 namespace {
 
 using Status = WordCard::WordCardStatus;
+
+// Most of the slowest burst upwards, in world units (a drop at rest would give about 0).
+float FlingSpeed(const engine::Ref<DragLetterHandler>& letter) {
+  return 0.8f * letter->GetComponent<MakeImpulse>()->rangeVelocityY.x *
+         MyUtils::GetParentCanvasScaleFactor(letter->gameObject());
+}
 
 TEST_F(CardSceneTest, FourLetterWordMeltsTheFrostAndCompletesOnce) {
   // Level 3 "puma": ПУМА, the 7th card; the first three cards of the level were opened before.
@@ -156,7 +164,7 @@ TEST_F(CardSceneTest, SeriesRuleRefusesALaterSlotAndFlingsTheLetter) {
   StepFrames(2);
   ASSERT_TRUE(u);
   EXPECT_TRUE(u->enabled());
-  EXPECT_GT(u->GetComponent<engine::Rigidbody2D>()->velocity().y, 500.0f);
+  EXPECT_GT(u->GetComponent<engine::Rigidbody2D>()->velocity().y, FlingSpeed(u));
   // In order it is accepted.
   WaitForLettersAtRest();
   DragLetterTo(Loose("П"), Slot(0));
@@ -179,7 +187,7 @@ TEST_F(CardSceneTest, ALetterLikeADockedSlotsLetterIsRefusedThere) {
   EXPECT_TRUE(other->enabled());
   EXPECT_FALSE(Slot(3)->isDocked);
   StepFrames(2);
-  EXPECT_GT(other->GetComponent<engine::Rigidbody2D>()->velocity().y, 500.0f);
+  EXPECT_GT(other->GetComponent<engine::Rigidbody2D>()->velocity().y, FlingSpeed(other));
   WaitForLettersAtRest();
   DragLetterTo(other, Slot(3));
   EXPECT_TRUE(Slot(3)->isDocked);

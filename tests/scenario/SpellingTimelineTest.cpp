@@ -84,9 +84,11 @@ class SpellingTimelineTest : public CardSceneTest {
     const auto* word = engine::Audio::timeline().Last(scene.card->cardInfo->resName());
     const double a = word->length / (r.lightAt.size() + 1);
     for (size_t k = 0; k < r.lightAt.size(); ++k) {
-      EXPECT_NEAR(r.lightAt[k], r.wordAt + k * a, 3 * kFrame) << "light on letter " << k;
+      EXPECT_NEAR(r.lightAt[k], r.wordAt + k * a, 2 * kFrame) << "light on letter " << k;
     }
     EXPECT_NEAR(r.pictureScaleAtPeak, 1.065f, 0.002f);
+    // It shrinks back over 0.3 s after the last pulse started.
+    StepSeconds(0.35f);
     EXPECT_NEAR(scene.view->wordCardImage->transform()->localScale().x, 1.0f, 0.002f);
   }
 };
