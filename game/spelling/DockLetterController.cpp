@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
+#include "engine/tween/UiTweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -24,13 +25,6 @@ namespace grovekeep {
 using Statuses = LetterView::Statuses;
 using Highlights = LetterView::HighlightStatuses;
 
-namespace {
-// Slides a rectangle's anchored position (the tween belongs to the rectangle).
-void AnchorPosTween(engine::RectTransform* rt, engine::Vector2 to, float duration) {
-  engine::Tweens::Vector2([rt] { return rt->anchoredPosition(); }, [rt](engine::Vector2 v) { rt->SetAnchoredPosition(v); },
-                          to, duration, engine::Ref<engine::Object>(rt));
-}
-}  // namespace
 
 void DockLetterController::Start() {
   gridLayoutGroup = GetComponent<engine::GridLayoutGroup>();
@@ -264,7 +258,7 @@ void DockLetterController::MoveDock(bool toBottom, float duration) {
   }
   engine::Vector2 target{0, y};
   if (duration > 0.01f) {
-    AnchorPosTween(rt, target, duration);
+    engine::DOAnchorPos(rt, target, duration);
   } else {
     rt->SetAnchoredPosition(target);
   }
@@ -277,8 +271,7 @@ void DockLetterController::MakeVisible(bool makeVisible, float duration) {
   if (!group) return;
   float alpha = makeVisible ? 1.0f : 0.0f;
   if (duration > 0.01f) {
-    engine::Tweens::Float([group] { return group->alpha(); }, [group](float a) { group->SetAlpha(a); }, alpha,
-                          duration, engine::Ref<engine::Object>(group));
+    engine::DOFade(group, alpha, duration);
   } else {
     group->SetAlpha(alpha);
   }
@@ -303,7 +296,7 @@ engine::Routine DockLetterController::doShowSpellButton(float delay) {
   if (delay > 0.01f) co_await engine::Seconds(delay);
   auto* rt = dynamic_cast<engine::RectTransform*>(transform());
   engine::Vector2 p = rt->anchoredPosition();
-  AnchorPosTween(rt, {p.x - CellPitchX() * 0.5f, p.y}, 0.2f);
+  engine::DOAnchorPos(rt, {p.x - CellPitchX() * 0.5f, p.y}, 0.2f);
   co_await engine::Seconds(0.2f);
   engine::Tweens::Kill(rt);
   rt->SetAnchoredPosition(p);
@@ -336,7 +329,7 @@ engine::Routine DockLetterController::doHideSpellButton() {
   auto* rt = dynamic_cast<engine::RectTransform*>(transform());
   engine::Vector2 p = rt->anchoredPosition();
   rt->SetAnchoredPosition({p.x - CellPitchX() * 0.5f, p.y});
-  AnchorPosTween(rt, p, 0.2f);
+  engine::DOAnchorPos(rt, p, 0.2f);
 }
 
 void DockLetterController::ShowHideSpellButton(bool show) {

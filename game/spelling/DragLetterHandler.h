@@ -11,6 +11,7 @@
 #include "engine/math/Types.h"
 #include "engine/math/Vectors.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/content/MyUtils.h"
 
 namespace engine {
 class Canvas;
@@ -41,10 +42,7 @@ class DragLetterHandler : public engine::Behaviour,
   // The component T on `go` or its nearest ancestor that has one; nullptr for none.
   template <class T>
   static T* FindInParents(engine::GameObject* go) {
-    for (engine::Transform* t = go ? go->transform() : nullptr; t; t = t->parent()) {
-      if (T* c = t->gameObject()->GetComponent<T>()) return c;
-    }
-    return nullptr;
+    return MyUtils::FindInParents<T>(go);
   }
 
   void Start() override;

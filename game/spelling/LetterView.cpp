@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
+#include "engine/tween/UiTweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/content/MyUtils.h"
@@ -89,10 +90,7 @@ void LetterView::HighlightLetter(float duration) {
   if (duration <= 0.01f || !label) return;
   // Finish a pulse still running so the label starts from its resting colour.
   engine::Tweens::Kill(label.get(), true);
-  engine::Text* text = label.get();
-  engine::Tweens::Color([text] { return text->color(); }, [text](engine::Color c) { text->SetColor(c); },
-                        charHighlightColor, duration * 0.5f, engine::Ref<engine::Object>(text))
-      .SetLoops(2, engine::LoopType::Yoyo);
+  engine::DOColor(label.get(), charHighlightColor, duration * 0.5f).SetLoops(2, engine::LoopType::Yoyo);
 }
 
 std::string LetterView::GetLetterResPath(std::string_view letter) {
