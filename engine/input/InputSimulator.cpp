@@ -77,8 +77,8 @@ void InputSimulator::Drag(int pointerId, Vector2 from, Vector2 to, float seconds
     Release(pointerId, kFrame);
 }
 
-void InputSimulator::Tap(int pointerId, Vector2 position) {
-    Press(pointerId, position);
+void InputSimulator::Tap(int pointerId, Vector2 position, float delay) {
+    Press(pointerId, position, delay);
     Release(pointerId, kFrame);
 }
 

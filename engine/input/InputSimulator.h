@@ -22,7 +22,7 @@ public:
     // Press at `from`, `steps` moves spread evenly over `seconds` ending at `to`, release.
     static void Drag(int pointerId, Vector2 from, Vector2 to, float seconds, int steps);
     // Press and release at one point, the release one frame's worth (1/60 s) later.
-    static void Tap(int pointerId, Vector2 screenPosition);
+    static void Tap(int pointerId, Vector2 screenPosition, float delaySeconds = 0);
     static void KeyDown(KeyCode key, float delaySeconds = 0);
     static void KeyUp(KeyCode key, float delaySeconds = 0);
     // Down, then up 1/60 s later.

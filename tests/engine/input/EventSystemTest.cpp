@@ -157,6 +157,21 @@ TEST_F(EventSystemTest, DragPastTheThresholdDropsOnTheTargetAndNeverClicks) {
     EXPECT_TRUE(drop.dragging);
 }
 
+TEST_F(EventSystemTest, QuickSecondClickCountsTwo) {
+    Recorder* button = MakeTarget("Button", {0, 0, 100, 100});
+    std::vector<int> counts;
+    struct Counter : Behaviour, IPointerClickHandler {
+        std::vector<int>* counts = nullptr;
+        void OnPointerClick(PointerEventData& e) override { counts->push_back(e.clickCount); }
+    };
+    button->gameObject()->AddComponent<Counter>()->counts = &counts;
+    InputSimulator::Tap(kMouseLeft, {50, 50});
+    InputSimulator::Tap(kMouseLeft, {50, 50});  // 2/60 s later: within the double-click time
+    InputSimulator::Tap(kMouseLeft, {50, 50}, 0.5f);
+    StepFrames(60);
+    EXPECT_EQ(counts, (std::vector<int>{1, 2, 1}));
+}
+
 TEST_F(EventSystemTest, SmallMovesStayAClickAndTheThresholdIsSettable) {
     MakeTarget("Button", {0, 0, 200, 200});
     InputSimulator::Drag(kMouseLeft, {50, 50}, {58, 50}, 0.1f, 2);  // 8 px < 10 px
