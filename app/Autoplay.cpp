@@ -133,10 +133,8 @@ engine::Routine Autoplay::Deliver(engine::Ref<DragLetterHandler> letter, engine:
   // A taken letter loses its drag handling at once and is gone when it has flown in.
   co_await engine::NextFrame();
   co_await engine::NextFrame();
-  if (letter && !letter->enabled()) {
-    co_await engine::Until([letter] { return !letter; });
-    ++delivered_;
-  }
+  if (letter && !letter->enabled()) co_await engine::Until([letter] { return !letter; });
+  if (!letter) ++delivered_;
 }
 
 }  // namespace grovekeep

@@ -206,7 +206,11 @@ std::optional<CardSceneHandles> BuildCardScene(engine::Scene&, const CardSceneOp
   grid->constraintCount = 1;
   dockGo->AddComponent<engine::CanvasGroup>();
 
+  // Sparkles for a card opened without being played burst along the dock's row.
   engine::GameObject* burst = DockSparkleBurstTemplate(dockAreaGo->transform());
+  auto* burstRt = Rect(burst);
+  burstRt->SetAnchors({0.5f, 0}, {0.5f, 0});
+  burstRt->SetAnchoredPosition({0, kLayout.bottomDockPadding + kLayout.cellSize.y * 0.5f});
   player->ps = burst->GetComponent<engine::ParticleSystem>();
 
   // The play area of the loose letters, over everything else.

@@ -5,10 +5,8 @@
 #include "engine/core/Transform.h"
 #include "engine/input/PointerEventData.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/RectTransformUtility.h"
 #include "game/spelling/DragLetterHandler.h"
+#include "game/spelling/DragSupport.h"
 #include "game/spelling/MeasureUISpeed.h"
 
 namespace grovekeep {
@@ -37,16 +35,10 @@ void DragHandelerUiRigidBody::OnBeginDrag(engine::PointerEventData& eventData) {
   itemBeingDragged() = gameObject();
   startPosition = transform()->position();
   startParent = transform()->parent();
-  dragRigidBody = GetComponent<engine::Rigidbody2D>();
   lastVelocity = {0, 0};
-  if (dragRigidBody) {
-    savedConstraints = dragRigidBody->constraints();
-    dragRigidBody->SetConstraints(engine::RigidbodyConstraints2D::FreezePosition);
-  }
+  drag::FreezeBody(gameObject(), engine::RigidbodyConstraints2D::FreezePosition, dragRigidBody, savedConstraints);
   transform()->SetAsLastSibling();
-  auto* group = GetComponent<engine::CanvasGroup>();
-  if (!group) group = gameObject()->AddComponent<engine::CanvasGroup>();
-  group->SetBlocksRaycasts(false);
+  drag::SetBlocksRaycasts(gameObject(), false);
   SetDraggedPosition(eventData);
 }
 
@@ -55,34 +47,25 @@ void DragHandelerUiRigidBody::OnDrag(engine::PointerEventData& eventData) {
 }
 
 void DragHandelerUiRigidBody::SetDraggedPosition(const engine::PointerEventData& eventData) {
-  auto* canvasRect = canvas ? dynamic_cast<engine::RectTransform*>(canvas->transform()) : nullptr;
-  if (!canvasRect) return;
   engine::Vector3 point;
-  if (!engine::RectTransformUtility::ScreenPointToWorldPointInRectangle(
-          canvasRect, eventData.position, eventData.pressEventCamera.get(), point)) {
-    return;
-  }
+  if (!drag::PointOnCanvas(canvas.get(), eventData, point)) return;
   transform()->SetPosition(point);
-  transform()->SetRotation(canvasRect->rotation());
+  transform()->SetRotation(canvas->transform()->rotation());
 }
 
 void DragHandelerUiRigidBody::Update() {
   if (itemBeingDragged() != gameObject() || !dragRigidBody) return;
-  if (auto* speed = GetComponent<MeasureUISpeed>()) {
-    lastVelocity = engine::Vector2(speed->velocity.x, speed->velocity.y);
+  if (GetComponent<MeasureUISpeed>()) {
+    lastVelocity = drag::MeasuredVelocity(gameObject());
     dragRigidBody->SetVelocity(lastVelocity);
   }
 }
 
 void DragHandelerUiRigidBody::OnEndDrag(engine::PointerEventData&) {
   engine::Log::Info("OnEndDrag:{}", gameObject()->name());
-  if (dragRigidBody && !dragRigidBody->IsDestroying()) {
-    dragRigidBody->SetConstraints(savedConstraints);
-    dragRigidBody->SetVelocity(lastVelocity);
-  }
+  drag::ThrowBody(dragRigidBody, savedConstraints, lastVelocity);
   if (itemBeingDragged() == gameObject()) itemBeingDragged().Reset();
-  dragRigidBody.Reset();
-  if (auto* group = GetComponent<engine::CanvasGroup>()) group->SetBlocksRaycasts(true);
+  drag::SetBlocksRaycasts(gameObject(), true);
 }
 
 }  // namespace grovekeep

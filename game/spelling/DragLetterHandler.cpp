@@ -6,11 +6,10 @@
 #include "engine/input/PointerEventData.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/Effector2D.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
+#include "engine/physics/Effector2D.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/RectTransformUtility.h"
+#include "game/spelling/DragSupport.h"
 #include "game/spelling/LetterView.h"
 #include "game/spelling/MeasureUISpeed.h"
 #include "game/spelling/Upright.h"
@@ -44,14 +43,10 @@ void DragLetterHandler::OnBeginDrag(engine::PointerEventData& eventData) {
   startPosition = transform()->position();
   startRotation = transform()->rotation();
   startParent = transform()->parent();
-  dragRigidBody = GetComponent<engine::Rigidbody2D>();
   lastVelocity = {0, 0};
-  if (dragRigidBody) {
-    savedConstraints = dragRigidBody->constraints();
-    dragRigidBody->SetConstraints(engine::RigidbodyConstraints2D::FreezeAll);
-  }
+  drag::FreezeBody(gameObject(), engine::RigidbodyConstraints2D::FreezeAll, dragRigidBody, savedConstraints);
   transform()->SetAsLastSibling();
-  SetBlocksRaycasts(false);
+  drag::SetBlocksRaycasts(gameObject(), false);
   SetDraggedPosition(eventData);
 }
 
@@ -61,13 +56,8 @@ void DragLetterHandler::OnDrag(engine::PointerEventData& eventData) {
 }
 
 void DragLetterHandler::SetDraggedPosition(const engine::PointerEventData& eventData) {
-  auto* canvasRect = canvas ? dynamic_cast<engine::RectTransform*>(canvas->transform()) : nullptr;
-  if (!canvasRect) return;
   engine::Vector3 point;
-  if (!engine::RectTransformUtility::ScreenPointToWorldPointInRectangle(
-          canvasRect, eventData.position, eventData.pressEventCamera.get(), point)) {
-    return;
-  }
+  if (!drag::PointOnCanvas(canvas.get(), eventData, point)) return;
   if (dragTimeCounter >= dragCorrectionTime) {
     transform()->SetPosition(point);
     transform()->SetRotation(UprightRotation());
@@ -78,22 +68,9 @@ void DragLetterHandler::SetDraggedPosition(const engine::PointerEventData& event
 
 void DragLetterHandler::OnEndDrag(engine::PointerEventData&) {
   engine::Log::Info("OnEndDrag:{}", gameObject()->name());
-  if (dragRigidBody && !dragRigidBody->IsDestroying()) {
-    dragRigidBody->SetConstraints(savedConstraints);
-    dragRigidBody->SetVelocity(lastVelocity);
-  }
+  drag::ThrowBody(dragRigidBody, savedConstraints, lastVelocity);
   itemBeingDragged.Reset();
-  dragRigidBody.Reset();
-  SetBlocksRaycasts(true);
-}
-
-void DragLetterHandler::SetBlocksRaycasts(bool blocks) {
-  auto* group = GetComponent<engine::CanvasGroup>();
-  if (!group) {
-    if (blocks) return;
-    group = gameObject()->AddComponent<engine::CanvasGroup>();
-  }
-  group->SetBlocksRaycasts(blocks);
+  drag::SetBlocksRaycasts(gameObject(), true);
 }
 
 void DragLetterHandler::Update() {
@@ -105,11 +82,9 @@ void DragLetterHandler::Update() {
       transform()->SetPosition(startPosition + (correctionTargetPosition - startPosition) * tp);
       transform()->SetRotation(glm::slerp(startRotation, UprightRotation(), tp));
     }
-    if (dragRigidBody) {
-      if (auto* speed = GetComponent<MeasureUISpeed>()) {
-        lastVelocity = engine::Vector2(speed->velocity.x, speed->velocity.y);
-        dragRigidBody->SetVelocity(lastVelocity);
-      }
+    if (dragRigidBody && GetComponent<MeasureUISpeed>()) {
+      lastVelocity = drag::MeasuredVelocity(gameObject());
+      dragRigidBody->SetVelocity(lastVelocity);
     }
   }
   ClampToParent();

@@ -68,7 +68,6 @@ class DragLetterHandler : public engine::Behaviour,
 
  private:
   void SetDraggedPosition(const engine::PointerEventData& eventData);
-  void SetBlocksRaycasts(bool blocks);
   void ClampToParent();
 
   engine::Ref<LetterView> letter_;

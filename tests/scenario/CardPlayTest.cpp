@@ -51,6 +51,7 @@ TEST_F(CardSceneTest, FourLetterWordMeltsTheFrostAndCompletesOnce) {
   EXPECT_EQ(LooseLetters().size(), 4u);
   WaitForLettersAtRest();
   EXPECT_NEAR(scene.view->realFrostAmount, 0.8f, 1e-4);
+  EXPECT_TRUE(scene.view->shineParticles->activeSelf());  // sparkles over the frost
 
   std::vector<float> frostDrawn;
   std::vector<float> progress;
@@ -100,6 +101,7 @@ TEST_F(CardSceneTest, FourLetterWordMeltsTheFrostAndCompletesOnce) {
   RunUntil([&] { return !scene.player->IsCardLocked(); }, 15);
   EXPECT_FALSE(scene.player->IsCardLocked());
   EXPECT_FLOAT_EQ(scene.view->realFrostAmount, 0.0f);
+  EXPECT_FALSE(scene.view->shineParticles->activeSelf());
   EXPECT_EQ(completions, 1);
 }
 
@@ -134,6 +136,7 @@ TEST_F(CardSceneTest, AHalfPlayedCardShowsAsNotPlayed) {
   scene.player->InitView(scene.card);
   EXPECT_EQ(scene.card->Status(), Status::NotStarted);
   EXPECT_FLOAT_EQ(scene.view->realFrostAmount, 0.55f);
+  EXPECT_TRUE(scene.view->shineParticles->activeSelf());
   // Drawn only when the amount changes: idle frames draw nothing.
   StepFrames(1);
   int draws = scene.view->drawCount();
