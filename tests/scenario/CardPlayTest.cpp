@@ -8,6 +8,7 @@
 #include "engine/core/LogCapture.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSimulator.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -142,6 +143,39 @@ TEST_F(CardSceneTest, AHalfPlayedCardShowsAsNotPlayed) {
   int draws = scene.view->drawCount();
   StepFrames(10);
   EXPECT_EQ(scene.view->drawCount(), draws);
+}
+
+TEST_F(CardSceneTest, BurstLettersPassThroughEachOtherForASecond) {
+  Build({.resName = "owl"});
+  StepSeconds(0.4f);
+  for (auto& l : LooseLetters()) EXPECT_EQ(l->GetComponent<engine::BoxCollider2D>()->size(), (engine::Vector2{10, 10}));
+  StepSeconds(1.0f);
+  for (auto& l : LooseLetters()) EXPECT_EQ(l->GetComponent<engine::BoxCollider2D>()->size(), (engine::Vector2{140, 140}));
+}
+
+TEST_F(CardSceneTest, AQuickDragLeavesTheLetterOnItsGlidePathAndAStillReleaseDropsIt) {
+  Build({.resName = "owl"});
+  WaitForLettersAtRest();
+  engine::Ref<DragLetterHandler> letter = LooseLetters().front();
+  const engine::Vector2 from = ScreenOf(letter->transform()->position());
+  const engine::Vector2 to{from.x > kScreenWidth / 2.0f ? 60.0f : kScreenWidth - 60.0f, kScreenHeight * 0.8f};
+  // Released 3 frames after the press: within the 0.1 s glide.
+  Drag(from, to, 0.05f);
+  engine::Vector2 at = ScreenOf(letter->transform()->position());
+  EXPECT_GT(glm::distance(at, from), 1.0f);
+  EXPECT_GT(glm::distance(at, to), 20.0f);
+  // Press, move past the threshold, hold still, release: no throw.
+  WaitForLettersAtRest();
+  engine::Vector2 p = ScreenOf(letter->transform()->position());
+  engine::Vector2 q{p.x, p.y + 60};
+  engine::InputSimulator::Press(finger, p);
+  for (int i = 1; i <= 10; ++i) engine::InputSimulator::Move(finger, p + (q - p) * (i / 10.0f), 1.0f / 60);
+  for (int i = 0; i < 30; ++i) engine::InputSimulator::Move(finger, q, 1.0f / 60);
+  engine::InputSimulator::Release(finger, 1.0f / 60);
+  const float until = engine::InputSimulator::scheduledUntil();
+  while (engine::Time::unscaledTime() <= until + 0.02f) StepFrames(1);
+  // The throw velocity is the finger's, measured still: the letter drops from rest.
+  EXPECT_LT(glm::length(letter->lastVelocity), 1.0f);
 }
 
 TEST_F(CardSceneTest, SeriesRuleRefusesALaterSlotAndFlingsTheLetter) {
