@@ -18,7 +18,8 @@ float DisplayDpi(SDL_Window* window) {
 }  // namespace
 
 std::unique_ptr<WindowBackend> WindowBackend::Open(const WindowOptions& options) {
-    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    const bool startedVideo = !SDL_WasInit(SDL_INIT_VIDEO);
+    if (startedVideo && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::Error("WindowBackend: SDL video cannot start: {}", SDL_GetError());
         return nullptr;
     }
@@ -30,6 +31,7 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(const WindowOptions& options)
     if (!window) {
         Log::Error("WindowBackend: cannot open a {}x{} window: {}", options.width, options.height,
                    SDL_GetError());
+        if (startedVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -45,10 +47,12 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(const WindowOptions& options)
     if (!renderer) {
         Log::Error("WindowBackend: no renderer at all: {}", SDL_GetError());
         SDL_DestroyWindow(window);
+        if (startedVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     std::unique_ptr<WindowBackend> backend(new WindowBackend());
     backend->window_ = window;
+    backend->startedVideo_ = startedVideo;
     int pw = 0, ph = 0;
     SDL_GetRendererOutputSize(renderer, &pw, &ph);
     int ww = 0, wh = 0;
@@ -62,6 +66,7 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(const WindowOptions& options)
 WindowBackend::~WindowBackend() {
     ReleaseRenderer();
     if (window_) SDL_DestroyWindow(window_);
+    if (startedVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void WindowBackend::RefreshSize() {

@@ -25,6 +25,7 @@ private:
     void RefreshSize();
 
     SDL_Window* window_ = nullptr;
+    bool startedVideo_ = false;  // this backend started SDL's video and stops it
 };
 
 }  // namespace engine

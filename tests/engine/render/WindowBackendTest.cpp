@@ -20,6 +20,10 @@ TEST_F(WindowBackendTest, ResizeChangesTheScreenAndTheCanvas) {
     options.width = 800;
     options.height = 600;
     options.vsync = false;
+    // SDL's dummy display and its own renderer: probing real display and GPU drivers
+    // (missing in CI) only adds noise, and their leaks, to this test.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     auto backend = RenderBackend::CreateWindow(options);
     if (!backend) GTEST_SKIP() << "no video driver: " << SDL_GetError();
     auto* window = dynamic_cast<WindowBackend*>(backend.get());
