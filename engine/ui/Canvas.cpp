@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>
+#include <glm/gtc/epsilon.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Screen.h"
@@ -89,13 +90,18 @@ void Canvas::UpdateRootRect() {
     }
     const float w = static_cast<float>(Screen::width());
     const float h = static_cast<float>(Screen::height());
-    rt->SetAnchors({0, 0}, {0, 0});
-    rt->SetPivot({0.5f, 0.5f});
-    rt->SetLocalScale(Vector3(scaleFactor_, scaleFactor_, 1));
-    rt->SetSizeDelta({w / scaleFactor_, h / scaleFactor_});
+    // Runs every frame: only real changes are written, so nothing is marked changed.
+    if (rt->anchorMin() != Vector2(0, 0) || rt->anchorMax() != Vector2(0, 0))
+        rt->SetAnchors({0, 0}, {0, 0});
+    if (rt->pivot() != Vector2(0.5f, 0.5f)) rt->SetPivot({0.5f, 0.5f});
+    const Vector3 scale(scaleFactor_, scaleFactor_, 1);
+    if (rt->localScale() != scale) rt->SetLocalScale(scale);
+    const Vector2 size(w / scaleFactor_, h / scaleFactor_);
+    if (rt->sizeDelta() != size) rt->SetSizeDelta(size);
     // The canvas centre sits at the screen centre whatever object holds it, so world
     // positions on a screen-space canvas are screen pixels.
-    rt->SetPosition(Vector3(w * 0.5f, h * 0.5f, 0));
+    const Vector3 centre(w * 0.5f, h * 0.5f, 0);
+    if (glm::any(glm::epsilonNotEqual(rt->position(), centre, 1e-3f))) rt->SetPosition(centre);
 }
 
 void Canvas::ForceUpdateCanvases() {
