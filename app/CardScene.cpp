@@ -226,6 +226,10 @@ std::optional<CardSceneHandles> BuildCardScene(engine::Scene&, const CardSceneOp
   dock->bottomDockPadding = kLayout.bottomDockPadding;
   player->dock = dock;
   h.dock = dock;
+  engine::Ref<DockLetterController> dockRef(dock);
+  dockAreaGo->GetComponent<CanvasSizedRect>()->OnResized.Subscribe([dockRef] {
+    if (dockRef) dockRef->UpdateDockSizeAndScale();
+  }).Release();
 
   auto* director = engine::GameObject::Create("CardScene")->AddComponent<CardSceneDirector>();
   director->list = h.list;

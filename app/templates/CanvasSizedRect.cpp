@@ -11,7 +11,9 @@ void CanvasSizedRect::Fit() {
   if (!rt) return;
   engine::Rect canvas = MyUtils::GetParentCanvasRect(gameObject());
   engine::Vector2 size{canvas.width, canvas.height};
-  if (size.x > 0 && size.y > 0 && rt->sizeDelta() != size) rt->SetSizeDelta(size);
+  if (size.x <= 0 || size.y <= 0 || rt->sizeDelta() == size) return;
+  rt->SetSizeDelta(size);
+  OnResized.Raise();
 }
 
 }  // namespace grovekeep
