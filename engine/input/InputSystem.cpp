@@ -160,7 +160,7 @@ void InputSystem::Translate(const SDL_Event& e) {
             if (e.type == SDL_KEYDOWN && event.key == KeyCode::Backspace) {
                 InputEvent text = event;
                 text.kind = InputEvent::Kind::Text;
-                text.text = "\b";
+                text.text.assign(1, '\b');  // (a literal here trips a false -Wrestrict in GCC 12)
                 InputQueue::Push(event);
                 InputQueue::Push(text);
                 return;

@@ -38,6 +38,9 @@ class IsolatedHome : public ::testing::Environment {
     dir_ = MakeTempDir("grovekeep-tests-");
     setenv("XDG_CONFIG_HOME", (dir_ / "config").c_str(), 1);
     setenv("XDG_DATA_HOME", (dir_ / "data").c_str(), 1);
+    // No test opens a real display or sound card unless it asks for one itself.
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     PlayerPrefs::SetPath(dir_ / "config" / "grovekeep" / "prefs.json");
   }
   void TearDown() override {

@@ -36,22 +36,29 @@ class Art:
     def __init__(self, w, h):
         self.w, self.h = w, h
         self.im = Image.new("RGBA", (w * K, h * K), (255, 255, 255, 0))
-        self.d = ImageDraw.Draw(self.im)
+        self.d = ImageDraw.Draw(self.im)  # opaque drawing straight onto the surface
 
     def s(self, *v):
         return [x * K for x in v]
 
+    def _layer(self, draw):
+        """Draws one shape on a clear layer and composites it, so a see-through colour
+        (a gloss, a faded star) blends with what lies below instead of replacing it."""
+        layer = Image.new("RGBA", self.im.size, (255, 255, 255, 0))
+        draw(ImageDraw.Draw(layer))
+        self.im.alpha_composite(layer)
+
     def rrect(self, box, r, fill, outline=None, width=0):
-        self.d.rounded_rectangle(self.s(*box), radius=r * K, fill=fill, outline=outline, width=int(width * K))
+        self._layer(lambda d: d.rounded_rectangle(self.s(*box), radius=r * K, fill=fill, outline=outline, width=int(width * K)))
 
     def ellipse(self, box, fill, outline=None, width=0):
-        self.d.ellipse(self.s(*box), fill=fill, outline=outline, width=int(width * K))
+        self._layer(lambda d: d.ellipse(self.s(*box), fill=fill, outline=outline, width=int(width * K)))
 
     def poly(self, pts, fill):
-        self.d.polygon([tuple(self.s(*p)) for p in pts], fill=fill)
+        self._layer(lambda d: d.polygon([tuple(self.s(*p)) for p in pts], fill=fill))
 
     def line(self, pts, fill, width):
-        self.d.line([tuple(self.s(*p)) for p in pts], fill=fill, width=int(width * K), joint="curve")
+        self._layer(lambda d: d.line([tuple(self.s(*p)) for p in pts], fill=fill, width=int(width * K), joint="curve"))
 
     def paste(self, im, x, y):
         """Pastes a final-size RGBA image at final-size coordinates."""
