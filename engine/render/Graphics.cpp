@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/ProcessState.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderTexture.h"
@@ -12,6 +13,13 @@
 
 namespace engine {
 namespace {
+
+// SDL 2.26's software rasteriser overflows and crashes once a textured triangle's doubled
+// pixel area times its texture's size passes about 2^29; 256 px pieces stay at half that
+// or less for textures up to 4096 px (smaller textures give more room).
+constexpr float kSoftwareTriangleLimit = 256;
+constexpr float kSafeAreaTimesTexels = 268435456.f;  // 2^28
+constexpr int kMaxSplitLevels = 10;                  // each level quarters a triangle
 
 struct TargetState {
     RenderTexture* target = nullptr;
@@ -25,13 +33,19 @@ struct GraphicsState {
     std::vector<TargetState> stack;
     std::vector<SDL_Vertex> vertices;  // scratch, reused between calls
     std::vector<int> indices;
+    std::vector<Vertex> pieces;  // scratch for subdivided triangles
+    float softwareTriangleLimit = kSoftwareTriangleLimit;
     int drawCalls = 0;
+    int triangles = 0;
 };
 
 GraphicsState& State() {
     static GraphicsState state;
     return state;
 }
+
+detail::ProcessStateEntry g_reset{"Graphics",
+                                  [] { State().softwareTriangleLimit = kSoftwareTriangleLimit; }};
 
 SDL_Renderer* Renderer() {
     RenderBackend* backend = RenderBackend::Current();
@@ -68,6 +82,68 @@ SDL_BlendMode ToSdl(BlendMode blend) {
             break;
     }
     return SDL_BLENDMODE_BLEND;
+}
+
+// Corners of a draw's triangles: through the indices, or consecutive without them.
+size_t CornerCount(std::span<const Vertex> vertices, std::span<const int> indices) {
+    return indices.empty() ? vertices.size() : indices.size();
+}
+const Vertex& Corner(std::span<const Vertex> vertices, std::span<const int> indices, size_t i) {
+    return vertices[indices.empty() ? i : static_cast<size_t>(indices[i])];
+}
+
+Vertex Midpoint(const Vertex& a, const Vertex& b) {
+    return {(a.position + b.position) * 0.5f,
+            {(a.color.r + b.color.r) * 0.5f, (a.color.g + b.color.g) * 0.5f,
+             (a.color.b + b.color.b) * 0.5f, (a.color.a + b.color.a) * 0.5f},
+            (a.uv + b.uv) * 0.5f};
+}
+
+// How many times each triangle of a draw is quartered so that the largest one fits the
+// software renderer's safe size; 0 when it fits already or the renderer is a GPU one.
+int SplitLevels(const Texture& texture, std::span<const Vertex> vertices,
+                std::span<const int> indices, Vector2 pixelsPerUnit) {
+    const RenderBackend* backend = RenderBackend::Current();
+    if (!backend || backend->caps().accelerated) return 0;
+    const float texels = static_cast<float>(std::max({texture.width(), texture.height(), 1}));
+    const float limit =
+        std::min(State().softwareTriangleLimit, std::sqrt(kSafeAreaTimesTexels / texels));
+    if (limit <= 0) return 0;
+    const size_t count = CornerCount(vertices, indices);
+    float extent = 0;
+    for (size_t i = 0; i + 2 < count; i += 3) {
+        const Vector2 a = Corner(vertices, indices, i).position,
+                      b = Corner(vertices, indices, i + 1).position,
+                      c = Corner(vertices, indices, i + 2).position;
+        const Vector2 lo = glm::min(a, glm::min(b, c)), hi = glm::max(a, glm::max(b, c));
+        extent =
+            std::max({extent, (hi.x - lo.x) * pixelsPerUnit.x, (hi.y - lo.y) * pixelsPerUnit.y});
+    }
+    int levels = 0;
+    while (extent > limit && levels < kMaxSplitLevels) {
+        extent *= 0.5f;
+        ++levels;
+    }
+    return levels;
+}
+
+// Quarters a triangle `levels` times at its edge midpoints, keeping the pieces that can
+// touch the view. Every triangle of a draw gets the same depth, so neighbours split their
+// shared edge at the same points and no seam opens.
+void Split(const Vertex& a, const Vertex& b, const Vertex& c, int levels, Vector2 view,
+           std::vector<Vertex>& out) {
+    const Vector2 lo = glm::min(a.position, glm::min(b.position, c.position));
+    const Vector2 hi = glm::max(a.position, glm::max(b.position, c.position));
+    if (hi.x < 0 || hi.y < 0 || lo.x > view.x || lo.y > view.y) return;
+    if (levels == 0) {
+        out.insert(out.end(), {a, b, c});
+        return;
+    }
+    const Vertex ab = Midpoint(a, b), bc = Midpoint(b, c), ca = Midpoint(c, a);
+    Split(a, ab, ca, levels - 1, view, out);
+    Split(ab, b, bc, levels - 1, view, out);
+    Split(ca, bc, c, levels - 1, view, out);
+    Split(ab, bc, ca, levels - 1, view, out);
 }
 
 }  // namespace
@@ -178,6 +254,16 @@ void Graphics::DrawMesh(Texture* texture, std::span<const Vertex> vertices,
     const float sx = target.pixels.x / target.view.x;
     const float sy = target.pixels.y / target.view.y;
     auto& state = State();
+    // SDL's software renderer crashes on big textured triangles: it gets them in pieces.
+    if (const int levels = SplitLevels(*texture, vertices, indices, {sx, sy}); levels > 0) {
+        state.pieces.clear();
+        const size_t count = CornerCount(vertices, indices);
+        for (size_t i = 0; i + 2 < count; i += 3)
+            Split(Corner(vertices, indices, i), Corner(vertices, indices, i + 1),
+                  Corner(vertices, indices, i + 2), levels, target.view, state.pieces);
+        vertices = state.pieces;
+        indices = {};
+    }
     state.vertices.resize(vertices.size());
     for (size_t i = 0; i < vertices.size(); ++i) {
         const Vertex& v = vertices[i];
@@ -193,6 +279,7 @@ void Graphics::DrawMesh(Texture* texture, std::span<const Vertex> vertices,
         indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
     SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_BLEND);
     ++state.drawCalls;
+    state.triangles += static_cast<int>(CornerCount(vertices, indices) / 3);
 }
 
 void Graphics::Blit(Texture* source, RenderTexture* target, const Material* material) {
@@ -215,11 +302,19 @@ bool Graphics::ReadPixels(RenderTexture* target, std::vector<std::uint8_t>& rgba
     return backend && backend->ReadScreen(rgba, width, height);
 }
 
+void Graphics::SetSoftwareTriangleLimit(float pixels) {
+    State().softwareTriangleLimit = std::max(0.f, pixels);
+}
+
 int Graphics::drawCalls() {
     return State().drawCalls;
 }
+int Graphics::triangles() {
+    return State().triangles;
+}
 void Graphics::ResetStats() {
     State().drawCalls = 0;
+    State().triangles = 0;
 }
 
 }  // namespace engine

@@ -64,8 +64,15 @@ public:
     static bool ReadPixels(RenderTexture* target, std::vector<std::uint8_t>& rgba, int& width,
                            int& height);
 
+    // Largest triangle extent in pixels that goes to SDL's software renderer in one piece;
+    // bigger triangles are drawn as smaller pieces of the same picture. 0 never splits
+    // (tests compare both pictures). ProcessState::ResetAll restores 256.
+    static void SetSoftwareTriangleLimit(float pixels);
+
     // Number of draw calls since the last ResetStats (benchmarks).
     static int drawCalls();
+    // Number of triangles handed to the renderer since the last ResetStats.
+    static int triangles();
     static void ResetStats();
 };
 
