@@ -8,6 +8,7 @@
 #include "app/templates/CardTemplates.h"
 #include "app/templates/LetterTemplates.h"
 #include "app/templates/PlayArea.h"
+#include "app/templates/StretchedRect.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
@@ -66,14 +67,6 @@ constexpr CardSceneLayout kLayout{
 };
 
 engine::RectTransform* Rect(engine::GameObject* go) { return static_cast<engine::RectTransform*>(go->transform()); }
-
-engine::RectTransform* StretchedChild(const char* name, engine::Transform* parent) {
-  auto* go = engine::GameObject::Create<engine::RectTransform>(name, parent);
-  auto* rt = Rect(go);
-  rt->SetAnchors({0, 0}, {1, 1});
-  rt->SetSizeDelta({0, 0});
-  return rt;
-}
 
 }  // namespace
 
@@ -178,7 +171,7 @@ std::optional<CardSceneHandles> BuildCardScene(engine::Scene&, const CardSceneOp
   scaler->Apply();
 
   // The picture under frost, filling the screen.
-  engine::RectTransform* pictureRt = StretchedChild("Picture", canvasGo->transform());
+  engine::RectTransform* pictureRt = StretchedRect("Picture", canvasGo->transform());
   engine::GameObject* picture = pictureRt->gameObject();
   picture->AddComponent<engine::RawImage>();
   picture->AddComponent<MyAspectRatioFitter>();

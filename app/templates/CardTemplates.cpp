@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/templates/StretchedRect.h"
 #include "app/templates/TileSprites.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
@@ -99,10 +100,7 @@ engine::GameObject* SpellButtonTemplate(engine::Transform* parent) {
 }
 
 engine::GameObject* SparklesTemplate(engine::Transform* parent) {
-  auto* go = engine::GameObject::Create<engine::RectTransform>("Sparkles", parent);
-  auto* rt = static_cast<engine::RectTransform*>(go->transform());
-  rt->SetAnchors({0, 0}, {1, 1});
-  rt->SetSizeDelta({0, 0});
+  engine::GameObject* go = StretchedRect("Sparkles", parent)->gameObject();
   auto* ps = go->AddComponent<engine::ParticleSystem>();
   ps->looping = true;
   ps->rateOverTime = kSparkles.rate;

@@ -1,5 +1,6 @@
 #include "app/templates/LetterTemplates.h"
 
+#include "app/templates/StretchedRect.h"
 #include "app/templates/TileSprites.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioClip.h"
@@ -72,11 +73,7 @@ constexpr RightingTuning kRighting{.rotationMaxForce = 4000, .deadAngleK = 0.1f}
 
 engine::Text* AddLabel(engine::GameObject* tile, const char* name, engine::Color color, int size,
                        engine::FontStyle style) {
-  auto* go = engine::GameObject::Create<engine::RectTransform>(name, tile->transform());
-  auto* rt = static_cast<engine::RectTransform*>(go->transform());
-  rt->SetAnchors({0, 0}, {1, 1});
-  rt->SetSizeDelta({0, 0});
-  auto* text = go->AddComponent<engine::Text>();
+  auto* text = StretchedRect(name, tile->transform())->gameObject()->AddComponent<engine::Text>();
   text->SetFontSize(size);
   text->SetFontStyle(style);
   text->SetAlignment(engine::TextAnchor::MiddleCenter);

@@ -2,6 +2,7 @@
 
 #include <unordered_set>
 
+#include "app/templates/StretchedRect.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -21,26 +22,16 @@ engine::BoxCollider2D* MakeWall(const char* name, engine::Transform* parent) {
   box->SetFriction(0.6f);
   return box;
 }
-
-engine::RectTransform* Stretch(engine::GameObject* go) {
-  auto* rt = static_cast<engine::RectTransform*>(go->transform());
-  rt->SetAnchors({0, 0}, {1, 1});
-  rt->SetSizeDelta({0, 0});
-  rt->SetAnchoredPosition({0, 0});
-  return rt;
-}
 }  // namespace
 
 engine::GameObject* PlayAreaTemplate(engine::Transform* parent) {
-  auto* go = engine::GameObject::Create<engine::RectTransform>("PlayArea", parent);
-  Stretch(go);
+  engine::GameObject* go = StretchedRect("PlayArea", parent)->gameObject();
   auto* area = go->AddComponent<PlayArea>();
   area->floor = MakeWall("Floor", go->transform());
   area->ceiling = MakeWall("Ceiling", go->transform());
   area->leftWall = MakeWall("LeftWall", go->transform());
   area->rightWall = MakeWall("RightWall", go->transform());
-  auto* letters = engine::GameObject::Create<engine::RectTransform>("DragLetters", go->transform());
-  area->lettersParent = Stretch(letters);
+  area->lettersParent = StretchedRect("DragLetters", go->transform());
   return go;
 }
 

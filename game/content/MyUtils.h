@@ -105,12 +105,8 @@ public:
 
 template <class T>
 T* MyUtils::FindInParents(engine::GameObject* go) {
-    for (engine::GameObject* current = go; current != nullptr;) {
-        if (T* found = current->GetComponent<T>()) return found;
-        engine::Transform* parent = current->transform()->parent();
-        current = parent != nullptr ? parent->gameObject() : nullptr;
-    }
-    return nullptr;
+    // Inactive ancestors count too: a letter built under a hidden canvas still finds it.
+    return go != nullptr ? go->GetComponentInParent<T>(true) : nullptr;
 }
 
 template <class T>
