@@ -37,9 +37,15 @@ engine::Routine MakeImpulse::DoImpulse(float initialDelay) {
   }
   engine::Log::Info("DoImpulse: {}", gameObject()->name());
   engine::Ref<engine::BoxCollider2D> box = FirstSolidBox(gameObject());
-  engine::Vector2 savedSize{80, 80};
+  // A letter thrown again while an earlier burst still holds its collider small must not
+  // take the small size for its own: the size is remembered only when no burst is on, and
+  // only the latest burst gives it back.
+  const int burst = ++lastBurst_;
   if (box) {
-    savedSize = box->size();
+    if (!colliderShrunk_) {
+      colliderSize_ = box->size();
+      colliderShrunk_ = true;
+    }
     box->SetSize({impulceColliderSize, impulceColliderSize});
   }
   if (!rigidBody) rigidBody = GetComponent<engine::Rigidbody2D>();
@@ -50,7 +56,9 @@ engine::Routine MakeImpulse::DoImpulse(float initialDelay) {
   }
   MyUtils::PlayClip(impulseSound, 0.5f, 1.0f, false);
   co_await engine::Seconds(restoreColliderDelay);
-  if (box) box->SetSize(savedSize);
+  if (burst != lastBurst_) co_return;
+  if (box && colliderShrunk_) box->SetSize(colliderSize_);
+  colliderShrunk_ = false;
 }
 
 }  // namespace grovekeep

@@ -34,6 +34,11 @@ class MakeImpulse : public engine::Behaviour {
   std::shared_ptr<engine::AudioClip> impulseSound;
   bool explodeNow = false;                      // developer request: burst next frame
   engine::Ref<engine::Rigidbody2D> rigidBody;
+
+ private:
+  int lastBurst_ = 0;                        // number of the latest burst
+  bool colliderShrunk_ = false;              // a burst holds the collider small
+  engine::Vector2 colliderSize_{80, 80};     // its size before the burst
 };
 
 }  // namespace grovekeep

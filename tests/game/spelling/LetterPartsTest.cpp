@@ -1,15 +1,18 @@
 // Small parts of the letters: the tile's look per role, the righting angle, the speed
-// measure and the aspect fitter.
+// measure, the burst's collider and the aspect fitter.
 
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/spelling/LetterView.h"
+#include "game/spelling/MakeImpulse.h"
 #include "game/spelling/MakeVertical.h"
 #include "game/spelling/MeasureUISpeed.h"
 #include "game/spelling/MyAspectRatioFitter.h"
@@ -127,6 +130,26 @@ TEST_F(MeasureSpeedTest, VelocityIsTheMeanOfTheLastSamples) {
   go->transform()->SetPosition({10, 0, 0});
   speed->FixedUpdate();
   EXPECT_NEAR(speed->velocity.x, 300, 1e-3);
+}
+
+class BurstTest : public EngineTest {};
+
+TEST_F(BurstTest, TheColliderGetsItsOwnSizeBackOneSecondAfterTheLastOfOverlappingBursts) {
+  auto* go = engine::GameObject::Create<engine::RectTransform>("Letter");
+  go->AddComponent<engine::Rigidbody2D>();
+  auto* box = go->AddComponent<engine::BoxCollider2D>();
+  box->SetSize({140, 140});
+  auto* impulse = go->AddComponent<MakeImpulse>();
+  StepFrames(1);
+  // A letter refused half a second after its first burst is thrown again while small.
+  impulse->Impulse(0);
+  StepSeconds(0.5f);
+  EXPECT_EQ(box->size(), (engine::Vector2{10, 10}));
+  impulse->Impulse(0);
+  StepSeconds(0.7f);
+  EXPECT_EQ(box->size(), (engine::Vector2{10, 10}));  // the second burst is still on
+  StepSeconds(0.5f);
+  EXPECT_EQ(box->size(), (engine::Vector2{140, 140}));
 }
 
 class FitterTest : public EngineTest {
