@@ -325,7 +325,11 @@ void DockLetterController::HideSpellButton() {
 
 engine::Routine DockLetterController::doHideSpellButton() {
   co_await engine::Seconds(0.4f);
-  if (_spellButton) engine::Destroy(_spellButton->gameObject());
+  // A second hide asked while the button was going away finds it gone: sliding the row
+  // again would leave it off centre by half a cell.
+  if (!_spellButton) co_return;
+  engine::Destroy(_spellButton->gameObject());
+  _spellButton.Reset();
   auto* rt = dynamic_cast<engine::RectTransform*>(transform());
   engine::Vector2 p = rt->anchoredPosition();
   rt->SetAnchoredPosition({p.x - CellPitchX() * 0.5f, p.y});

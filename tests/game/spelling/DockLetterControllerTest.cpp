@@ -100,6 +100,23 @@ TEST_F(DockTest, SpellButtonAppearsOnceAndAHideIsNotUndoneWithinItsAnimation) {
   EXPECT_EQ(dock->transform()->childCount(), 3);
 }
 
+TEST_F(DockTest, ASecondHideWhileTheButtonGoesAwayLeavesTheRowCentred) {
+  dock->DoBuildDock("КОТ", true, std::nullopt);
+  StepFrames(2);
+  auto* rt = static_cast<engine::RectTransform*>(dock->transform());
+  const float centre = rt->anchoredPosition().x;
+  dock->ShowSpellButton(true, 0);
+  StepSeconds(0.3f);
+  ASSERT_TRUE(dock->IsSpellButtonVisible());
+  // The developer toggle asks again while the hide animation plays: the button still counts.
+  dock->HideSpellButton();
+  StepSeconds(0.1f);
+  dock->ShowHideSpellButton(!dock->IsSpellButtonVisible());
+  StepSeconds(1.0f);
+  EXPECT_FALSE(dock->IsSpellButtonVisible());
+  EXPECT_NEAR(rt->anchoredPosition().x, centre, 0.01f);
+}
+
 TEST_F(DockTest, StopRaisesSpellFinishedEvenWhenNothingIsSpelled) {
   int finished = 0;
   auto sub = dock->OnSpellFinished.Subscribe([&] { ++finished; });
