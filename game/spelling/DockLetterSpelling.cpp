@@ -103,13 +103,14 @@ engine::Routine DockLetterController::doPlayTheTheWordSoundAndHighlight(
     OnSpellFinished.Raise();
     co_return;
   }
+  // Held from here on: the card may let go of its sound (unload) while we wait.
+  std::shared_ptr<engine::AudioClip> sound = wordCard->nameSound;
   co_await engine::Seconds(initialDelay);
   if (transformToScale) {
     scaledPicture_ = transformToScale;
     engine::DOScale(transformToScale.get(), engine::Vector3(scaleImageK, scaleImageK, scaleImageK),
                             scaleImageDiration);
   }
-  std::shared_ptr<engine::AudioClip> sound = wordCard->nameSound;
   const float L = sound->length();
   const size_t n = dockLetters.size();
   const float a = n > 0 ? L / static_cast<float>(n + 1) : 0.05f;

@@ -1,10 +1,11 @@
 // How the dock is used: build a word's slots, map letters to reading pieces, scale the row,
-// and the spell button's life. Runs without a window (layout only).
+// the spell button's life and the word playback's end. Runs without a window (layout only).
 
 #include <gtest/gtest.h>
 
 #include "app/templates/CardTemplates.h"
 #include "app/templates/LetterTemplates.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -115,6 +116,21 @@ TEST_F(DockTest, ASecondHideWhileTheButtonGoesAwayLeavesTheRowCentred) {
   StepSeconds(1.0f);
   EXPECT_FALSE(dock->IsSpellButtonVisible());
   EXPECT_NEAR(rt->anchoredPosition().x, centre, 0.01f);
+}
+
+TEST_F(DockTest, TheWordPlaysToItsEndWhenTheCardDropsItsSoundDuringTheDelay) {
+  auto card = std::make_shared<WordCard>(std::make_shared<const WordCardInfo>("Ко-т", "cat", WordCardMode::studyCard));
+  card->nameSound = engine::AudioClip::Create("cat", 0.6);
+  dock->BuildDock(card, true);
+  StepFrames(2);
+  int finished = 0;
+  auto sub = dock->OnSpellFinished.Subscribe([&] { ++finished; });
+  dock->PlayTheTheWordSoundAndHighlight(0.5f, nullptr);
+  StepSeconds(0.2f);
+  card->nameSound = nullptr;  // as an unload does
+  StepSeconds(1.5f);
+  EXPECT_EQ(finished, 1);
+  EXPECT_FALSE(dock->isSpelling);
 }
 
 TEST_F(DockTest, StopRaisesSpellFinishedEvenWhenNothingIsSpelled) {
