@@ -132,7 +132,11 @@ void WordCardPlayer::OnWordCardChanged(WordCard& wc) {
       if (view && view->wordCardImage) picture = view->wordCardImage->transform();
       if (dock) dock->SpellTheWord(2.5f, picture, true);
       if (wordCard && wordCard->wordCardList) {
-        WordCardInfoList::SetOpenCardCount(LevelController::CurrentLevel, wordCard->wordCardList->firstLockedIndex);
+        // A replay of an opened level is shuffled with every card new, so its lock index
+        // starts again at 1: storing that would throw away the level's progress.
+        const int level = LevelController::CurrentLevel;
+        const int opened = wordCard->wordCardList->firstLockedIndex;
+        if (opened > WordCardInfoList::GetOpenCardCount(level)) WordCardInfoList::SetOpenCardCount(level, opened);
       }
     } else if (wc.Status() == Status::Playing) {
       if (view) {

@@ -113,6 +113,20 @@ TEST_F(CardSceneTest, TheFirstCardOfALevelStoresOneOpenedCard) {
   EXPECT_EQ(WordCardInfoList::GetOpenCardCount(0), 1);
 }
 
+TEST_F(CardSceneTest, AShuffledReplayOfAnOpenedLevelKeepsItsOpenedCount) {
+  WordCardInfoList::SetOpenCardCount(0, 7);
+  Build({.resName = "hedgehog"});
+  // As in a replay: every card of the level new, so the lock index starts again.
+  scene.list->ApplyStatusToCards(Status::NotStarted, scene.list->count());
+  scene.card->SetStatus(Status::Playing);
+  scene.list->UpdateLockIndex();
+  DockAll();
+  EXPECT_EQ(scene.card->Status(), Status::Complete);
+  EXPECT_EQ(scene.list->firstLockedIndex, 1);
+  EXPECT_EQ(WordCardInfoList::GetOpenCardCount(0), 7);
+  EXPECT_TRUE(WordCardInfoList::IsAllCardsOpen(0));
+}
+
 TEST_F(CardSceneTest, FrostOfANotPlayedCardAndOfACompleteOne) {
   Build({.resName = "owl"});
   // Page loaded: 0.55 at once, then play flings the letters and animates to 0.8.
