@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -142,6 +143,70 @@ TEST_F(PhysicsTest, VelocityTorqueKinematicAndCodeMoves) {
     kinematic->SetVelocity(Vector2(0, 20));
     Run(1);
     EXPECT_NEAR(Pos(kinematic).y, -280.f, 0.5f);  // gravity does not pull it
+}
+
+// What one 0.02 s step does to a body at rest: mass divides forces and impulses, a force
+// acts over the step, an impulse at once, drag damps, the gravity scale scales gravity, and
+// only dynamic bodies are pushed. I = m (w² + h²) / 12 = 1066.7 kg·unit² for 1 kg, 80 units.
+TEST_F(PhysicsTest, MassDragGravityScaleAndForceModesInOneStep) {
+    struct Case {
+        const char* what;
+        RigidbodyType2D type;
+        float mass, drag, gravityScale;
+        float resizeTo;  // 0: keep the 80-unit collider
+        std::function<void(Rigidbody2D&)> act;
+        Vector2 velocity;  // units/s after the step
+        float angularVelocity;  // °/s after the step
+    };
+    const float deg = 180.f / 3.14159265f;
+    const std::vector<Case> cases = {
+        {"force on 1 kg", RigidbodyType2D::Dynamic, 1, 0, 0, 0,
+         [](Rigidbody2D& b) { b.AddForce(Vector2(1000, 0)); }, {20, 0}, 0},
+        {"force on 2 kg", RigidbodyType2D::Dynamic, 2, 0, 0, 0,
+         [](Rigidbody2D& b) { b.AddForce(Vector2(1000, 0)); }, {10, 0}, 0},
+        {"impulse on 4 kg", RigidbodyType2D::Dynamic, 4, 0, 0, 0,
+         [](Rigidbody2D& b) { b.AddForce(Vector2(0, 100), ForceMode2D::Impulse); }, {0, 25}, 0},
+        {"mass survives a resize", RigidbodyType2D::Dynamic, 2, 0, 0, 160,
+         [](Rigidbody2D& b) { b.AddForce(Vector2(100, 0), ForceMode2D::Impulse); }, {50, 0}, 0},
+        {"drag damps", RigidbodyType2D::Dynamic, 1, 5, 0, 0,
+         [](Rigidbody2D& b) { b.SetVelocity(Vector2(100, 0)); }, {100 / 1.1f, 0}, 0},
+        {"gravity scale 2", RigidbodyType2D::Dynamic, 1, 0, 2, 0, [](Rigidbody2D&) {}, {0, -981 * 2 * 0.02f}, 0},
+        {"torque as a force", RigidbodyType2D::Dynamic, 1, 0, 0, 0,
+         [](Rigidbody2D& b) { b.AddTorque(100000); }, {0, 0}, 100000 / 1066.667f * 0.02f * deg},
+        {"angular impulse on 2 kg", RigidbodyType2D::Dynamic, 2, 0, 0, 0,
+         [](Rigidbody2D& b) { b.AddTorque(1000, ForceMode2D::Impulse); }, {0, 0}, 1000 / 2133.333f * deg},
+        {"kinematic ignores pushes", RigidbodyType2D::Kinematic, 1, 0, 1, 0,
+         [](Rigidbody2D& b) {
+             b.AddForce(Vector2(100, 0), ForceMode2D::Impulse);
+             b.AddTorque(1000, ForceMode2D::Impulse);
+         },
+         {0, 0}, 0},
+    };
+    // One world, the bodies far apart: a single step serves every case.
+    std::vector<Rigidbody2D*> bodies;
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        Rigidbody2D* b = Box({1000.f * static_cast<float>(i), 0});
+        b->SetBodyType(c.type);
+        b->SetMass(c.mass);
+        b->SetDrag(c.drag);
+        b->SetAngularDrag(0);
+        b->SetGravityScale(c.gravityScale);
+        if (c.resizeTo > 0) b->GetComponent<BoxCollider2D>()->SetSize(Vector2(c.resizeTo, c.resizeTo));
+        c.act(*b);
+        bodies.push_back(b);
+    }
+    auto world = Physics2D::FindWorld(SceneManager::GetActiveScene());
+    ASSERT_TRUE(world);
+    const int before = world->stepCount();
+    while (world->stepCount() == before) Engine::Step();
+    ASSERT_EQ(world->stepCount(), before + 1);
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].what);
+        EXPECT_NEAR(bodies[i]->velocity().x, cases[i].velocity.x, 0.01f);
+        EXPECT_NEAR(bodies[i]->velocity().y, cases[i].velocity.y, 0.01f);
+        EXPECT_NEAR(bodies[i]->angularVelocity(), cases[i].angularVelocity, 0.05f);
+    }
 }
 
 TEST_F(PhysicsTest, ResizedColliderCollidesAtItsNewSizeAtOnce) {
