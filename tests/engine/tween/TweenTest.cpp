@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -244,6 +245,33 @@ TEST_F(TweenTest, AdvancesOncePerFrameInScaledTimeUnlessTold) {
     Engine::RunFrames(5);
     EXPECT_EQ(scaled, frozen);
     EXPECT_GT(unscaled, moving);
+}
+
+// A behaviour's LateUpdate writes before the tweens run: the tween's value is what the
+// frame draws, and LateUpdate sees last frame's tween value.
+TEST_F(TweenTest, TweensRunAfterLateUpdate) {
+    struct Overwriter : Behaviour {
+        float* value = nullptr;
+        std::vector<float> seen;
+        void LateUpdate() override {
+            seen.push_back(*value);
+            *value = -1;
+        }
+    };
+    float value = 0;
+    auto* late = GameObject::Create("late")->AddComponent<Overwriter>();
+    late->value = &value;
+    Tweens::Float([&] { return value; }, [&](float v) { value = v; }, 60.f, 1.f).SetEase(Ease::Linear);
+    Engine::Step();  // the tween's first frame reads its start
+    float last = value;
+    for (int i = 0; i < 10; ++i) {
+        Engine::Step();
+        EXPECT_EQ(late->seen.back(), last) << i;
+        EXPECT_NE(value, -1.f) << i;
+        EXPECT_GT(value, last) << i;
+        last = value;
+    }
+    Tweens::KillAll();
 }
 
 }  // namespace
