@@ -2,7 +2,9 @@
 // registered effect programs run by Blit, cameras by depth and one-off renders.
 #include <SDL.h>
 #include <SDL_image.h>
+#include <fmt/format.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "engine/assets/Resources.h"
@@ -154,6 +156,133 @@ TEST_F(RenderTest, SlicedImageKeepsItsCorners) {
     image->SetType(Image::Type::Simple);  // stretched: the frame grows to 50 units wide
     StepFrames(1);
     EXPECT_TRUE(ColorNear(ScreenPixel(115, 150), Color::red()));
+}
+
+// A 2 x 2 picture with a colour per quarter; the uvRect (v up) chooses what the rectangle shows.
+TEST_F(RenderTest, RawImageShowsItsUvRect) {
+    const std::vector<std::uint8_t> rgba = {
+        255, 0, 0, 255, 0, 255, 0, 255,      // top row: red, green
+        0, 0, 255, 255, 255, 255, 255, 255,  // bottom row: blue, white
+    };
+    auto texture = Texture::FromPixels(2, 2, rgba);
+    texture->SetFilterMode(FilterMode::Point);
+    Canvas* canvas = MakeCanvas();
+    RectTransform* rt = MakeRect("Picture", canvas->transform(), {100, 100, 200, 100});
+    auto* image = rt->gameObject()->AddComponent<RawImage>();
+    image->SetTexture(texture);
+    struct Case {
+        const char* what;
+        Rect uv;
+        Color left, right;  // at the rectangle's left and right quarter, half way up
+    };
+    const Case cases[] = {
+        {"whole picture, bottom row at mid height", {0, 0, 1, 1}, Color::blue(), Color::white()},
+        {"top half", {0, 0.5f, 1, 0.5f}, Color::red(), Color::green()},
+        {"top-right quarter", {0.5f, 0.5f, 0.5f, 0.5f}, Color::green(), Color::green()},
+        {"bottom-left quarter", {0, 0, 0.5f, 0.5f}, Color::blue(), Color::blue()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        image->SetUvRect(c.uv);
+        StepFrames(1);
+        // "Half way up" of the whole picture is its seam: look just below it there.
+        const int y = c.uv == Rect{0, 0, 1, 1} ? 140 : 150;
+        EXPECT_TRUE(ColorNear(ScreenPixel(150, y), c.left));
+        EXPECT_TRUE(ColorNear(ScreenPixel(250, y), c.right));
+    }
+}
+
+// Bounds of the bright pixels of the screen (y up); empty when there are none.
+struct LitBox {
+    int xMin = 1 << 20, yMin = 1 << 20, xMax = -1, yMax = -1;
+    bool empty() const { return xMax < 0; }
+};
+
+TEST_F(RenderTest, TextAlignsInItsRectangleAndWrapsAtItsWidth) {
+    Canvas* canvas = MakeCanvas();
+    RectTransform* rt = MakeRect("Label", canvas->transform(), {100, 100, 400, 250});
+    auto* text = rt->gameObject()->AddComponent<Text>();
+    text->SetText("Їжак");
+    text->SetFontSize(40);
+    text->SetColor(Color::white());
+    // Bright pixels in rows yFrom..yTo (all rows by default).
+    auto litBox = [this](int yFrom = 0, int yTo = 1 << 20) {
+        LitBox box;
+        ScreenPixel(0, 0);  // reads the whole screen
+        for (int y = std::max(0, yFrom); y < std::min(pixelsHeight, yTo + 1); ++y)
+            for (int x = 0; x < pixelsWidth; ++x) {
+                const std::uint8_t* p =
+                    &pixels[(static_cast<size_t>(pixelsHeight - 1 - y) * pixelsWidth + x) * 4];
+                if (p[1] < 128) continue;
+                box.xMin = std::min(box.xMin, x);
+                box.xMax = std::max(box.xMax, x);
+                box.yMin = std::min(box.yMin, y);
+                box.yMax = std::max(box.yMax, y);
+            }
+        return box;
+    };
+    // The rectangle spans x 100..500 and y 100..350; a glyph's bearing and the line's
+    // ascent and descent leave a margin, never more than `near` pixels.
+    const int near = 16;
+    // Both ways a line is laid out: in a texture as wide as the rectangle (wrapping), and
+    // in one as wide as the text (overflowing), which is then placed.
+    for (HorizontalWrapMode mode : {HorizontalWrapMode::Wrap, HorizontalWrapMode::Overflow}) {
+        text->SetHorizontalOverflow(mode);
+        for (int a = 0; a < 9; ++a) {
+            const auto anchor = static_cast<TextAnchor>(a);
+            SCOPED_TRACE(fmt::format("{} anchor {}", mode == HorizontalWrapMode::Wrap ? "wrap" : "overflow", a));
+            text->SetAlignment(anchor);
+            StepFrames(1);
+            const LitBox box = litBox();
+            ASSERT_FALSE(box.empty());
+            EXPECT_GE(box.xMin, 100);
+            EXPECT_LT(box.xMax, 500);
+            EXPECT_GE(box.yMin, 100);
+            EXPECT_LT(box.yMax, 350);
+            const int column = a % 3, row = a / 3;
+            const float centreX = (box.xMin + box.xMax) / 2.f, centreY = (box.yMin + box.yMax) / 2.f;
+            if (column == 0) { EXPECT_LE(box.xMin - 100, near); }
+            if (column == 1) { EXPECT_NEAR(centreX, 300, near); }
+            if (column == 2) { EXPECT_LE(499 - box.xMax, near); }
+            if (row == 0) { EXPECT_LE(349 - box.yMax, near); }
+            if (row == 1) { EXPECT_NEAR(centreY, 225, near); }
+            if (row == 2) { EXPECT_LE(box.yMin - 100, near); }
+        }
+    }
+
+    // Lines of a block are aligned each on their own: the short last line sits centred
+    // under the long first one.
+    text->SetAlignment(TextAnchor::MiddleCenter);
+    text->SetText("Ґава Ґава\nЇ");
+    for (HorizontalWrapMode mode : {HorizontalWrapMode::Wrap, HorizontalWrapMode::Overflow}) {
+        SCOPED_TRACE(mode == HorizontalWrapMode::Wrap ? "wrap" : "overflow");
+        text->SetHorizontalOverflow(mode);
+        StepFrames(1);
+        const LitBox block = litBox();
+        ASSERT_FALSE(block.empty());
+        const LitBox lastLine = litBox(block.yMin, block.yMin + 10);
+        ASSERT_FALSE(lastLine.empty());
+        EXPECT_LT(lastLine.xMax - lastLine.xMin, (block.xMax - block.xMin) / 3);
+        EXPECT_NEAR((lastLine.xMin + lastLine.xMax) / 2.f, 300, near);
+    }
+
+    // A line longer than the rectangle wraps onto more lines within its width, unless
+    // told to overflow.
+    text->SetAlignment(TextAnchor::UpperLeft);
+    text->SetHorizontalOverflow(HorizontalWrapMode::Wrap);
+    text->SetText("Ґава Ґава Ґава Ґава Ґава Ґава");
+    text->SetFontSize(30);
+    rt->SetSizeDelta({150, 250});
+    StepFrames(1);
+    const LitBox wrapped = litBox();
+    EXPECT_LT(wrapped.xMax, 250);
+    text->SetHorizontalOverflow(HorizontalWrapMode::Overflow);
+    StepFrames(1);
+    const LitBox overflowing = litBox();
+    EXPECT_GT(overflowing.xMax, 400);
+    // Six words, at most two to a 150-unit line: three lines or more.
+    const int lineHeight = overflowing.yMax - overflowing.yMin;
+    EXPECT_GT(wrapped.yMax - wrapped.yMin, 2 * lineHeight);
 }
 
 TEST_F(RenderTest, CamerasDrawByDepthAndRenderOnceIntoTheirTarget) {
