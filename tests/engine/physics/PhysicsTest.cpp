@@ -226,6 +226,17 @@ TEST_F(PhysicsTest, ResizedColliderCollidesAtItsNewSizeAtOnce) {
     EXPECT_NEAR(Pos(scaled).y, 20.f, 2.f);
 }
 
+TEST_F(PhysicsTest, ColliderOffsetPlacesTheBoxAndAChangeTakesEffectAtOnce) {
+    Floor();
+    Rigidbody2D* box = Box({0, 300});
+    box->GetComponent<BoxCollider2D>()->SetOffset(Vector2(0, 40));  // the box sits above its object
+    Run(2);
+    EXPECT_NEAR(Pos(box).y, 0.f, 2.f);
+    box->GetComponent<BoxCollider2D>()->SetOffset(Vector2(0, 0));
+    Run(1);
+    EXPECT_NEAR(Pos(box).y, 40.f, 2.f);  // pushed out of the floor
+}
+
 TEST_F(PhysicsTest, TriggersReportButDoNotCollide) {
     BoxCollider2D* floor = Floor();
     floor->SetIsTrigger(true);
