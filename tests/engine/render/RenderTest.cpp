@@ -322,6 +322,23 @@ TEST_F(RenderTest, CamerasDrawByDepthAndRenderOnceIntoTheirTarget) {
     EXPECT_TRUE(ColorNear(ScreenPixel(10, 10), Color::black()));  // no camera is enabled
 }
 
+TEST_F(RenderTest, OverlayCanvasesDrawBySortingOrderNotByCreation) {
+    auto fill = [this](const char* name, int order, Color color) {
+        Canvas* canvas = MakeCanvas(name, order);
+        RectTransform* rt = MakeRect(std::string(name) + "Picture", canvas->transform(), {0, 0, 640, 480});
+        rt->gameObject()->AddComponent<RawImage>()->SetColor(color);
+        return canvas;
+    };
+    fill("Upper", 5, Color::red());
+    fill("Middle", 0, Color::blue());
+    Canvas* lower = fill("Lower", -5, Color::green());
+    StepFrames(1);
+    EXPECT_TRUE(ColorNear(ScreenPixel(320, 240), Color::red()));
+    lower->SetSortingOrder(10);
+    StepFrames(1);
+    EXPECT_TRUE(ColorNear(ScreenPixel(320, 240), Color::green()));
+}
+
 // Inverts red and blue on its way to the destination.
 class SwapEffect : public Behaviour, public IImageEffect {
 public:
