@@ -1,5 +1,7 @@
 // Button, Toggle and Dropdown driven by simulated clicks.
 #include "engine/input/InputSimulator.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/render/HeadlessTest.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
@@ -113,6 +115,45 @@ TEST_F(ControlsTest, DropdownShowsChoosesAndRefreshes) {
     dropdown->SetValue(7);  // clamped to the last option
     EXPECT_EQ(dropdown->value(), 1);
     EXPECT_EQ(chosen, (std::vector<int>{1, 0, 1}));
+}
+
+// A language list with flags: the caption picture follows the chosen option (hidden for one
+// without a picture), and each row of the open list shows its option's picture.
+TEST_F(ControlsTest, DropdownOptionsShowTheirPictures) {
+    auto* dropdown = MakeControl<Dropdown>("Language", {100, 300, 200, 40});
+    RectTransform* flagRect = MakeRect("Flag", dropdown->transform(), {150, 0, 40, 40});
+    auto* flag = flagRect->gameObject()->AddComponent<Image>();
+    flag->SetRaycastTarget(false);
+    dropdown->SetCaptionImage(flag);
+    auto red = Sprite::Create(Texture::Solid(4, 4, Color::red()));
+    auto blue = Sprite::Create(Texture::Solid(4, 4, Color::blue()));
+    dropdown->SetOptions({{"Русский", red}, {"English", nullptr}, {"Українська", blue}});
+    EXPECT_EQ(flag->sprite(), red);
+    EXPECT_TRUE(flag->enabled());
+    StepFrames(1);
+    EXPECT_TRUE(ColorNear(ScreenPixel(270, 320), Color::red()));
+
+    dropdown->SetValue(1);
+    EXPECT_FALSE(flag->enabled());
+    dropdown->SetValue(2);
+    EXPECT_TRUE(flag->enabled());
+    StepFrames(1);
+    EXPECT_TRUE(ColorNear(ScreenPixel(270, 320), Color::blue()));
+
+    Click({120, 320});  // on the control, left of the flag
+    ASSERT_TRUE(dropdown->IsExpanded());
+    const auto items = dropdown->listItems();
+    ASSERT_EQ(items.size(), 3u);
+    // Rows of 40 below the control: row i spans y 260 - 40 i .. 300 - 40 i; the picture
+    // sits at the row's left end.
+    StepFrames(1);
+    EXPECT_TRUE(ColorNear(ScreenPixel(120, 280), Color::red()));
+    EXPECT_FALSE(ColorNear(ScreenPixel(120, 240), Color::red()));
+    EXPECT_FALSE(ColorNear(ScreenPixel(120, 240), Color::blue()));
+    EXPECT_TRUE(ColorNear(ScreenPixel(120, 200), Color::blue()));
+    Click({150, 240});  // the row without a picture still chooses
+    EXPECT_EQ(dropdown->value(), 1);
+    EXPECT_FALSE(flag->enabled());
 }
 
 }  // namespace
