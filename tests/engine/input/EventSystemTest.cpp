@@ -7,6 +7,7 @@
 #include "engine/input/EventHandlers.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSimulator.h"
+#include "engine/render/Camera.h"
 #include "engine/render/HeadlessTest.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -32,10 +33,16 @@ public:
     // enter, exit and drop.
     bool passThroughWhileDragged = false;
     std::vector<PointerEventData> dropData;
+    // Every event's data as the handler saw it, with its kind.
+    std::vector<std::pair<std::string, PointerEventData>> seen;
 
     void Add(const char* what, const PointerEventData& e) {
+        seen.emplace_back(what, e);
         std::string line = gameObject()->name() + ":" + what;
-        if (withIds) line += ":" + std::to_string(e.pointerId);
+        if (withIds) {
+            line += ':';  // appended in two steps: GCC 12 warns falsely (-Wrestrict) on ":" + string
+            line += std::to_string(e.pointerId);
+        }
         log->push_back(line);
     }
     void OnPointerDown(PointerEventData& e) override { Add("down", e); }
@@ -155,6 +162,51 @@ TEST_F(EventSystemTest, DragPastTheThresholdDropsOnTheTargetAndNeverClicks) {
     EXPECT_EQ(drop.pressPosition, Vector2(80, 80));
     EXPECT_EQ(drop.position, Vector2(440, 340));
     EXPECT_TRUE(drop.dragging);
+}
+
+// What a handler reads off the event: the button, the press camera of a camera canvas (none
+// for an overlay), the pressed and dragged object, and deltas that add up to the way moved.
+TEST_F(EventSystemTest, EventDataCarriesButtonCameraPressAndDeltas) {
+    auto* camera = GameObject::Create("Camera")->AddComponent<Camera>();
+    Canvas* board = MakeCanvas("Board");
+    board->SetRenderMode(RenderMode::ScreenSpaceCamera);
+    board->SetWorldCamera(camera);
+    Recorder* letter = MakeTarget("Letter", {50, 50, 60, 60}, board->transform());
+    InputSimulator::Drag(kMouseRight, {80, 80}, {200, 140}, 0.1f, 4);
+    StepFrames(20);
+    ASSERT_EQ(Only({"down", "beginDrag", "endDrag", "up"}),
+              (std::vector<std::string>{"Letter:down", "Letter:beginDrag", "Letter:endDrag", "Letter:up"}));
+    Vector2 moved{0, 0};
+    Vector2 last{80, 80};
+    int drags = 0;
+    for (const auto& [kind, e] : letter->seen) {
+        SCOPED_TRACE(kind);
+        EXPECT_EQ(e.pointerId, kMouseRight);
+        EXPECT_EQ(e.button, PointerEventData::InputButton::Right);
+        if (kind == "enter" || kind == "exit") continue;  // hovering comes before the press
+        EXPECT_EQ(e.pressPosition, Vector2(80, 80));
+        EXPECT_EQ(e.pressEventCamera.get(), camera);
+        if (kind != "drag") continue;
+        ++drags;
+        EXPECT_EQ(e.pointerPress.get(), letter->gameObject());
+        EXPECT_EQ(e.pointerDrag.get(), letter->gameObject());
+        EXPECT_EQ(e.position - e.delta, last);  // each delta is the step since the last event
+        moved += e.delta;
+        last = e.position;
+    }
+    EXPECT_EQ(drags, 4);
+    EXPECT_EQ(moved, Vector2(120, 60));
+
+    Recorder* overlay = MakeTarget("Overlay", {400, 300, 60, 60});
+    InputSimulator::Tap(kMouseMiddle, {430, 330});
+    StepFrames(3);
+    ASSERT_FALSE(overlay->seen.empty());
+    for (const auto& [kind, e] : overlay->seen) {
+        SCOPED_TRACE(kind);
+        EXPECT_EQ(e.button, PointerEventData::InputButton::Middle);
+        if (kind == "enter" || kind == "exit") continue;
+        EXPECT_FALSE(e.pressEventCamera);
+    }
 }
 
 TEST_F(EventSystemTest, QuickSecondClickCountsTwo) {
