@@ -39,6 +39,12 @@ public:
     }
 };
 
+// The same effect, but only for a GPU renderer.
+class GpuOnlyVeilShader : public VeilShader {
+public:
+    bool Supports(const RenderCaps& caps) const override { return caps.accelerated; }
+};
+
 class RenderTest : public HeadlessTest {
 protected:
     static Color PixelOf(RenderTexture& rt, int x, int yUp) {
@@ -77,6 +83,12 @@ TEST_F(RenderTest, BlitRunsTheEffectWithTheMaterialsProperties) {
     EXPECT_EQ(Resources::Load<Shader>("Shaders/Test/Nothing"), nullptr);
     EXPECT_TRUE(capture.Contains("'Shaders/Test/Nothing' not found"));
     EXPECT_EQ(Resources::Load<Shader>("../Shaders/Test/Veil"), nullptr);
+
+    // Support is asked of the renderer in use: headless is SDL's software renderer.
+    Shader::Register("Shaders/Test/GpuVeil", [] { return std::make_shared<GpuOnlyVeilShader>(); });
+    auto gpuOnly = Resources::Load<Shader>("Shaders/Test/GpuVeil");
+    ASSERT_TRUE(gpuOnly);
+    EXPECT_FALSE(gpuOnly->isSupported());
 }
 
 TEST_F(RenderTest, TemporaryTexturesComeBackFromThePool) {
