@@ -40,7 +40,8 @@ public:
         seen.emplace_back(what, e);
         std::string line = gameObject()->name() + ":" + what;
         if (withIds) {
-            line += ':';  // appended in two steps: GCC 12 warns falsely (-Wrestrict) on ":" + string
+            // Appended in two steps: GCC 12 warns falsely (-Wrestrict) on ":" + a string.
+            line += ':';
             line += std::to_string(e.pointerId);
         }
         log->push_back(line);
@@ -175,7 +176,8 @@ TEST_F(EventSystemTest, EventDataCarriesButtonCameraPressAndDeltas) {
     InputSimulator::Drag(kMouseRight, {80, 80}, {200, 140}, 0.1f, 4);
     StepFrames(20);
     ASSERT_EQ(Only({"down", "beginDrag", "endDrag", "up"}),
-              (std::vector<std::string>{"Letter:down", "Letter:beginDrag", "Letter:endDrag", "Letter:up"}));
+              (std::vector<std::string>{"Letter:down", "Letter:beginDrag", "Letter:endDrag",
+                                        "Letter:up"}));
     Vector2 moved{0, 0};
     Vector2 last{80, 80};
     int drags = 0;

@@ -69,7 +69,8 @@ TEST_F(ParticleDrawTest, ParticlesDrawWithTheirSprite) {
     ASSERT_EQ(ps->particleCount(), 1);
     for (Vector2 at : {Vector2(285, 185), Vector2(300, 200), Vector2(315, 215)}) {
         SCOPED_TRACE(::testing::Message() << at.x << "," << at.y);
-        EXPECT_TRUE(ColorNear(ScreenPixel(static_cast<int>(at.x), static_cast<int>(at.y)), Color::green()));
+        EXPECT_TRUE(
+            ColorNear(ScreenPixel(static_cast<int>(at.x), static_cast<int>(at.y)), Color::green()));
     }
 }
 

@@ -173,8 +173,8 @@ TEST_F(RenderTest, SlicedImageKeepsItsCorners) {
 // A 2 x 2 picture with a colour per quarter; the uvRect (v up) chooses what the rectangle shows.
 TEST_F(RenderTest, RawImageShowsItsUvRect) {
     const std::vector<std::uint8_t> rgba = {
-        255, 0, 0, 255, 0, 255, 0, 255,      // top row: red, green
-        0, 0, 255, 255, 255, 255, 255, 255,  // bottom row: blue, white
+        255, 0, 0,   255, 0,   255, 0,   255,  // top row: red, green
+        0,   0, 255, 255, 255, 255, 255, 255,  // bottom row: blue, white
     };
     auto texture = Texture::FromPixels(2, 2, rgba);
     texture->SetFilterMode(FilterMode::Point);
@@ -242,7 +242,8 @@ TEST_F(RenderTest, TextAlignsInItsRectangleAndWrapsAtItsWidth) {
         text->SetHorizontalOverflow(mode);
         for (int a = 0; a < 9; ++a) {
             const auto anchor = static_cast<TextAnchor>(a);
-            SCOPED_TRACE(fmt::format("{} anchor {}", mode == HorizontalWrapMode::Wrap ? "wrap" : "overflow", a));
+            SCOPED_TRACE(fmt::format("{} anchor {}",
+                                     mode == HorizontalWrapMode::Wrap ? "wrap" : "overflow", a));
             text->SetAlignment(anchor);
             StepFrames(1);
             const LitBox box = litBox();
@@ -252,13 +253,26 @@ TEST_F(RenderTest, TextAlignsInItsRectangleAndWrapsAtItsWidth) {
             EXPECT_GE(box.yMin, 100);
             EXPECT_LT(box.yMax, 350);
             const int column = a % 3, row = a / 3;
-            const float centreX = (box.xMin + box.xMax) / 2.f, centreY = (box.yMin + box.yMax) / 2.f;
-            if (column == 0) { EXPECT_LE(box.xMin - 100, near); }
-            if (column == 1) { EXPECT_NEAR(centreX, 300, near); }
-            if (column == 2) { EXPECT_LE(499 - box.xMax, near); }
-            if (row == 0) { EXPECT_LE(349 - box.yMax, near); }
-            if (row == 1) { EXPECT_NEAR(centreY, 225, near); }
-            if (row == 2) { EXPECT_LE(box.yMin - 100, near); }
+            const float centreX = (box.xMin + box.xMax) / 2.f,
+                        centreY = (box.yMin + box.yMax) / 2.f;
+            if (column == 0) {
+                EXPECT_LE(box.xMin - 100, near);
+            }
+            if (column == 1) {
+                EXPECT_NEAR(centreX, 300, near);
+            }
+            if (column == 2) {
+                EXPECT_LE(499 - box.xMax, near);
+            }
+            if (row == 0) {
+                EXPECT_LE(349 - box.yMax, near);
+            }
+            if (row == 1) {
+                EXPECT_NEAR(centreY, 225, near);
+            }
+            if (row == 2) {
+                EXPECT_LE(box.yMin - 100, near);
+            }
         }
     }
 
@@ -337,7 +351,8 @@ TEST_F(RenderTest, CamerasDrawByDepthAndRenderOnceIntoTheirTarget) {
 TEST_F(RenderTest, OverlayCanvasesDrawBySortingOrderNotByCreation) {
     auto fill = [this](const char* name, int order, Color color) {
         Canvas* canvas = MakeCanvas(name, order);
-        RectTransform* rt = MakeRect(std::string(name) + "Picture", canvas->transform(), {0, 0, 640, 480});
+        RectTransform* rt =
+            MakeRect(std::string(name) + "Picture", canvas->transform(), {0, 0, 640, 480});
         rt->gameObject()->AddComponent<RawImage>()->SetColor(color);
         return canvas;
     };

@@ -1,8 +1,8 @@
 // Button, Toggle and Dropdown driven by simulated clicks.
 #include "engine/input/InputSimulator.h"
+#include "engine/render/HeadlessTest.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
-#include "engine/render/HeadlessTest.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
