@@ -175,6 +175,8 @@ TEST_F(PhysicsTest, MassDragGravityScaleAndForceModesInOneStep) {
          [](Rigidbody2D& b) { b.AddTorque(100000); }, {0, 0}, 100000 / 1066.667f * 0.02f * deg},
         {"angular impulse on 2 kg", RigidbodyType2D::Dynamic, 2, 0, 0, 0,
          [](Rigidbody2D& b) { b.AddTorque(1000, ForceMode2D::Impulse); }, {0, 0}, 1000 / 2133.333f * deg},
+        {"static neither falls nor is pushed", RigidbodyType2D::Static, 1, 0, 1, 0,
+         [](Rigidbody2D& b) { b.AddForce(Vector2(100, 0), ForceMode2D::Impulse); }, {0, 0}, 0},
         {"kinematic ignores pushes", RigidbodyType2D::Kinematic, 1, 0, 1, 0,
          [](Rigidbody2D& b) {
              b.AddForce(Vector2(100, 0), ForceMode2D::Impulse);
