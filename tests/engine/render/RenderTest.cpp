@@ -309,6 +309,18 @@ TEST_F(RenderTest, TextAlignsInItsRectangleAndWrapsAtItsWidth) {
     // Six words, at most two to a 150-unit line: three lines or more.
     const int lineHeight = overflowing.yMax - overflowing.yMin;
     EXPECT_GT(wrapped.yMax - wrapped.yMin, 2 * lineHeight);
+
+    // The colour tints the glyphs: red text has no bright green left, but red pixels.
+    text->SetColor(Color::red());
+    StepFrames(1);
+    EXPECT_TRUE(litBox().empty());
+    int red = 0;
+    ScreenPixel(0, 0);  // reads the whole screen once
+    for (int y = overflowing.yMin; y <= overflowing.yMax; ++y)
+        for (int x = overflowing.xMin; x <= overflowing.xMax; ++x)
+            if (pixels[(static_cast<size_t>(pixelsHeight - 1 - y) * pixelsWidth + x) * 4] > 128)
+                ++red;
+    EXPECT_GT(red, 100);
 }
 
 TEST_F(RenderTest, CamerasDrawByDepthAndRenderOnceIntoTheirTarget) {
