@@ -10,8 +10,8 @@
 #include "engine/core/Time.h"
 #include "engine/input/InputSimulator.h"
 #include "engine/math/Mathf.h"
-#include "engine/platform/Screen.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -33,108 +33,115 @@ constexpr float kFlyingSpeed = 300;  // world units per second
 }  // namespace
 
 DockLetter* Autoplay::TargetSlotFor(DockLetterController& dock, DragLetterHandler& letter) {
-  for (const auto& slot : dock.dockLetters) {
-    if (slot && !slot->isDocked && slot->IsLetterAccepted(letter.Letter())) return slot.get();
-  }
-  return nullptr;
+    for (const auto& slot : dock.dockLetters) {
+        if (slot && !slot->isDocked && slot->IsLetterAccepted(letter.Letter())) return slot.get();
+    }
+    return nullptr;
 }
 
 bool Autoplay::LiesStill(DragLetterHandler& letter) {
-  if (!letter.enabled() || letter.itemBeingDragged) return false;
-  auto* body = letter.GetComponent<engine::Rigidbody2D>();
-  auto* speed = letter.GetComponent<MeasureUISpeed>();
-  if (!body || body->IsDestroying() || !speed) return false;
-  return std::abs(MakeVertical::TiltOf(letter.transform()->eulerAngles().z)) < 0.15f &&
-         glm::length(engine::Vector2(speed->velocity.x, speed->velocity.y)) < kRestSpeed;
+    if (!letter.enabled() || letter.itemBeingDragged) return false;
+    auto* body = letter.GetComponent<engine::Rigidbody2D>();
+    auto* speed = letter.GetComponent<MeasureUISpeed>();
+    if (!body || body->IsDestroying() || !speed) return false;
+    return std::abs(MakeVertical::TiltOf(letter.transform()->eulerAngles().z)) < 0.15f &&
+           glm::length(engine::Vector2(speed->velocity.x, speed->velocity.y)) < kRestSpeed;
 }
 
 engine::Vector2 Autoplay::ScreenPoint(const engine::Camera* camera, engine::Vector3 world) {
-  return engine::RectTransformUtility::WorldToScreenPoint(camera, world);
+    return engine::RectTransformUtility::WorldToScreenPoint(camera, world);
 }
 
-void Autoplay::Start() { StartRoutine(Run()); }
+void Autoplay::Start() {
+    StartRoutine(Run());
+}
 
 void Autoplay::FixedUpdate() {
-  if (!dock || !dock->DragLettersParent) return;
-  auto& steps = restSteps_;
-  engine::Transform* parent = dock->DragLettersParent.get();
-  for (int i = 0; i < parent->childCount(); ++i) {
-    auto* letter = parent->GetChild(i)->GetComponent<DragLetterHandler>();
-    if (!letter) continue;
-    int id = letter->gameObject()->instanceId();
-    // A letter still waiting for its burst lies still too: count only after it flew.
-    auto* speed = letter->GetComponent<MeasureUISpeed>();
-    if (speed && glm::length(speed->velocity) > kFlyingSpeed) launched_.insert(id);
-    steps[id] = launched_.contains(id) && LiesStill(*letter) ? steps[id] + 1 : 0;
-  }
+    if (!dock || !dock->DragLettersParent) return;
+    auto& steps = restSteps_;
+    engine::Transform* parent = dock->DragLettersParent.get();
+    for (int i = 0; i < parent->childCount(); ++i) {
+        auto* letter = parent->GetChild(i)->GetComponent<DragLetterHandler>();
+        if (!letter) continue;
+        int id = letter->gameObject()->instanceId();
+        // A letter still waiting for its burst lies still too: count only after it flew.
+        auto* speed = letter->GetComponent<MeasureUISpeed>();
+        if (speed && glm::length(speed->velocity) > kFlyingSpeed) launched_.insert(id);
+        steps[id] = launched_.contains(id) && LiesStill(*letter) ? steps[id] + 1 : 0;
+    }
 }
 
 engine::Routine Autoplay::Run() {
-  engine::Log::Info("Autoplay: started");
-  while (player && dock) {
-    std::shared_ptr<WordCard> card = player->wordCard;
-    if (!card) co_return;
-    if (card->Status() == WordCard::WordCardStatus::Complete) break;
-    // Take the letters at rest in a random order, like a child picking what catches the eye.
-    std::vector<engine::Ref<DragLetterHandler>> ready;
-    if (dock->DragLettersParent) {
-      engine::Transform* parent = dock->DragLettersParent.get();
-      for (int i = 0; i < parent->childCount(); ++i) {
-        auto* letter = parent->GetChild(i)->GetComponent<DragLetterHandler>();
-        if (!letter || parent->GetChild(i)->gameObject()->IsDestroying()) continue;
-        auto it = restSteps_.find(letter->gameObject()->instanceId());
-        if (it != restSteps_.end() && it->second >= stillFrames && TargetSlotFor(*dock, *letter)) {
-          ready.emplace_back(letter);
+    engine::Log::Info("Autoplay: started");
+    while (player && dock) {
+        std::shared_ptr<WordCard> card = player->wordCard;
+        if (!card) co_return;
+        if (card->Status() == WordCard::WordCardStatus::Complete) break;
+        // Take the letters at rest in a random order, like a child picking what catches the eye.
+        std::vector<engine::Ref<DragLetterHandler>> ready;
+        if (dock->DragLettersParent) {
+            engine::Transform* parent = dock->DragLettersParent.get();
+            for (int i = 0; i < parent->childCount(); ++i) {
+                auto* letter = parent->GetChild(i)->GetComponent<DragLetterHandler>();
+                if (!letter || parent->GetChild(i)->gameObject()->IsDestroying()) continue;
+                auto it = restSteps_.find(letter->gameObject()->instanceId());
+                if (it != restSteps_.end() && it->second >= stillFrames &&
+                    TargetSlotFor(*dock, *letter)) {
+                    ready.emplace_back(letter);
+                }
+            }
         }
-      }
+        if (ready.empty()) {
+            co_await engine::NextFrame();
+            continue;
+        }
+        engine::Ref<DragLetterHandler> letter =
+            ready[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(ready.size())))];
+        engine::Ref<DockLetter> slot = TargetSlotFor(*dock, *letter);
+        co_await Deliver(letter, slot);
     }
-    if (ready.empty()) {
-      co_await engine::NextFrame();
-      continue;
-    }
-    engine::Ref<DragLetterHandler> letter = ready[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(ready.size())))];
-    engine::Ref<DockLetter> slot = TargetSlotFor(*dock, *letter);
-    co_await Deliver(letter, slot);
-  }
-  if (!player || !dock) co_return;
-  // Let the word be spelled and pronounced, then ask for it once more.
-  co_await engine::While([this] { return dock && dock->isSpelling; });
-  if (!replayTap || !player || !player->wordCardView) co_return;
-  co_await engine::Seconds(1.0f);
-  // High on the picture, where no letter lies.
-  engine::Vector2 at{engine::Screen::width() * 0.5f, engine::Screen::height() * 0.85f};
-  engine::Log::Info("Autoplay: tap the picture at ({:.0f}, {:.0f})", at.x, at.y);
-  engine::InputSimulator::Tap(pointerId, at);
+    if (!player || !dock) co_return;
+    // Let the word be spelled and pronounced, then ask for it once more.
+    co_await engine::While([this] { return dock && dock->isSpelling; });
+    if (!replayTap || !player || !player->wordCardView) co_return;
+    co_await engine::Seconds(1.0f);
+    // High on the picture, where no letter lies.
+    engine::Vector2 at{engine::Screen::width() * 0.5f, engine::Screen::height() * 0.85f};
+    engine::Log::Info("Autoplay: tap the picture at ({:.0f}, {:.0f})", at.x, at.y);
+    engine::InputSimulator::Tap(pointerId, at);
 }
 
-engine::Routine Autoplay::Deliver(engine::Ref<DragLetterHandler> letter, engine::Ref<DockLetter> slot) {
-  if (!letter || !slot) co_return;
-  engine::Vector2 from = ScreenPoint(camera.get(), letter->transform()->position());
-  engine::Vector2 to = ScreenPoint(camera.get(), slot->transform()->position());
-  engine::Log::Info("Autoplay: take {} at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", letter->gameObject()->name(), from.x,
-                    from.y, to.x, to.y);
-  // A slightly curved path, fast in the middle and slow at both ends.
-  const float distance = glm::distance(from, to);
-  const float seconds = std::max(0.25f, distance / handSpeed) * engine::Random::Range(0.85f, 1.2f);
-  const int steps = std::max(6, static_cast<int>(seconds * 60));
-  engine::Vector2 dir = distance > 0 ? (to - from) / distance : engine::Vector2(0, 1);
-  engine::Vector2 normal{-dir.y, dir.x};
-  const float bow = distance * engine::Random::Range(-0.12f, 0.12f);
-  engine::InputSimulator::Press(pointerId, from);
-  for (int i = 1; i <= steps; ++i) {
-    float t = static_cast<float>(i) / static_cast<float>(steps);
-    float eased = engine::Mathf::SmoothStep(0, 1, t);
-    engine::Vector2 p = from + (to - from) * eased + normal * (bow * std::sin(t * 3.14159f));
-    engine::InputSimulator::Move(pointerId, p, i == 1 ? holdBeforeMove : seconds / static_cast<float>(steps));
-  }
-  engine::InputSimulator::Release(pointerId, 1.0f / 60.0f);
-  const float until = engine::InputSimulator::scheduledUntil();
-  co_await engine::Until([until] { return engine::Time::unscaledTime() > until; });
-  // A taken letter loses its drag handling at once and is gone when it has flown in.
-  co_await engine::NextFrame();
-  co_await engine::NextFrame();
-  if (letter && !letter->enabled()) co_await engine::Until([letter] { return !letter; });
-  if (!letter) ++delivered_;
+engine::Routine Autoplay::Deliver(engine::Ref<DragLetterHandler> letter,
+                                  engine::Ref<DockLetter> slot) {
+    if (!letter || !slot) co_return;
+    engine::Vector2 from = ScreenPoint(camera.get(), letter->transform()->position());
+    engine::Vector2 to = ScreenPoint(camera.get(), slot->transform()->position());
+    engine::Log::Info("Autoplay: take {} at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})",
+                      letter->gameObject()->name(), from.x, from.y, to.x, to.y);
+    // A slightly curved path, fast in the middle and slow at both ends.
+    const float distance = glm::distance(from, to);
+    const float seconds =
+        std::max(0.25f, distance / handSpeed) * engine::Random::Range(0.85f, 1.2f);
+    const int steps = std::max(6, static_cast<int>(seconds * 60));
+    engine::Vector2 dir = distance > 0 ? (to - from) / distance : engine::Vector2(0, 1);
+    engine::Vector2 normal{-dir.y, dir.x};
+    const float bow = distance * engine::Random::Range(-0.12f, 0.12f);
+    engine::InputSimulator::Press(pointerId, from);
+    for (int i = 1; i <= steps; ++i) {
+        float t = static_cast<float>(i) / static_cast<float>(steps);
+        float eased = engine::Mathf::SmoothStep(0, 1, t);
+        engine::Vector2 p = from + (to - from) * eased + normal * (bow * std::sin(t * 3.14159f));
+        engine::InputSimulator::Move(pointerId, p,
+                                     i == 1 ? holdBeforeMove : seconds / static_cast<float>(steps));
+    }
+    engine::InputSimulator::Release(pointerId, 1.0f / 60.0f);
+    const float until = engine::InputSimulator::scheduledUntil();
+    co_await engine::Until([until] { return engine::Time::unscaledTime() > until; });
+    // A taken letter loses its drag handling at once and is gone when it has flown in.
+    co_await engine::NextFrame();
+    co_await engine::NextFrame();
+    if (letter && !letter->enabled()) co_await engine::Until([letter] { return !letter; });
+    if (!letter) ++delivered_;
 }
 
 }  // namespace grovekeep

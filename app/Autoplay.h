@@ -24,36 +24,36 @@ class DragLetterHandler;
 class WordCardPlayer;
 
 class Autoplay : public engine::Behaviour {
- public:
-  // The slot a loose letter should go to now: the first undocked slot that accepts it.
-  static DockLetter* TargetSlotFor(DockLetterController& dock, DragLetterHandler& letter);
-  // A loose letter at rest (slow, upright enough, not dragged or captured).
-  static bool LiesStill(DragLetterHandler& letter);
-  // Screen pixels (y up) of an object's world position.
-  static engine::Vector2 ScreenPoint(const engine::Camera* camera, engine::Vector3 world);
+public:
+    // The slot a loose letter should go to now: the first undocked slot that accepts it.
+    static DockLetter* TargetSlotFor(DockLetterController& dock, DragLetterHandler& letter);
+    // A loose letter at rest (slow, upright enough, not dragged or captured).
+    static bool LiesStill(DragLetterHandler& letter);
+    // Screen pixels (y up) of an object's world position.
+    static engine::Vector2 ScreenPoint(const engine::Camera* camera, engine::Vector3 world);
 
-  void Start() override;
-  void FixedUpdate() override;
+    void Start() override;
+    void FixedUpdate() override;
 
-  engine::Ref<DockLetterController> dock;
-  engine::Ref<WordCardPlayer> player;
-  engine::Ref<engine::Camera> camera;
-  int pointerId = 0;            // a finger
-  float handSpeed = 1100;       // pixels per second on the way
-  float holdBeforeMove = 0.15f; // seconds between touching the letter and moving it
-  float stillFrames = 12;       // physics steps a letter must rest before it is taken
-  bool replayTap = true;        // tap the finished picture once
+    engine::Ref<DockLetterController> dock;
+    engine::Ref<WordCardPlayer> player;
+    engine::Ref<engine::Camera> camera;
+    int pointerId = 0;             // a finger
+    float handSpeed = 1100;        // pixels per second on the way
+    float holdBeforeMove = 0.15f;  // seconds between touching the letter and moving it
+    float stillFrames = 12;        // physics steps a letter must rest before it is taken
+    bool replayTap = true;         // tap the finished picture once
 
-  // Letters docked by this child so far.
-  int lettersDelivered() const { return delivered_; }
+    // Letters docked by this child so far.
+    int lettersDelivered() const { return delivered_; }
 
- private:
-  engine::Routine Run();
-  engine::Routine Deliver(engine::Ref<DragLetterHandler> letter, engine::Ref<DockLetter> slot);
+private:
+    engine::Routine Run();
+    engine::Routine Deliver(engine::Ref<DragLetterHandler> letter, engine::Ref<DockLetter> slot);
 
-  int delivered_ = 0;
-  std::unordered_map<int, int> restSteps_;  // physics steps at rest, per letter object
-  std::unordered_set<int> launched_;        // letters that have burst out
+    int delivered_ = 0;
+    std::unordered_map<int, int> restSteps_;  // physics steps at rest, per letter object
+    std::unordered_set<int> launched_;        // letters that have burst out
 };
 
 }  // namespace grovekeep

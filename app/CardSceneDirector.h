@@ -20,21 +20,21 @@ class WordCardList;
 class WordCardPlayer;
 
 class CardSceneDirector : public engine::Behaviour {
- public:
-  void Start() override;
-  void Update() override;
-  void OnDestroy() override;
+public:
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
 
-  std::shared_ptr<WordCardList> list;  // owns the card
-  std::shared_ptr<WordCard> card;
-  engine::Ref<WordCardPlayer> player;
-  engine::Ref<engine::Camera> camera;
-  bool debugPositions = false;
-  int debugEveryFrames = 30;
+    std::shared_ptr<WordCardList> list;  // owns the card
+    std::shared_ptr<WordCard> card;
+    engine::Ref<WordCardPlayer> player;
+    engine::Ref<engine::Camera> camera;
+    bool debugPositions = false;
+    int debugEveryFrames = 30;
 
- private:
-  engine::Routine Begin();
-  void LogPositions();
+private:
+    engine::Routine Begin();
+    void LogPositions();
 };
 
 }  // namespace grovekeep

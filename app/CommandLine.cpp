@@ -5,61 +5,75 @@
 namespace grovekeep {
 
 void AddOptions(CLI::App& app, CommandLineOptions& o) {
-  app.add_flag("--headless", o.headless, "Run without a window on the manual clock (1/60 s per frame)");
-  app.add_option("--frames", o.frames, "Run N frames, then exit with 0")->check(CLI::NonNegativeNumber);
-  app.add_option("--seed", o.seed, "Seed of the random generator (same seed, same run)");
-  app.add_option("--log", o.logFile, "Also write every log line, with its level, to FILE");
-  app.add_option("--data-dir", o.dataDir, "Folder of the content pack (default: installed, else source assets/)");
-  app.add_option("--prefs", o.prefsFile, "Preferences file (default: $XDG_CONFIG_HOME/grovekeep/prefs.json)");
-  app.add_option("--system-language", o.systemLanguage, "Pretend the device language (Russian, uk_UA, ...)");
-  app.add_flag("--mute", o.mute, "Silence the sound in a window (sounds still run and end on time)");
-  auto* fullscreen = app.add_flag("--fullscreen", o.fullscreen, "Open the window fullscreen on the desktop");
-  app.add_flag_callback("--windowed", [&o] { o.fullscreen = false; }, "Open a resizable window (the default)")
-      ->excludes(fullscreen);
-  app.add_option_function<std::string>(
-         "--size",
-         [&o](const std::string& size) {
-           auto x = size.find('x');
-           o.width = std::stoi(size.substr(0, x));
-           o.height = std::stoi(size.substr(x + 1));
-         },
-         "Window or off-screen size in pixels, WxH (default 1280x720; headless 1920x1080)")
-      ->check(CLI::Validator(
-          [](std::string& size) -> std::string {
-            auto x = size.find('x');
-            bool digits = x != std::string::npos && x > 0 && x + 1 < size.size() && x <= 5 && size.size() - x - 1 <= 5 &&
-                          size.find_first_not_of("0123456789x") == std::string::npos &&
-                          size.find('x', x + 1) == std::string::npos;
-            if (!digits || std::stoi(size.substr(0, x)) < 1 || std::stoi(size.substr(x + 1)) < 1)
-              return "expected WxH with positive sizes, e.g. 1280x720";
-            return {};
-          },
-          "WxH"));
-  app.add_option("--screenshot", o.screenshot, "Write the screen as a PNG to FILE at --at-frame, then exit");
-  app.add_option("--at-frame", o.screenshotFrame, "Frame of the --screenshot (default 10)")
-      ->check(CLI::NonNegativeNumber);
-  app.add_option("--card", o.card, "Play one study card full-window (resource name: hedgehog, owl, ...)");
-  app.add_option("--ui-lang", o.uiLang, "Interface language for this run (the card's language follows)")
-      ->check(CLI::IsMember({"ru", "uk"}));
-  app.add_option("--phonics", o.phonics, "Spell by reading pieces instead of letter names (stored setting)")
-      ->check(CLI::IsMember({"on", "off"}));
-  app.add_option("--series", o.series, "Letters must be placed left to right (stored setting)")
-      ->check(CLI::IsMember({"on", "off"}));
-  app.add_flag("--autoplay", o.autoplay, "An automated child plays the card with pointer events");
-  app.add_flag("--debug-positions", o.debugPositions,
-               "Log window positions (top-left pixels) of loose letters and their slots");
+    app.add_flag("--headless", o.headless,
+                 "Run without a window on the manual clock (1/60 s per frame)");
+    app.add_option("--frames", o.frames, "Run N frames, then exit with 0")
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--seed", o.seed, "Seed of the random generator (same seed, same run)");
+    app.add_option("--log", o.logFile, "Also write every log line, with its level, to FILE");
+    app.add_option("--data-dir", o.dataDir,
+                   "Folder of the content pack (default: installed, else source assets/)");
+    app.add_option("--prefs", o.prefsFile,
+                   "Preferences file (default: $XDG_CONFIG_HOME/grovekeep/prefs.json)");
+    app.add_option("--system-language", o.systemLanguage,
+                   "Pretend the device language (Russian, uk_UA, ...)");
+    app.add_flag("--mute", o.mute,
+                 "Silence the sound in a window (sounds still run and end on time)");
+    auto* fullscreen =
+        app.add_flag("--fullscreen", o.fullscreen, "Open the window fullscreen on the desktop");
+    app.add_flag_callback(
+           "--windowed", [&o] { o.fullscreen = false; }, "Open a resizable window (the default)")
+        ->excludes(fullscreen);
+    app.add_option_function<std::string>(
+           "--size",
+           [&o](const std::string& size) {
+               auto x = size.find('x');
+               o.width = std::stoi(size.substr(0, x));
+               o.height = std::stoi(size.substr(x + 1));
+           },
+           "Window or off-screen size in pixels, WxH (default 1280x720; headless 1920x1080)")
+        ->check(CLI::Validator(
+            [](std::string& size) -> std::string {
+                auto x = size.find('x');
+                bool digits = x != std::string::npos && x > 0 && x + 1 < size.size() && x <= 5 &&
+                              size.size() - x - 1 <= 5 &&
+                              size.find_first_not_of("0123456789x") == std::string::npos &&
+                              size.find('x', x + 1) == std::string::npos;
+                if (!digits || std::stoi(size.substr(0, x)) < 1 ||
+                    std::stoi(size.substr(x + 1)) < 1)
+                    return "expected WxH with positive sizes, e.g. 1280x720";
+                return {};
+            },
+            "WxH"));
+    app.add_option("--screenshot", o.screenshot,
+                   "Write the screen as a PNG to FILE at --at-frame, then exit");
+    app.add_option("--at-frame", o.screenshotFrame, "Frame of the --screenshot (default 10)")
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--card", o.card,
+                   "Play one study card full-window (resource name: hedgehog, owl, ...)");
+    app.add_option("--ui-lang", o.uiLang,
+                   "Interface language for this run (the card's language follows)")
+        ->check(CLI::IsMember({"ru", "uk"}));
+    app.add_option("--phonics", o.phonics,
+                   "Spell by reading pieces instead of letter names (stored setting)")
+        ->check(CLI::IsMember({"on", "off"}));
+    app.add_option("--series", o.series, "Letters must be placed left to right (stored setting)")
+        ->check(CLI::IsMember({"on", "off"}));
+    app.add_flag("--autoplay", o.autoplay, "An automated child plays the card with pointer events");
+    app.add_flag("--debug-positions", o.debugPositions,
+                 "Log window positions (top-left pixels) of loose letters and their slots");
 }
 
 ParseResult ParseCommandLine(int argc, const char* const* argv, CommandLineOptions& options) {
-  CLI::App app{"Grovekeep: a learn-to-read game for children 3-7", "grovekeep"};
-  app.set_version_flag("--version", std::string("grovekeep ") + GROVEKEEP_VERSION);
-  AddOptions(app, options);
-  try {
-    app.parse(argc, argv);
-  } catch (const CLI::ParseError& e) {
-    return {false, app.exit(e)};
-  }
-  return {};
+    CLI::App app{"Grovekeep: a learn-to-read game for children 3-7", "grovekeep"};
+    app.set_version_flag("--version", std::string("grovekeep ") + GROVEKEEP_VERSION);
+    AddOptions(app, options);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return {false, app.exit(e)};
+    }
+    return {};
 }
 
 }  // namespace grovekeep

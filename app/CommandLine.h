@@ -13,32 +13,32 @@ class App;
 namespace grovekeep {
 
 struct CommandLineOptions {
-  bool headless = false;                // --headless: no window, manual clock
-  int frames = -1;                      // --frames N: run N frames, then exit (-1: until quit)
-  std::optional<uint32_t> seed;         // --seed S: seed of Random
-  std::string logFile;                  // --log FILE: also write every log line to FILE
-  std::string dataDir;                  // --data-dir DIR: the content pack's folder
-  std::string prefsFile;                // --prefs FILE: the preferences file
-  std::string systemLanguage;           // --system-language NAME: pretend the device language
-  bool mute = false;                    // --mute: silence the window's sound (sounds still run)
-  bool fullscreen = false;              // --fullscreen: desktop fullscreen (--windowed: the default)
-  int width = 0, height = 0;            // --size WxH: window (1280x720) or headless (1920x1080) size
-  std::string screenshot;               // --screenshot FILE: write the screen as PNG, then exit
-  int screenshotFrame = 10;             // --at-frame N: the frame of the screenshot
-  std::string card;                     // --card RESNAME: play one study card full-window
-  std::string uiLang;                   // --ui-lang ru|uk: interface language for this run
-  std::string phonics;                  // --phonics on|off: spell by reading pieces (stored)
-  std::string series;                   // --series on|off: letters left to right (stored)
-  bool autoplay = false;                // --autoplay: an automated child plays the card
-  bool debugPositions = false;          // --debug-positions: log letter and slot positions
+    bool headless = false;         // --headless: no window, manual clock
+    int frames = -1;               // --frames N: run N frames, then exit (-1: until quit)
+    std::optional<uint32_t> seed;  // --seed S: seed of Random
+    std::string logFile;           // --log FILE: also write every log line to FILE
+    std::string dataDir;           // --data-dir DIR: the content pack's folder
+    std::string prefsFile;         // --prefs FILE: the preferences file
+    std::string systemLanguage;    // --system-language NAME: pretend the device language
+    bool mute = false;             // --mute: silence the window's sound (sounds still run)
+    bool fullscreen = false;       // --fullscreen: desktop fullscreen (--windowed: the default)
+    int width = 0, height = 0;     // --size WxH: window (1280x720) or headless (1920x1080) size
+    std::string screenshot;        // --screenshot FILE: write the screen as PNG, then exit
+    int screenshotFrame = 10;      // --at-frame N: the frame of the screenshot
+    std::string card;              // --card RESNAME: play one study card full-window
+    std::string uiLang;            // --ui-lang ru|uk: interface language for this run
+    std::string phonics;           // --phonics on|off: spell by reading pieces (stored)
+    std::string series;            // --series on|off: letters left to right (stored)
+    bool autoplay = false;         // --autoplay: an automated child plays the card
+    bool debugPositions = false;   // --debug-positions: log letter and slot positions
 };
 
 // Declares every option on app, bound to the fields of options.
 void AddOptions(CLI::App& app, CommandLineOptions& options);
 
 struct ParseResult {
-  bool run = true;    // false: --help, --version or an error was handled; exit with exitCode
-  int exitCode = 0;
+    bool run = true;  // false: --help, --version or an error was handled; exit with exitCode
+    int exitCode = 0;
 };
 
 // Parses argv into options; prints help, version or the error itself.

@@ -7,9 +7,9 @@
 namespace grovekeep {
 
 void RegisterScenes() {
-  // Until the game's scenes exist, the engine demo scene starts.
-  engine::SceneManager::Register(0, "UiDemo", BuildUiDemoScene);
-  engine::SceneManager::Register(1, "Demo", BuildDemoScene);
+    // Until the game's scenes exist, the engine demo scene starts.
+    engine::SceneManager::Register(0, "UiDemo", BuildUiDemoScene);
+    engine::SceneManager::Register(1, "Demo", BuildDemoScene);
 }
 
 }  // namespace grovekeep

@@ -32,66 +32,70 @@ namespace {
 using namespace grovekeep;
 
 CardSceneHandles BuildTenLetterCard() {
-  engine::ProcessState::ResetAll();
-  engine::Time::UseClock(std::make_shared<engine::ManualClock>());
-  engine::Resources::SetRoot(GROVEKEEP_SOURCE_ASSETS);
-  engine::PlayerPrefs::SetPath(std::filesystem::temp_directory_path() / "grovekeep-bench-prefs.json");
-  engine::RenderSystem::Install(engine::RenderBackend::CreateHeadless(1920, 1080));
-  engine::AudioClip::RegisterLoader();
-  engine::Random::InitState(11);
-  CardSceneOptions options;
-  // БАРСУКБАРС: ten letters, the badger's picture.
-  options.info = std::make_shared<const WordCardInfo>("Ба-р-су-к-Ба-р-с", "badger", WordCardMode::studyCard);
-  auto scene = BuildCardScene(engine::SceneManager::GetActiveScene(), options);
-  return scene ? *scene : CardSceneHandles{};
+    engine::ProcessState::ResetAll();
+    engine::Time::UseClock(std::make_shared<engine::ManualClock>());
+    engine::Resources::SetRoot(GROVEKEEP_SOURCE_ASSETS);
+    engine::PlayerPrefs::SetPath(std::filesystem::temp_directory_path() /
+                                 "grovekeep-bench-prefs.json");
+    engine::RenderSystem::Install(engine::RenderBackend::CreateHeadless(1920, 1080));
+    engine::AudioClip::RegisterLoader();
+    engine::Random::InitState(11);
+    CardSceneOptions options;
+    // БАРСУКБАРС: ten letters, the badger's picture.
+    options.info =
+        std::make_shared<const WordCardInfo>("Ба-р-су-к-Ба-р-с", "badger", WordCardMode::studyCard);
+    auto scene = BuildCardScene(engine::SceneManager::GetActiveScene(), options);
+    return scene ? *scene : CardSceneHandles{};
 }
 
 double Percentile(std::vector<double> v, double p) {
-  std::sort(v.begin(), v.end());
-  return v[std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size())))];
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size())))];
 }
 
 void BM_CardScene_TenLetterBurst_1920x1080(benchmark::State& state) {
-  std::vector<double> ms;
-  for (auto _ : state) {
-    state.PauseTiming();
-    CardSceneHandles scene = BuildTenLetterCard();
-    state.ResumeTiming();
-    for (int frame = 0; frame < 300; ++frame) {
-      auto t0 = std::chrono::steady_clock::now();
-      engine::Engine::Step();
-      ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    std::vector<double> ms;
+    for (auto _ : state) {
+        state.PauseTiming();
+        CardSceneHandles scene = BuildTenLetterCard();
+        state.ResumeTiming();
+        for (int frame = 0; frame < 300; ++frame) {
+            auto t0 = std::chrono::steady_clock::now();
+            engine::Engine::Step();
+            ms.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
+                    .count());
+        }
     }
-  }
-  state.counters["median_ms"] = Percentile(ms, 0.5);
-  state.counters["p99_ms"] = Percentile(ms, 0.99);
-  state.counters["frames"] = static_cast<double>(ms.size());
-  engine::ProcessState::ResetAll();
+    state.counters["median_ms"] = Percentile(ms, 0.5);
+    state.counters["p99_ms"] = Percentile(ms, 0.99);
+    state.counters["frames"] = static_cast<double>(ms.size());
+    engine::ProcessState::ResetAll();
 }
 BENCHMARK(BM_CardScene_TenLetterBurst_1920x1080)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_CardScene_FrostRedraw(benchmark::State& state) {
-  CardSceneHandles scene = BuildTenLetterCard();
-  for (int i = 0; i < 5; ++i) engine::Engine::Step();
-  float amount = 0.3f;
-  for (auto _ : state) {
-    amount = amount > 0.7f ? 0.3f : amount + 0.01f;
-    scene.view->ApplyShaderToImage(amount);
-  }
-  state.counters["redraws"] = static_cast<double>(scene.view->drawCount());
-  engine::ProcessState::ResetAll();
+    CardSceneHandles scene = BuildTenLetterCard();
+    for (int i = 0; i < 5; ++i) engine::Engine::Step();
+    float amount = 0.3f;
+    for (auto _ : state) {
+        amount = amount > 0.7f ? 0.3f : amount + 0.01f;
+        scene.view->ApplyShaderToImage(amount);
+    }
+    state.counters["redraws"] = static_cast<double>(scene.view->drawCount());
+    engine::ProcessState::ResetAll();
 }
 BENCHMARK(BM_CardScene_FrostRedraw)->Unit(benchmark::kMillisecond);
 
 void BM_CardScene_PeakMemory(benchmark::State& state) {
-  for (auto _ : state) {
-    CardSceneHandles scene = BuildTenLetterCard();
-    for (int frame = 0; frame < 600; ++frame) engine::Engine::Step();
-  }
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  state.counters["peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
-  engine::ProcessState::ResetAll();
+    for (auto _ : state) {
+        CardSceneHandles scene = BuildTenLetterCard();
+        for (int frame = 0; frame < 600; ++frame) engine::Engine::Step();
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    engine::ProcessState::ResetAll();
 }
 BENCHMARK(BM_CardScene_PeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -18,7 +18,8 @@ void BM_TweenUpdate500Floats(benchmark::State& state) {
     std::vector<float> values(500, 0.f);
     for (size_t i = 0; i < values.size(); ++i) {
         float* v = &values[i];
-        Tweens::Float([v] { return *v; }, [v](float x) { *v = x; }, 1.f, 0.5f + 0.001f * static_cast<float>(i))
+        Tweens::Float([v] { return *v; }, [v](float x) { *v = x; }, 1.f,
+                      0.5f + 0.001f * static_cast<float>(i))
             .SetLoops(-1, LoopType::Yoyo)
             .SetEase(static_cast<Ease>(i % kEaseCount));
     }

@@ -7,13 +7,13 @@
 namespace grovekeep {
 
 void CanvasSizedRect::Fit() {
-  auto* rt = dynamic_cast<engine::RectTransform*>(transform());
-  if (!rt) return;
-  engine::Rect canvas = MyUtils::GetParentCanvasRect(gameObject());
-  engine::Vector2 size{canvas.width, canvas.height};
-  if (size.x <= 0 || size.y <= 0 || rt->sizeDelta() == size) return;
-  rt->SetSizeDelta(size);
-  OnResized.Raise();
+    auto* rt = dynamic_cast<engine::RectTransform*>(transform());
+    if (!rt) return;
+    engine::Rect canvas = MyUtils::GetParentCanvasRect(gameObject());
+    engine::Vector2 size{canvas.width, canvas.height};
+    if (size.x <= 0 || size.y <= 0 || rt->sizeDelta() == size) return;
+    rt->SetSizeDelta(size);
+    OnResized.Raise();
 }
 
 }  // namespace grovekeep

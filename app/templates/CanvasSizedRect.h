@@ -10,14 +10,14 @@
 namespace grovekeep {
 
 class CanvasSizedRect : public engine::Behaviour {
- public:
-  void Start() override { Fit(); }
-  void LateUpdate() override { Fit(); }
+public:
+    void Start() override { Fit(); }
+    void LateUpdate() override { Fit(); }
 
-  engine::Event<> OnResized;  // after the size delta changed
+    engine::Event<> OnResized;  // after the size delta changed
 
- private:
-  void Fit();
+private:
+    void Fit();
 };
 
 }  // namespace grovekeep

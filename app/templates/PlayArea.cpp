@@ -17,79 +17,87 @@ namespace grovekeep {
 
 namespace {
 engine::BoxCollider2D* MakeWall(const char* name, engine::Transform* parent) {
-  auto* go = engine::GameObject::Create<engine::RectTransform>(name, parent);
-  auto* box = go->AddComponent<engine::BoxCollider2D>();
-  box->SetFriction(0.6f);
-  return box;
+    auto* go = engine::GameObject::Create<engine::RectTransform>(name, parent);
+    auto* box = go->AddComponent<engine::BoxCollider2D>();
+    box->SetFriction(0.6f);
+    return box;
 }
 }  // namespace
 
 engine::GameObject* PlayAreaTemplate(engine::Transform* parent) {
-  engine::GameObject* go = StretchedRect("PlayArea", parent)->gameObject();
-  auto* area = go->AddComponent<PlayArea>();
-  area->floor = MakeWall("Floor", go->transform());
-  area->ceiling = MakeWall("Ceiling", go->transform());
-  area->leftWall = MakeWall("LeftWall", go->transform());
-  area->rightWall = MakeWall("RightWall", go->transform());
-  area->lettersParent = StretchedRect("DragLetters", go->transform());
-  return go;
+    engine::GameObject* go = StretchedRect("PlayArea", parent)->gameObject();
+    auto* area = go->AddComponent<PlayArea>();
+    area->floor = MakeWall("Floor", go->transform());
+    area->ceiling = MakeWall("Ceiling", go->transform());
+    area->leftWall = MakeWall("LeftWall", go->transform());
+    area->rightWall = MakeWall("RightWall", go->transform());
+    area->lettersParent = StretchedRect("DragLetters", go->transform());
+    return go;
 }
 
-void PlayArea::Start() { Fit(); }
+void PlayArea::Start() {
+    Fit();
+}
 
-void PlayArea::LateUpdate() { Fit(); }
+void PlayArea::LateUpdate() {
+    Fit();
+}
 
 void PlayArea::Fit() {
-  auto* rt = dynamic_cast<engine::RectTransform*>(transform());
-  if (!rt) return;
-  engine::Vector2 size = rt->rect().size();
-  float scale = MyUtils::GetParentCanvasScaleFactor(gameObject());
-  if (size == fittedSize_ && scale == fittedScale_) return;
-  fittedSize_ = size;
-  fittedScale_ = scale;
-  // Gravity is authored in canvas units, so letters fly alike on every screen size.
-  engine::Physics2D::SetGravity({0, -gravity * scale});
-  const float t = wallThickness;
-  const float w = size.x, h = size.y;
-  auto place = [](engine::BoxCollider2D* box, engine::Vector2 pos, engine::Vector2 boxSize) {
-    if (!box) return;
-    static_cast<engine::RectTransform*>(box->transform())->SetAnchoredPosition(pos);
-    box->SetSize(boxSize);
-  };
-  place(floor.get(), {0, -h * 0.5f - t * 0.5f}, {w + 2 * t, t});
-  place(ceiling.get(), {0, h * 0.5f + t * 0.5f}, {w + 2 * t, t});
-  place(leftWall.get(), {-w * 0.5f - t * 0.5f, 0}, {t, h + 2 * t});
-  place(rightWall.get(), {w * 0.5f + t * 0.5f, 0}, {t, h + 2 * t});
+    auto* rt = dynamic_cast<engine::RectTransform*>(transform());
+    if (!rt) return;
+    engine::Vector2 size = rt->rect().size();
+    float scale = MyUtils::GetParentCanvasScaleFactor(gameObject());
+    if (size == fittedSize_ && scale == fittedScale_) return;
+    fittedSize_ = size;
+    fittedScale_ = scale;
+    // Gravity is authored in canvas units, so letters fly alike on every screen size.
+    engine::Physics2D::SetGravity({0, -gravity * scale});
+    const float t = wallThickness;
+    const float w = size.x, h = size.y;
+    auto place = [](engine::BoxCollider2D* box, engine::Vector2 pos, engine::Vector2 boxSize) {
+        if (!box) return;
+        static_cast<engine::RectTransform*>(box->transform())->SetAnchoredPosition(pos);
+        box->SetSize(boxSize);
+    };
+    place(floor.get(), {0, -h * 0.5f - t * 0.5f}, {w + 2 * t, t});
+    place(ceiling.get(), {0, h * 0.5f + t * 0.5f}, {w + 2 * t, t});
+    place(leftWall.get(), {-w * 0.5f - t * 0.5f, 0}, {t, h + 2 * t});
+    place(rightWall.get(), {w * 0.5f + t * 0.5f, 0}, {t, h + 2 * t});
 }
 
 void PlayArea::FixedUpdate() {
-  if (!dock || !lettersParent) return;
-  // The shelf: a one-way floor over the dock. Letters that have risen above it once land
-  // on it when they fall; letters below it (just made, or flung up) pass.
-  const float shelfY = dock->GetWorldCorners()[1].y + shelfGap * MyUtils::GetParentCanvasScaleFactor(gameObject());
-  engine::Transform* parent = lettersParent.get();
-  for (int i = 0; i < parent->childCount(); ++i) {
-    engine::Transform* letter = parent->GetChild(i);
-    auto* body = letter->GetComponent<engine::Rigidbody2D>();
-    auto* drag = letter->GetComponent<DragLetterHandler>();
-    auto* rt = dynamic_cast<engine::RectTransform*>(letter);
-    if (!body || !drag || !drag->enabled() || drag->itemBeingDragged || !rt || body->IsDestroying()) continue;
-    auto corners = rt->GetWorldCorners();
-    float bottom = std::min(std::min(corners[0].y, corners[1].y), std::min(corners[2].y, corners[3].y));
-    int id = letter->gameObject()->instanceId();
-    if (bottom >= shelfY) {
-      risen_.insert(id);
-      continue;
+    if (!dock || !lettersParent) return;
+    // The shelf: a one-way floor over the dock. Letters that have risen above it once land
+    // on it when they fall; letters below it (just made, or flung up) pass.
+    const float shelfY =
+        dock->GetWorldCorners()[1].y + shelfGap * MyUtils::GetParentCanvasScaleFactor(gameObject());
+    engine::Transform* parent = lettersParent.get();
+    for (int i = 0; i < parent->childCount(); ++i) {
+        engine::Transform* letter = parent->GetChild(i);
+        auto* body = letter->GetComponent<engine::Rigidbody2D>();
+        auto* drag = letter->GetComponent<DragLetterHandler>();
+        auto* rt = dynamic_cast<engine::RectTransform*>(letter);
+        if (!body || !drag || !drag->enabled() || drag->itemBeingDragged || !rt ||
+            body->IsDestroying())
+            continue;
+        auto corners = rt->GetWorldCorners();
+        float bottom =
+            std::min(std::min(corners[0].y, corners[1].y), std::min(corners[2].y, corners[3].y));
+        int id = letter->gameObject()->instanceId();
+        if (bottom >= shelfY) {
+            risen_.insert(id);
+            continue;
+        }
+        engine::Vector2 v = body->velocity();
+        if (!risen_.contains(id) || v.y > 0) continue;
+        // Only the velocity is changed (the body keeps its rotation for the righting torque):
+        // enough upwards to leave the shelf within this step, and some friction sideways.
+        const float dt = engine::Time::fixedDeltaTime();
+        // Gravity takes g * dt off during the step; giving it back lands the letter softly.
+        const float g = std::abs(engine::Physics2D::gravity().y) * body->gravityScale();
+        body->SetVelocity({v.x * shelfFriction, (shelfY - bottom) / dt + g * dt});
     }
-    engine::Vector2 v = body->velocity();
-    if (!risen_.contains(id) || v.y > 0) continue;
-    // Only the velocity is changed (the body keeps its rotation for the righting torque):
-    // enough upwards to leave the shelf within this step, and some friction sideways.
-    const float dt = engine::Time::fixedDeltaTime();
-    // Gravity takes g * dt off during the step; giving it back lands the letter softly.
-    const float g = std::abs(engine::Physics2D::gravity().y) * body->gravityScale();
-    body->SetVelocity({v.x * shelfFriction, (shelfY - bottom) / dt + g * dt});
-  }
 }
 
 }  // namespace grovekeep

@@ -20,25 +20,25 @@ class Transform;
 namespace grovekeep {
 
 class PlayArea : public engine::Behaviour {
- public:
-  void Start() override;
-  void LateUpdate() override;
-  void FixedUpdate() override;
+public:
+    void Start() override;
+    void LateUpdate() override;
+    void FixedUpdate() override;
 
-  // Tuning, canvas units.
-  float wallThickness = 400;
-  float gravity = 3600;       // downwards, canvas units per second squared
-  float shelfGap = 12;        // above the dock's top edge
-  float shelfFriction = 0.9f; // share of the sideways speed kept per step on the shelf
-  engine::Ref<engine::RectTransform> dock;              // the shelf follows its top edge
-  engine::Ref<engine::RectTransform> lettersParent;     // the loose letters
-  engine::Ref<engine::BoxCollider2D> floor, ceiling, leftWall, rightWall;
+    // Tuning, canvas units.
+    float wallThickness = 400;
+    float gravity = 3600;        // downwards, canvas units per second squared
+    float shelfGap = 12;         // above the dock's top edge
+    float shelfFriction = 0.9f;  // share of the sideways speed kept per step on the shelf
+    engine::Ref<engine::RectTransform> dock;           // the shelf follows its top edge
+    engine::Ref<engine::RectTransform> lettersParent;  // the loose letters
+    engine::Ref<engine::BoxCollider2D> floor, ceiling, leftWall, rightWall;
 
- private:
-  void Fit();
-  std::unordered_set<int> risen_;  // letters that have been above the shelf
-  engine::Vector2 fittedSize_{-1, -1};
-  float fittedScale_ = -1;
+private:
+    void Fit();
+    std::unordered_set<int> risen_;  // letters that have been above the shelf
+    engine::Vector2 fittedSize_{-1, -1};
+    float fittedScale_ = -1;
 };
 
 // Makes the play area under `parent` (stretched over it) with its walls; the loose letters

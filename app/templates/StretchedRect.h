@@ -9,11 +9,11 @@ namespace grovekeep {
 // A new object `name` under `parent` whose rectangle is the parent's (anchors at the
 // corners, no size delta); its RectTransform.
 inline engine::RectTransform* StretchedRect(const char* name, engine::Transform* parent) {
-  auto* go = engine::GameObject::Create<engine::RectTransform>(name, parent);
-  auto* rt = static_cast<engine::RectTransform*>(go->transform());
-  rt->SetAnchors({0, 0}, {1, 1});
-  rt->SetSizeDelta({0, 0});
-  return rt;
+    auto* go = engine::GameObject::Create<engine::RectTransform>(name, parent);
+    auto* rt = static_cast<engine::RectTransform*>(go->transform());
+    rt->SetAnchors({0, 0}, {1, 1});
+    rt->SetSizeDelta({0, 0});
+    return rt;
 }
 
 }  // namespace grovekeep

@@ -2,12 +2,14 @@
 
 namespace engine {
 
-AnimationClip AnimationClip::Curve(float length, Ease ease, std::function<void(GameObject&, float)> apply,
-                                   bool loop) {
+AnimationClip AnimationClip::Curve(float length, Ease ease,
+                                   std::function<void(GameObject&, float)> apply, bool loop) {
     AnimationClip clip;
     clip.length = length;
     clip.loop = loop;
-    clip.sample = [ease, apply = std::move(apply)](GameObject& go, float t) { apply(go, Evaluate(ease, t)); };
+    clip.sample = [ease, apply = std::move(apply)](GameObject& go, float t) {
+        apply(go, Evaluate(ease, t));
+    };
     return clip;
 }
 

@@ -18,8 +18,8 @@ struct AnimationClip {
 
     // A clip that eases from 0 to 1 over `length` (like a tween) and hands the
     // eased value to `apply`, e.g. a scale from 0 to 1 with OutBack.
-    static AnimationClip Curve(float length, Ease ease, std::function<void(GameObject&, float)> apply,
-                               bool loop = false);
+    static AnimationClip Curve(float length, Ease ease,
+                               std::function<void(GameObject&, float)> apply, bool loop = false);
     // A clip that sets a pose once and holds it (length 0).
     static AnimationClip Pose(std::function<void(GameObject&)> apply);
 };

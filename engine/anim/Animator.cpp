@@ -14,19 +14,27 @@ const std::string kNoState;
 
 const char* TypeName(AnimatorParameterType type) {
     switch (type) {
-        case AnimatorParameterType::Float: return "float";
-        case AnimatorParameterType::Int: return "int";
-        case AnimatorParameterType::Bool: return "bool";
-        case AnimatorParameterType::Trigger: return "trigger";
+        case AnimatorParameterType::Float:
+            return "float";
+        case AnimatorParameterType::Int:
+            return "int";
+        case AnimatorParameterType::Bool:
+            return "bool";
+        case AnimatorParameterType::Trigger:
+            return "trigger";
     }
     return "?";
 }
 
 }  // namespace
 
-Animator::~Animator() { AnimatorSystem::Unregister(this); }
+Animator::~Animator() {
+    AnimatorSystem::Unregister(this);
+}
 
-void Animator::Awake() { AnimatorSystem::Register(this); }
+void Animator::Awake() {
+    AnimatorSystem::Register(this);
+}
 
 void Animator::SetController(std::shared_ptr<AnimatorController> controller) {
     controller_ = std::move(controller);
@@ -48,14 +56,15 @@ Animator::Value* Animator::FindValue(std::string_view name, AnimatorParameterTyp
     return const_cast<Value*>(static_cast<const Animator*>(this)->FindValue(name, type));
 }
 
-const Animator::Value* Animator::FindValue(std::string_view name, AnimatorParameterType type) const {
+const Animator::Value* Animator::FindValue(std::string_view name,
+                                           AnimatorParameterType type) const {
     if (controller_) {
         const auto& params = controller_->parameters();
         for (size_t i = 0; i < params.size() && i < values_.size(); ++i) {
             if (params[i].name != name) continue;
             if (params[i].type == type) return &values_[i];
-            Log::Warning("Animator {}: parameter '{}' is a {}, not a {}", gameObject()->name(), name,
-                         TypeName(params[i].type), TypeName(type));
+            Log::Warning("Animator {}: parameter '{}' is a {}, not a {}", gameObject()->name(),
+                         name, TypeName(params[i].type), TypeName(type));
             return nullptr;
         }
     }
@@ -73,7 +82,8 @@ bool Animator::GetBool(std::string_view name) const {
 }
 
 void Animator::SetInteger(std::string_view name, int value) {
-    if (Value* v = FindValue(name, AnimatorParameterType::Int)) v->value = static_cast<float>(value);
+    if (Value* v = FindValue(name, AnimatorParameterType::Int))
+        v->value = static_cast<float>(value);
 }
 
 int Animator::GetInteger(std::string_view name) const {
@@ -127,12 +137,18 @@ bool Animator::Holds(const AnimatorCondition& c) const {
     const Value* v = FindValue(c.parameter, p->type);
     if (!v) return false;
     switch (c.mode) {
-        case AnimatorCondition::Mode::If: return v->value != 0;
-        case AnimatorCondition::Mode::IfNot: return v->value == 0;
-        case AnimatorCondition::Mode::Greater: return v->value > c.threshold;
-        case AnimatorCondition::Mode::Less: return v->value < c.threshold;
-        case AnimatorCondition::Mode::Equals: return v->value == c.threshold;
-        case AnimatorCondition::Mode::NotEqual: return v->value != c.threshold;
+        case AnimatorCondition::Mode::If:
+            return v->value != 0;
+        case AnimatorCondition::Mode::IfNot:
+            return v->value == 0;
+        case AnimatorCondition::Mode::Greater:
+            return v->value > c.threshold;
+        case AnimatorCondition::Mode::Less:
+            return v->value < c.threshold;
+        case AnimatorCondition::Mode::Equals:
+            return v->value == c.threshold;
+        case AnimatorCondition::Mode::NotEqual:
+            return v->value != c.threshold;
     }
     return false;
 }
@@ -162,7 +178,8 @@ bool Animator::TryTransition() {
                 Enter(i, 0);
                 return true;
             }
-            Log::Warning("Animator {}: transition to missing state '{}'", gameObject()->name(), t.to);
+            Log::Warning("Animator {}: transition to missing state '{}'", gameObject()->name(),
+                         t.to);
         }
     }
     return false;

@@ -8,7 +8,8 @@ AnimatorController& AnimatorController::AddParameter(std::string name, AnimatorP
     return *this;
 }
 
-AnimatorController& AnimatorController::AddState(std::string name, AnimationClip clip, float speed) {
+AnimatorController& AnimatorController::AddState(std::string name, AnimationClip clip,
+                                                 float speed) {
     if (states_.empty()) defaultState_ = name;
     states_.push_back({std::move(name), std::move(clip), speed});
     return *this;

@@ -24,12 +24,22 @@ struct AnimatorCondition {
     float threshold = 0;
 
     // Bool true, or trigger set.
-    static AnimatorCondition If(std::string parameter) { return {std::move(parameter), Mode::If, 0}; }
-    static AnimatorCondition IfNot(std::string parameter) { return {std::move(parameter), Mode::IfNot, 0}; }
-    static AnimatorCondition Greater(std::string p, float v) { return {std::move(p), Mode::Greater, v}; }
+    static AnimatorCondition If(std::string parameter) {
+        return {std::move(parameter), Mode::If, 0};
+    }
+    static AnimatorCondition IfNot(std::string parameter) {
+        return {std::move(parameter), Mode::IfNot, 0};
+    }
+    static AnimatorCondition Greater(std::string p, float v) {
+        return {std::move(p), Mode::Greater, v};
+    }
     static AnimatorCondition Less(std::string p, float v) { return {std::move(p), Mode::Less, v}; }
-    static AnimatorCondition Equals(std::string p, float v) { return {std::move(p), Mode::Equals, v}; }
-    static AnimatorCondition NotEqual(std::string p, float v) { return {std::move(p), Mode::NotEqual, v}; }
+    static AnimatorCondition Equals(std::string p, float v) {
+        return {std::move(p), Mode::Equals, v};
+    }
+    static AnimatorCondition NotEqual(std::string p, float v) {
+        return {std::move(p), Mode::NotEqual, v};
+    }
 };
 
 struct AnimatorTransition {
@@ -51,7 +61,8 @@ struct AnimatorState {
 class AnimatorController {
 public:
     // Declares a parameter with its starting value.
-    AnimatorController& AddParameter(std::string name, AnimatorParameterType type, float defaultValue = 0);
+    AnimatorController& AddParameter(std::string name, AnimatorParameterType type,
+                                     float defaultValue = 0);
     // Adds a state; the first one added is the default state.
     AnimatorController& AddState(std::string name, AnimationClip clip, float speed = 1);
     // A transition from `from` (empty: any state) to `to`.

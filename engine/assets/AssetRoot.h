@@ -7,9 +7,9 @@
 namespace engine {
 
 struct AssetRootCandidates {
-  std::optional<std::filesystem::path> dataDir;  // --data-dir
-  std::filesystem::path installed;               // the installed data folder
-  std::filesystem::path source;                  // assets/ of the source tree
+    std::optional<std::filesystem::path> dataDir;  // --data-dir
+    std::filesystem::path installed;               // the installed data folder
+    std::filesystem::path source;                  // assets/ of the source tree
 };
 
 // The first candidate in that order that exists (dataDir is taken even when missing, so a

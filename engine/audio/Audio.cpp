@@ -34,9 +34,12 @@ State& S() {
 
 }  // namespace
 
-double Audio::Now() { return Time::realtimeSinceStartupAsDouble(); }
+double Audio::Now() {
+    return Time::realtimeSinceStartupAsDouble();
+}
 
-VoiceId Audio::Play(const AudioClip& clip, float volume, float pitch, bool loop, std::string_view source) {
+VoiceId Audio::Play(const AudioClip& clip, float volume, float pitch, bool loop,
+                    std::string_view source) {
     State& s = S();
     const double now = Now();
     const VoiceId voice = s.backend->Start(clip, volume, pitch, loop, now);
@@ -64,11 +67,17 @@ void Audio::SetVolume(VoiceId voice, float volume) {
     if (voice != 0) S().backend->SetVolume(voice, volume);
 }
 
-bool Audio::IsPlaying(VoiceId voice) { return voice != 0 && S().backend->IsPlaying(voice, Now()); }
+bool Audio::IsPlaying(VoiceId voice) {
+    return voice != 0 && S().backend->IsPlaying(voice, Now());
+}
 
-AudioTimeline& Audio::timeline() { return S().timeline; }
+AudioTimeline& Audio::timeline() {
+    return S().timeline;
+}
 
-AudioBackend& Audio::backend() { return *S().backend; }
+AudioBackend& Audio::backend() {
+    return *S().backend;
+}
 
 void Audio::UseBackend(std::unique_ptr<AudioBackend> backend) {
     State& s = S();

@@ -16,8 +16,10 @@ class AudioClip;
 // (audio ignores Time::timeScale; headless the manual clock makes them exact).
 class Audio {
 public:
-    // Starts a clip for the named source; volume 0..1 as heard (listener volume applied by the caller).
-    static VoiceId Play(const AudioClip& clip, float volume, float pitch, bool loop, std::string_view source);
+    // Starts a clip for the named source; volume 0..1 as heard (listener volume applied by the
+    // caller).
+    static VoiceId Play(const AudioClip& clip, float volume, float pitch, bool loop,
+                        std::string_view source);
     static void Stop(VoiceId voice);
     static void SetVolume(VoiceId voice, float volume);
     static bool IsPlaying(VoiceId voice);

@@ -12,7 +12,8 @@ class AudioBackend {
 public:
     virtual ~AudioBackend() = default;
     // Starts the clip; returns a new voice id (never 0).
-    virtual VoiceId Start(const AudioClip& clip, float volume, float pitch, bool loop, double now) = 0;
+    virtual VoiceId Start(const AudioClip& clip, float volume, float pitch, bool loop,
+                          double now) = 0;
     // Stops a voice; unknown or finished voices are ignored.
     virtual void Stop(VoiceId voice, double now) = 0;
     // Changes the volume (0..1) of a playing voice.

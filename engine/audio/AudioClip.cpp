@@ -19,22 +19,27 @@ AudioClip::AudioClip(std::filesystem::path file, double length, int frequency, i
     : file_(std::move(file)), length_(length), frequency_(frequency), channels_(channels) {}
 
 std::shared_ptr<AudioClip> AudioClip::Create(std::string name, double lengthSeconds) {
-    auto clip = std::make_shared<AudioClip>(std::filesystem::path{}, lengthSeconds > 0 ? lengthSeconds : 0, 0, 0);
+    auto clip = std::make_shared<AudioClip>(std::filesystem::path{},
+                                            lengthSeconds > 0 ? lengthSeconds : 0, 0, 0);
     clip->SetName(std::move(name));
     return clip;
 }
 
-float AudioClip::length() const { return static_cast<float>(length_); }
+float AudioClip::length() const {
+    return static_cast<float>(length_);
+}
 
 void AudioClip::RegisterLoader() {
     Resources::RegisterLoader<AudioClip>(
-        {".ogg", ".wav"}, [](const std::filesystem::path& file, std::string_view path) -> std::shared_ptr<AudioClip> {
+        {".ogg", ".wav"},
+        [](const std::filesystem::path& file, std::string_view path) -> std::shared_ptr<AudioClip> {
             const auto info = AudioFileInfo::Read(file);
             if (!info) {
                 Log::Warning("AudioClip: cannot read '{}' ({})", std::string(path), file.string());
                 return nullptr;
             }
-            return std::make_shared<AudioClip>(file, info->length(), info->frequency, info->channels);
+            return std::make_shared<AudioClip>(file, info->length(), info->frequency,
+                                               info->channels);
         });
 }
 

@@ -26,7 +26,8 @@ std::optional<AudioFileInfo> ReadWav(const std::filesystem::path& file) {
     SDL_FreeWAV(buffer);
     const int frameBytes = static_cast<int>(SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
     if (spec.freq <= 0 || frameBytes <= 0) return std::nullopt;
-    return AudioFileInfo{spec.freq, spec.channels, static_cast<int64_t>(bytes / static_cast<Uint32>(frameBytes))};
+    return AudioFileInfo{spec.freq, spec.channels,
+                         static_cast<int64_t>(bytes / static_cast<Uint32>(frameBytes))};
 }
 
 std::optional<AudioFileInfo> ReadOgg(const std::filesystem::path& file) {
@@ -36,7 +37,8 @@ std::optional<AudioFileInfo> ReadOgg(const std::filesystem::path& file) {
     const vorbis_info* vi = ov_info(&vf, -1);
     const ogg_int64_t frames = ov_pcm_total(&vf, -1);  // exact, from the last granule position
     if (vi && vi->rate > 0 && frames >= 0) {
-        info = AudioFileInfo{static_cast<int>(vi->rate), vi->channels, static_cast<int64_t>(frames)};
+        info =
+            AudioFileInfo{static_cast<int>(vi->rate), vi->channels, static_cast<int64_t>(frames)};
     }
     ov_clear(&vf);
     return info;

@@ -9,7 +9,7 @@ namespace engine {
 // Format and exact length of a sound file, read without playing it, so that a
 // clip's length is known headless too.
 struct AudioFileInfo {
-    int frequency = 0;   // sample frames per second
+    int frequency = 0;  // sample frames per second
     int channels = 0;
     int64_t frames = 0;  // sample frames in the whole file
 

@@ -19,8 +19,12 @@ float& Volume() {
 
 }  // namespace
 
-float AudioListener::volume() { return Volume(); }
+float AudioListener::volume() {
+    return Volume();
+}
 
-void AudioListener::SetVolume(float volume) { Volume() = std::clamp(volume, 0.f, 1.f); }
+void AudioListener::SetVolume(float volume) {
+    Volume() = std::clamp(volume, 0.f, 1.f);
+}
 
 }  // namespace engine

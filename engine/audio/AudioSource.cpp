@@ -29,19 +29,30 @@ void AudioSource::SetVolume(float volume) {
     Audio::SetVolume(voice_, HeardVolume());
 }
 
-void AudioSource::SetPitch(float pitch) { pitch_ = pitch > 0.01f ? pitch : 0.01f; }
-void AudioSource::SetLoop(bool loop) { loop_ = loop; }
-void AudioSource::SetSpatialBlend(float blend) { spatialBlend_ = std::clamp(blend, 0.f, 1.f); }
-void AudioSource::SetPlayOnAwake(bool play) { playOnAwake_ = play; }
+void AudioSource::SetPitch(float pitch) {
+    pitch_ = pitch > 0.01f ? pitch : 0.01f;
+}
+void AudioSource::SetLoop(bool loop) {
+    loop_ = loop;
+}
+void AudioSource::SetSpatialBlend(float blend) {
+    spatialBlend_ = std::clamp(blend, 0.f, 1.f);
+}
+void AudioSource::SetPlayOnAwake(bool play) {
+    playOnAwake_ = play;
+}
 
-float AudioSource::HeardVolume(float scale) const { return volume_ * scale * AudioListener::volume(); }
+float AudioSource::HeardVolume(float scale) const {
+    return volume_ * scale * AudioListener::volume();
+}
 
 void AudioSource::Play() {
     Audio::Stop(voice_);
     voice_ = 0;
     if (!isActiveAndEnabled()) {
         // As OnDisable stops it, a disabled source cannot start either.
-        Log::Warning("AudioSource {}: cannot play while disabled or inactive", gameObject()->name());
+        Log::Warning("AudioSource {}: cannot play while disabled or inactive",
+                     gameObject()->name());
         return;
     }
     everPlayed_ = true;
@@ -61,10 +72,13 @@ void AudioSource::Stop() {
 void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale) {
     if (!clip || !isActiveAndEnabled()) return;
     std::erase_if(oneShots_, [](VoiceId v) { return !Audio::IsPlaying(v); });
-    oneShots_.push_back(Audio::Play(*clip, HeardVolume(volumeScale), pitch_, false, gameObject()->name()));
+    oneShots_.push_back(
+        Audio::Play(*clip, HeardVolume(volumeScale), pitch_, false, gameObject()->name()));
 }
 
-bool AudioSource::isPlaying() const { return Audio::IsPlaying(voice_); }
+bool AudioSource::isPlaying() const {
+    return Audio::IsPlaying(voice_);
+}
 
 float AudioSource::time() const {
     if (!clip_ || !isPlaying()) return 0;
@@ -84,7 +98,11 @@ void AudioSource::OnEnable() {
     if (started_ && playOnAwake_ && clip_) Play();
 }
 
-void AudioSource::OnDisable() { Stop(); }
-void AudioSource::OnDestroy() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
+void AudioSource::OnDestroy() {
+    Stop();
+}
 
 }  // namespace engine

@@ -17,7 +17,9 @@ bool AudioTimeline::Entry::PlayingAt(double t) const {
     return t < time + length / pitchAbs - kTimeEpsilon;
 }
 
-void AudioTimeline::Record(Entry entry) { entries_.push_back(std::move(entry)); }
+void AudioTimeline::Record(Entry entry) {
+    entries_.push_back(std::move(entry));
+}
 
 void AudioTimeline::MarkStopped(VoiceId voice, double time) {
     for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
@@ -35,8 +37,8 @@ std::vector<std::string> AudioTimeline::ClipNames() const {
 }
 
 int AudioTimeline::Count(std::string_view clip) const {
-    return static_cast<int>(
-        std::count_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.clip == clip; }));
+    return static_cast<int>(std::count_if(entries_.begin(), entries_.end(),
+                                          [&](const Entry& e) { return e.clip == clip; }));
 }
 
 const AudioTimeline::Entry* AudioTimeline::Last(std::string_view clip) const {

@@ -16,13 +16,13 @@ using VoiceId = uint64_t;
 class AudioTimeline {
 public:
     struct Entry {
-        double time = 0;        // clock seconds at the start (Audio::Now)
-        std::string clip;       // clip name
-        std::string source;     // name of the object whose source played it
-        float volume = 1;       // effective volume, listener volume included
+        double time = 0;     // clock seconds at the start (Audio::Now)
+        std::string clip;    // clip name
+        std::string source;  // name of the object whose source played it
+        float volume = 1;    // effective volume, listener volume included
         bool loop = false;
         float pitch = 1;
-        double length = 0;      // clip length, seconds
+        double length = 0;                                          // clip length, seconds
         double stopTime = std::numeric_limits<double>::infinity();  // when stopped early
         VoiceId voice = 0;
 

@@ -43,8 +43,10 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open(bool muted) {
     int channels = 0;
     Uint16 format = 0;
     Mix_QuerySpec(&frequency, &format, &channels);
-    Log::Info("audio: mixer open at {} Hz, {} channels{}", frequency, channels, muted ? ", muted" : "");
-    return std::unique_ptr<MixerAudioBackend>(new MixerAudioBackend(muted, frequency, channels, format));
+    Log::Info("audio: mixer open at {} Hz, {} channels{}", frequency, channels,
+              muted ? ", muted" : "");
+    return std::unique_ptr<MixerAudioBackend>(
+        new MixerAudioBackend(muted, frequency, channels, format));
 }
 
 MixerAudioBackend::MixerAudioBackend(bool muted, int frequency, int channels, uint16_t format)
@@ -81,8 +83,10 @@ Mix_Chunk* MixerAudioBackend::Resampled(const Mix_Chunk& chunk, float pitch) con
     const auto* in = reinterpret_cast<const Sint16*>(chunk.abuf);
     const size_t inFrames = chunk.alen / (sizeof(Sint16) * static_cast<size_t>(channels_));
     if (inFrames < 2) return nullptr;
-    const size_t outFrames = std::max<size_t>(1, static_cast<size_t>(static_cast<double>(inFrames) / pitch));
-    const Uint32 bytes = static_cast<Uint32>(outFrames * sizeof(Sint16) * static_cast<size_t>(channels_));
+    const size_t outFrames =
+        std::max<size_t>(1, static_cast<size_t>(static_cast<double>(inFrames) / pitch));
+    const Uint32 bytes =
+        static_cast<Uint32>(outFrames * sizeof(Sint16) * static_cast<size_t>(channels_));
     auto* out = static_cast<Sint16*>(SDL_malloc(bytes));
     for (size_t f = 0; f < outFrames; ++f) {
         const double pos = static_cast<double>(f) * pitch;
@@ -131,7 +135,8 @@ int MixerAudioBackend::FreeChannel() {
     return grown > allocated ? allocated : -1;
 }
 
-VoiceId MixerAudioBackend::Start(const AudioClip& clip, float volume, float pitch, bool loop, double) {
+VoiceId MixerAudioBackend::Start(const AudioClip& clip, float volume, float pitch, bool loop,
+                                 double) {
     const VoiceId id = next_++;
     Mix_Chunk* chunk = ChunkFor(clip, pitch > 0 ? pitch : 1.f);
     const int channel = chunk ? FreeChannel() : -1;
@@ -142,7 +147,9 @@ VoiceId MixerAudioBackend::Start(const AudioClip& clip, float volume, float pitc
         return id;
     }
     owners_[static_cast<size_t>(channel)] = id;
-    std::erase_if(voices_, [this](const auto& kv) { return owners_[static_cast<size_t>(kv.second.channel)] != kv.first; });
+    std::erase_if(voices_, [this](const auto& kv) {
+        return owners_[static_cast<size_t>(kv.second.channel)] != kv.first;
+    });
     voices_[id] = Voice{channel, volume};
     return id;
 }
@@ -150,7 +157,8 @@ VoiceId MixerAudioBackend::Start(const AudioClip& clip, float volume, float pitc
 void MixerAudioBackend::Stop(VoiceId voice, double) {
     auto it = voices_.find(voice);
     if (it == voices_.end()) return;
-    if (owners_[static_cast<size_t>(it->second.channel)] == voice) Mix_HaltChannel(it->second.channel);
+    if (owners_[static_cast<size_t>(it->second.channel)] == voice)
+        Mix_HaltChannel(it->second.channel);
     voices_.erase(it);
 }
 
@@ -176,7 +184,8 @@ void MixerAudioBackend::StopAll(double) {
 void MixerAudioBackend::SetMuted(bool muted) {
     muted_ = muted;
     for (const auto& [id, voice] : voices_) {
-        if (owners_[static_cast<size_t>(voice.channel)] == id) Mix_Volume(voice.channel, ToMixerVolume(voice.volume));
+        if (owners_[static_cast<size_t>(voice.channel)] == id)
+            Mix_Volume(voice.channel, ToMixerVolume(voice.volume));
     }
 }
 

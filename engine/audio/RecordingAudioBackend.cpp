@@ -36,10 +36,13 @@ bool RecordingAudioBackend::IsPlaying(VoiceId voice, double now) const {
     return it != voices_.end() && it->second.PlayingAt(now);
 }
 
-void RecordingAudioBackend::StopAll(double) { voices_.clear(); }
+void RecordingAudioBackend::StopAll(double) {
+    voices_.clear();
+}
 
 void RecordingAudioBackend::Prune(double now) {
-    std::erase_if(voices_, [now](const auto& kv) { return !kv.second.loop && !kv.second.PlayingAt(now); });
+    std::erase_if(voices_,
+                  [now](const auto& kv) { return !kv.second.loop && !kv.second.PlayingAt(now); });
 }
 
 }  // namespace engine

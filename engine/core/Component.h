@@ -12,30 +12,30 @@ class GameObject;
 class Transform;
 
 class Component : public Object {
- public:
-  // The object this component is attached to (never null once attached).
-  GameObject* gameObject() const { return gameObject_; }
-  Transform* transform() const;
-  bool CompareTag(std::string_view tag) const;
+public:
+    // The object this component is attached to (never null once attached).
+    GameObject* gameObject() const { return gameObject_; }
+    Transform* transform() const;
+    bool CompareTag(std::string_view tag) const;
 
-  template <class T>
-  T* GetComponent() const;
-  template <class T>
-  std::vector<T*> GetComponents() const;
-  template <class T>
-  T* GetComponentInChildren(bool includeInactive = false) const;
-  template <class T>
-  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
-  template <class T>
-  T* GetComponentInParent(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    std::vector<T*> GetComponents() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent(bool includeInactive = false) const;
 
- protected:
-  Component() = default;
+protected:
+    Component() = default;
 
- private:
-  friend class GameObject;
-  friend class detail::Lifecycle;
-  GameObject* gameObject_ = nullptr;
+private:
+    friend class GameObject;
+    friend class detail::Lifecycle;
+    GameObject* gameObject_ = nullptr;
 };
 
 }  // namespace engine

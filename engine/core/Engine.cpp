@@ -18,181 +18,192 @@ namespace engine {
 namespace {
 
 struct ShutdownHook {
-  std::string name;
-  std::function<void()> hook;
+    std::string name;
+    std::function<void()> hook;
 };
 
 struct EngineState {
-  std::vector<std::shared_ptr<EngineSystem>> systems;
-  std::vector<ShutdownHook> shutdownHooks;
-  FramePhase phase = FramePhase::Idle;
-  bool quit = false;
+    std::vector<std::shared_ptr<EngineSystem>> systems;
+    std::vector<ShutdownHook> shutdownHooks;
+    FramePhase phase = FramePhase::Idle;
+    bool quit = false;
 };
 
 EngineState& S() {
-  static EngineState state;
-  return state;
+    static EngineState state;
+    return state;
 }
 
-void SetPhase(FramePhase p) { S().phase = p; }
+void SetPhase(FramePhase p) {
+    S().phase = p;
+}
 
 // Calls fn on each registered behaviour that exists when the walk begins.
 template <class Fn>
 void ForEachBehaviour(Fn&& fn) {
-  detail::Lifecycle::Walk walk;
-  const auto& list = detail::Lifecycle::behaviours();
-  size_t n = list.size();
-  for (size_t i = 0; i < n; ++i) {
-    Behaviour* b = detail::Lifecycle::behaviours()[i];
-    if (b) fn(b);
-  }
+    detail::Lifecycle::Walk walk;
+    const auto& list = detail::Lifecycle::behaviours();
+    size_t n = list.size();
+    for (size_t i = 0; i < n; ++i) {
+        Behaviour* b = detail::Lifecycle::behaviours()[i];
+        if (b) fn(b);
+    }
 }
 
 template <class Fn>
 void ForEachSystem(Fn&& fn) {
-  auto systems = S().systems;  // systems may be added or removed by a system
-  for (auto& s : systems) fn(*s);
+    auto systems = S().systems;  // systems may be added or removed by a system
+    for (auto& s : systems) fn(*s);
 }
 
 struct PhaseReset {
-  ~PhaseReset() { SetPhase(FramePhase::Idle); }
+    ~PhaseReset() { SetPhase(FramePhase::Idle); }
 };
 
 }  // namespace
 
 // Frame-walk helpers that need the private state of Behaviour.
 class EngineFrame {
- public:
-  static void FixedUpdate() {
-    ForEachBehaviour([](Behaviour* b) {
-      if (b->started_ && b->isActiveAndEnabled() && !b->IsDestroying()) b->FixedUpdate();
-    });
-  }
-  static void StartAndUpdate() {
-    // Start for those existing now; Update only for started ones, so an object made
-    // during this walk (by a Start or an Update) waits for the next frame.
-    ForEachBehaviour([](Behaviour* b) {
-      if (!b->started_ && b->isActiveAndEnabled()) {
-        b->started_ = true;
-        b->Start();
-      }
-    });
-    ForEachBehaviour([](Behaviour* b) {
-      if (b->started_ && b->isActiveAndEnabled() && !b->IsDestroying()) b->Update();
-    });
-  }
-  static void Routines(FramePhase phase) {
-    ForEachBehaviour([phase](Behaviour* b) {
-      if (b->routines_ && !b->routines_->empty()) {
-        auto keep = b->routines_;
-        keep->Step(phase);
-      }
-    });
-  }
-  static void Invokes() {
-    double now = Time::timeAsDouble();
-    ForEachBehaviour([now](Behaviour* b) {
-      if (b->invokes_.empty() || !b->gameObject()->activeInHierarchy()) return;
-      Ref<Behaviour> self(b);
-      b->invokes_.RunDue(now, [&self] { return static_cast<bool>(self); });
-    });
-  }
-  static void LateUpdate() {
-    ForEachBehaviour([](Behaviour* b) {
-      if (b->started_ && b->isActiveAndEnabled() && !b->IsDestroying()) b->LateUpdate();
-    });
-  }
+public:
+    static void FixedUpdate() {
+        ForEachBehaviour([](Behaviour* b) {
+            if (b->started_ && b->isActiveAndEnabled() && !b->IsDestroying()) b->FixedUpdate();
+        });
+    }
+    static void StartAndUpdate() {
+        // Start for those existing now; Update only for started ones, so an object made
+        // during this walk (by a Start or an Update) waits for the next frame.
+        ForEachBehaviour([](Behaviour* b) {
+            if (!b->started_ && b->isActiveAndEnabled()) {
+                b->started_ = true;
+                b->Start();
+            }
+        });
+        ForEachBehaviour([](Behaviour* b) {
+            if (b->started_ && b->isActiveAndEnabled() && !b->IsDestroying()) b->Update();
+        });
+    }
+    static void Routines(FramePhase phase) {
+        ForEachBehaviour([phase](Behaviour* b) {
+            if (b->routines_ && !b->routines_->empty()) {
+                auto keep = b->routines_;
+                keep->Step(phase);
+            }
+        });
+    }
+    static void Invokes() {
+        double now = Time::timeAsDouble();
+        ForEachBehaviour([now](Behaviour* b) {
+            if (b->invokes_.empty() || !b->gameObject()->activeInHierarchy()) return;
+            Ref<Behaviour> self(b);
+            b->invokes_.RunDue(now, [&self] { return static_cast<bool>(self); });
+        });
+    }
+    static void LateUpdate() {
+        ForEachBehaviour([](Behaviour* b) {
+            if (b->started_ && b->isActiveAndEnabled() && !b->IsDestroying()) b->LateUpdate();
+        });
+    }
 };
 
 void Engine::Step() {
-  assert(S().phase == FramePhase::Idle && "Engine::Step: a frame cannot run inside a frame");
-  PhaseReset reset;
-  int fixedSteps = Time::BeginFrame();
-  MainThread::RunPending();
+    assert(S().phase == FramePhase::Idle && "Engine::Step: a frame cannot run inside a frame");
+    PhaseReset reset;
+    int fixedSteps = Time::BeginFrame();
+    MainThread::RunPending();
 
-  SetPhase(FramePhase::PollEvents);
-  ForEachSystem([](EngineSystem& s) { s.PollEvents(); });
+    SetPhase(FramePhase::PollEvents);
+    ForEachSystem([](EngineSystem& s) { s.PollEvents(); });
 
-  SetPhase(FramePhase::Fixed);
-  for (int i = 0; i < fixedSteps; ++i) {
-    Time::BeginFixedStep();
-    struct FixedEnd {
-      ~FixedEnd() { Time::EndFixedStep(); }
-    } end;
-    EngineFrame::FixedUpdate();
-    float dt = Time::fixedDeltaTime();
-    ForEachSystem([dt](EngineSystem& s) { s.FixedStep(dt); });
-  }
+    SetPhase(FramePhase::Fixed);
+    for (int i = 0; i < fixedSteps; ++i) {
+        Time::BeginFixedStep();
+        struct FixedEnd {
+            ~FixedEnd() { Time::EndFixedStep(); }
+        } end;
+        EngineFrame::FixedUpdate();
+        float dt = Time::fixedDeltaTime();
+        ForEachSystem([dt](EngineSystem& s) { s.FixedStep(dt); });
+    }
 
-  SetPhase(FramePhase::Update);
-  EngineFrame::StartAndUpdate();
+    SetPhase(FramePhase::Update);
+    EngineFrame::StartAndUpdate();
 
-  SetPhase(FramePhase::Routines);
-  EngineFrame::Routines(FramePhase::Routines);
-  EngineFrame::Invokes();
+    SetPhase(FramePhase::Routines);
+    EngineFrame::Routines(FramePhase::Routines);
+    EngineFrame::Invokes();
 
-  SetPhase(FramePhase::Late);
-  EngineFrame::LateUpdate();
-  ForEachSystem([](EngineSystem& s) { s.AfterLateUpdate(); });
-  ForEachSystem([](EngineSystem& s) { s.Layout(); });
+    SetPhase(FramePhase::Late);
+    EngineFrame::LateUpdate();
+    ForEachSystem([](EngineSystem& s) { s.AfterLateUpdate(); });
+    ForEachSystem([](EngineSystem& s) { s.Layout(); });
 
-  SetPhase(FramePhase::Render);
-  ForEachSystem([](EngineSystem& s) { s.Render(); });
+    SetPhase(FramePhase::Render);
+    ForEachSystem([](EngineSystem& s) { s.Render(); });
 
-  SetPhase(FramePhase::EndOfFrame);
-  EngineFrame::Routines(FramePhase::EndOfFrame);
-  ForEachSystem([](EngineSystem& s) { s.EndOfFrame(); });
-  detail::Lifecycle::ProcessDestroyQueue();
-  SceneManager::ApplyPendingLoad();
-  detail::Lifecycle::ProcessDestroyQueue();  // Destroy calls made by the new scene's builder
-  detail::Lifecycle::Compact();
+    SetPhase(FramePhase::EndOfFrame);
+    EngineFrame::Routines(FramePhase::EndOfFrame);
+    ForEachSystem([](EngineSystem& s) { s.EndOfFrame(); });
+    detail::Lifecycle::ProcessDestroyQueue();
+    SceneManager::ApplyPendingLoad();
+    detail::Lifecycle::ProcessDestroyQueue();  // Destroy calls made by the new scene's builder
+    detail::Lifecycle::Compact();
 }
 
 void Engine::RunFrames(int n) {
-  for (int i = 0; i < n && !S().quit; ++i) Step();
+    for (int i = 0; i < n && !S().quit; ++i) Step();
 }
 
-void Engine::RequestQuit() { S().quit = true; }
-bool Engine::quitRequested() { return S().quit; }
-FramePhase Engine::phase() { return S().phase; }
+void Engine::RequestQuit() {
+    S().quit = true;
+}
+bool Engine::quitRequested() {
+    return S().quit;
+}
+FramePhase Engine::phase() {
+    return S().phase;
+}
 
 void Engine::AddSystem(std::shared_ptr<EngineSystem> system) {
-  auto& list = S().systems;
-  if (!system || std::find(list.begin(), list.end(), system) != list.end()) return;
-  list.push_back(std::move(system));
-  std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a->order() < b->order(); });
+    auto& list = S().systems;
+    if (!system || std::find(list.begin(), list.end(), system) != list.end()) return;
+    list.push_back(std::move(system));
+    std::stable_sort(list.begin(), list.end(),
+                     [](const auto& a, const auto& b) { return a->order() < b->order(); });
 }
 
 void Engine::RemoveSystem(const std::shared_ptr<EngineSystem>& system) {
-  auto& list = S().systems;
-  list.erase(std::remove(list.begin(), list.end(), system), list.end());
+    auto& list = S().systems;
+    list.erase(std::remove(list.begin(), list.end(), system), list.end());
 }
 
-const std::vector<std::shared_ptr<EngineSystem>>& Engine::systems() { return S().systems; }
+const std::vector<std::shared_ptr<EngineSystem>>& Engine::systems() {
+    return S().systems;
+}
 
 void Engine::AddShutdownHook(std::string name, std::function<void()> hook) {
-  for (auto& h : S().shutdownHooks) {
-    if (h.name == name) {
-      h.hook = std::move(hook);
-      return;
+    for (auto& h : S().shutdownHooks) {
+        if (h.name == name) {
+            h.hook = std::move(hook);
+            return;
+        }
     }
-  }
-  S().shutdownHooks.push_back({std::move(name), std::move(hook)});
+    S().shutdownHooks.push_back({std::move(name), std::move(hook)});
 }
 
 void Engine::Shutdown() {
-  auto hooks = S().shutdownHooks;
-  for (auto& h : hooks) h.hook();
+    auto hooks = S().shutdownHooks;
+    for (auto& h : hooks) h.hook();
 }
 
 void Engine::ResetWorld() {
-  SceneManager::DestroyAllScenes();
-  detail::Lifecycle::ProcessDestroyQueue();
-  auto systems = S().systems;
-  for (auto& s : systems) s->OnReset();
-  S().systems.clear();
-  S().quit = false;
-  S().phase = FramePhase::Idle;
+    SceneManager::DestroyAllScenes();
+    detail::Lifecycle::ProcessDestroyQueue();
+    auto systems = S().systems;
+    for (auto& s : systems) s->OnReset();
+    S().systems.clear();
+    S().quit = false;
+    S().phase = FramePhase::Idle;
 }
 
 }  // namespace engine

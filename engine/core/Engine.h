@@ -25,38 +25,38 @@
 namespace engine {
 
 class Engine {
- public:
-  // Runs one frame.
-  static void Step();
-  // Runs n frames (stops early when quit is requested).
-  static void RunFrames(int n);
-  // Asks the run loop to end after the current frame.
-  static void RequestQuit();
-  static bool quitRequested();
-  // The step of the frame being run (Idle outside Step).
-  static FramePhase phase();
+public:
+    // Runs one frame.
+    static void Step();
+    // Runs n frames (stops early when quit is requested).
+    static void RunFrames(int n);
+    // Asks the run loop to end after the current frame.
+    static void RequestQuit();
+    static bool quitRequested();
+    // The step of the frame being run (Idle outside Step).
+    static FramePhase phase();
 
-  // Adds a system (once); systems run by order(), then by adding order.
-  static void AddSystem(std::shared_ptr<EngineSystem> system);
-  static void RemoveSystem(const std::shared_ptr<EngineSystem>& system);
-  // First system of type T, or nullptr.
-  template <class T>
-  static std::shared_ptr<T> GetSystem() {
-    for (const auto& s : systems())
-      if (auto t = std::dynamic_pointer_cast<T>(s)) return t;
-    return nullptr;
-  }
-  static const std::vector<std::shared_ptr<EngineSystem>>& systems();
+    // Adds a system (once); systems run by order(), then by adding order.
+    static void AddSystem(std::shared_ptr<EngineSystem> system);
+    static void RemoveSystem(const std::shared_ptr<EngineSystem>& system);
+    // First system of type T, or nullptr.
+    template <class T>
+    static std::shared_ptr<T> GetSystem() {
+        for (const auto& s : systems())
+            if (auto t = std::dynamic_pointer_cast<T>(s)) return t;
+        return nullptr;
+    }
+    static const std::vector<std::shared_ptr<EngineSystem>>& systems();
 
-  // Normal exit: runs the shutdown hooks in registration order (PlayerPrefs writes its
-  // unsaved values, Application raises quitting).
-  static void Shutdown();
-  // Adds (or replaces, by name) a hook for Shutdown. Hooks survive ProcessState::ResetAll.
-  static void AddShutdownHook(std::string name, std::function<void()> hook);
+    // Normal exit: runs the shutdown hooks in registration order (PlayerPrefs writes its
+    // unsaved values, Application raises quitting).
+    static void Shutdown();
+    // Adds (or replaces, by name) a hook for Shutdown. Hooks survive ProcessState::ResetAll.
+    static void AddShutdownHook(std::string name, std::function<void()> hook);
 
-  // ProcessState::ResetAll's first step: destroys every scene and object, tells every
-  // system OnReset and removes them, clears the quit request.
-  static void ResetWorld();
+    // ProcessState::ResetAll's first step: destroys every scene and object, tells every
+    // system OnReset and removes them, clears the quit request.
+    static void ResetWorld();
 };
 
 }  // namespace engine

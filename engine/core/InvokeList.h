@@ -10,27 +10,27 @@
 namespace engine {
 
 class InvokeList {
- public:
-  // Adds a call due `delay` seconds from `now`; repeats every `rate` seconds when rate > 0.
-  void Add(std::string name, double now, float delay, float rate, std::function<void()> call);
-  void Cancel(std::string_view name);
-  void CancelAll() { entries_.clear(); }
-  bool Has(std::string_view name) const;
-  bool empty() const { return entries_.empty(); }
-  // Runs the calls due at `now` (each at most once per call of RunDue). `alive` is asked
-  // after each call: when it turns false (the owner died) nothing more runs.
-  void RunDue(double now, const std::function<bool()>& alive);
+public:
+    // Adds a call due `delay` seconds from `now`; repeats every `rate` seconds when rate > 0.
+    void Add(std::string name, double now, float delay, float rate, std::function<void()> call);
+    void Cancel(std::string_view name);
+    void CancelAll() { entries_.clear(); }
+    bool Has(std::string_view name) const;
+    bool empty() const { return entries_.empty(); }
+    // Runs the calls due at `now` (each at most once per call of RunDue). `alive` is asked
+    // after each call: when it turns false (the owner died) nothing more runs.
+    void RunDue(double now, const std::function<bool()>& alive);
 
- private:
-  struct Entry {
-    uint64_t id;
-    std::string name;
-    double due;
-    float rate;
-    std::function<void()> call;
-  };
-  std::vector<Entry> entries_;
-  uint64_t nextId_ = 1;
+private:
+    struct Entry {
+        uint64_t id;
+        std::string name;
+        double due;
+        float rate;
+        std::function<void()> call;
+    };
+    std::vector<Entry> entries_;
+    uint64_t nextId_ = 1;
 };
 
 }  // namespace engine

@@ -12,31 +12,31 @@ namespace engine {
 enum class LogLevel { Debug, Info, Warning, Error };
 
 class Log {
- public:
-  template <class... A>
-  static void Debug(fmt::format_string<A...> f, A&&... args) {
-    Write(LogLevel::Debug, fmt::format(f, std::forward<A>(args)...));
-  }
-  template <class... A>
-  static void Info(fmt::format_string<A...> f, A&&... args) {
-    Write(LogLevel::Info, fmt::format(f, std::forward<A>(args)...));
-  }
-  template <class... A>
-  static void Warning(fmt::format_string<A...> f, A&&... args) {
-    Write(LogLevel::Warning, fmt::format(f, std::forward<A>(args)...));
-  }
-  template <class... A>
-  static void Error(fmt::format_string<A...> f, A&&... args) {
-    Write(LogLevel::Error, fmt::format(f, std::forward<A>(args)...));
-  }
-  // Writes one line at a level (thread-safe).
-  static void Write(LogLevel level, std::string_view text);
-  // Also writes every line, with its level, to file (truncated). False when it cannot open.
-  static bool SetFile(const std::filesystem::path& file);
-  // Lowest level printed on the console (default Info; Debug lines go to file and captures).
-  static void SetConsoleLevel(LogLevel level);
-  // "debug", "info", "warning", "error".
-  static std::string_view LevelName(LogLevel level);
+public:
+    template <class... A>
+    static void Debug(fmt::format_string<A...> f, A&&... args) {
+        Write(LogLevel::Debug, fmt::format(f, std::forward<A>(args)...));
+    }
+    template <class... A>
+    static void Info(fmt::format_string<A...> f, A&&... args) {
+        Write(LogLevel::Info, fmt::format(f, std::forward<A>(args)...));
+    }
+    template <class... A>
+    static void Warning(fmt::format_string<A...> f, A&&... args) {
+        Write(LogLevel::Warning, fmt::format(f, std::forward<A>(args)...));
+    }
+    template <class... A>
+    static void Error(fmt::format_string<A...> f, A&&... args) {
+        Write(LogLevel::Error, fmt::format(f, std::forward<A>(args)...));
+    }
+    // Writes one line at a level (thread-safe).
+    static void Write(LogLevel level, std::string_view text);
+    // Also writes every line, with its level, to file (truncated). False when it cannot open.
+    static bool SetFile(const std::filesystem::path& file);
+    // Lowest level printed on the console (default Info; Debug lines go to file and captures).
+    static void SetConsoleLevel(LogLevel level);
+    // "debug", "info", "warning", "error".
+    static std::string_view LevelName(LogLevel level);
 };
 
 }  // namespace engine

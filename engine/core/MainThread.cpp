@@ -10,42 +10,44 @@ namespace engine {
 
 namespace {
 struct MainThreadState {
-  std::mutex mutex;
-  std::vector<std::function<void()>> queue;
-  std::thread::id mainId = std::this_thread::get_id();
+    std::mutex mutex;
+    std::vector<std::function<void()>> queue;
+    std::thread::id mainId = std::this_thread::get_id();
 };
 MainThreadState& State() {
-  static MainThreadState state;
-  return state;
+    static MainThreadState state;
+    return state;
 }
 // Made during static initialisation, on the main thread, so that the first Post from a
 // worker cannot claim to be the main thread.
 [[maybe_unused]] MainThreadState& g_state = State();
 detail::ProcessStateEntry g_reset{"MainThread", [] {
-                                    std::lock_guard lock(State().mutex);
-                                    State().queue.clear();
+                                      std::lock_guard lock(State().mutex);
+                                      State().queue.clear();
                                   }};
 }  // namespace
 
 void MainThread::Post(std::function<void()> task) {
-  std::lock_guard lock(State().mutex);
-  State().queue.push_back(std::move(task));
+    std::lock_guard lock(State().mutex);
+    State().queue.push_back(std::move(task));
 }
 
 void MainThread::RunPending() {
-  std::vector<std::function<void()>> tasks;
-  {
-    std::lock_guard lock(State().mutex);
-    tasks.swap(State().queue);
-  }
-  for (auto& t : tasks) t();
+    std::vector<std::function<void()>> tasks;
+    {
+        std::lock_guard lock(State().mutex);
+        tasks.swap(State().queue);
+    }
+    for (auto& t : tasks) t();
 }
 
 size_t MainThread::pendingCount() {
-  std::lock_guard lock(State().mutex);
-  return State().queue.size();
+    std::lock_guard lock(State().mutex);
+    return State().queue.size();
 }
 
-bool MainThread::IsMainThread() { return std::this_thread::get_id() == State().mainId; }
+bool MainThread::IsMainThread() {
+    return std::this_thread::get_id() == State().mainId;
+}
 
 }  // namespace engine

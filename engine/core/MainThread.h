@@ -6,15 +6,15 @@
 namespace engine {
 
 class MainThread {
- public:
-  // Queues task (thread-safe).
-  static void Post(std::function<void()> task);
-  // Runs the tasks queued so far (the engine calls this at the start of each frame).
-  static void RunPending();
-  // Number of queued tasks.
-  static size_t pendingCount();
-  // True on the thread that first used the engine (the main thread).
-  static bool IsMainThread();
+public:
+    // Queues task (thread-safe).
+    static void Post(std::function<void()> task);
+    // Runs the tasks queued so far (the engine calls this at the start of each frame).
+    static void RunPending();
+    // Number of queued tasks.
+    static size_t pendingCount();
+    // True on the thread that first used the engine (the main thread).
+    static bool IsMainThread();
 };
 
 }  // namespace engine

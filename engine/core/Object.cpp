@@ -9,10 +9,16 @@ Object::Object(std::string name)
       instanceId_(detail::Lifecycle::NextInstanceId()),
       block_(std::make_shared<detail::RefBlock>(detail::RefBlock{this})) {}
 
-Object::~Object() { block_->target = nullptr; }
+Object::~Object() {
+    block_->target = nullptr;
+}
 
-void Destroy(Object* obj, float delaySeconds) { detail::Lifecycle::RequestDestroy(obj, delaySeconds); }
+void Destroy(Object* obj, float delaySeconds) {
+    detail::Lifecycle::RequestDestroy(obj, delaySeconds);
+}
 
-void DestroyImmediate(Object* obj) { detail::Lifecycle::DestroyNow(obj); }
+void DestroyImmediate(Object* obj) {
+    detail::Lifecycle::DestroyNow(obj);
+}
 
 }  // namespace engine

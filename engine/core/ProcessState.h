@@ -9,20 +9,20 @@
 namespace engine {
 
 class ProcessState {
- public:
-  // Adds a reset; a second registration under the same name replaces the first.
-  static void Register(std::string name, std::function<void()> reset);
-  static void ResetAll();
-  // True while ResetAll runs (hooks may skip work that makes no sense during teardown).
-  static bool resetting();
+public:
+    // Adds a reset; a second registration under the same name replaces the first.
+    static void Register(std::string name, std::function<void()> reset);
+    static void ResetAll();
+    // True while ResetAll runs (hooks may skip work that makes no sense during teardown).
+    static bool resetting();
 };
 
 namespace detail {
 // Registers a reset at static initialisation: `static ProcessStateEntry entry{"Time", &Reset};`
 struct ProcessStateEntry {
-  ProcessStateEntry(std::string name, std::function<void()> reset) {
-    ProcessState::Register(std::move(name), std::move(reset));
-  }
+    ProcessStateEntry(std::string name, std::function<void()> reset) {
+        ProcessState::Register(std::move(name), std::move(reset));
+    }
 };
 }  // namespace detail
 

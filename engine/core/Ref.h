@@ -13,54 +13,54 @@ namespace engine {
 
 template <class T>
 class Ref {
- public:
-  Ref() = default;
-  Ref(std::nullptr_t) {}  // NOLINT: implicit on purpose
-  Ref(T* target) {        // NOLINT: implicit on purpose
-    if (target) {
-      ptr_ = target;
-      block_ = static_cast<const Object*>(target)->refBlock();
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}  // NOLINT: implicit on purpose
+    Ref(T* target) {        // NOLINT: implicit on purpose
+        if (target) {
+            ptr_ = target;
+            block_ = static_cast<const Object*>(target)->refBlock();
+        }
     }
-  }
-  template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
-  Ref(const Ref<U>& other) {  // NOLINT: Ref<Derived> -> Ref<Base>
-    if (U* p = other.get()) {
-      ptr_ = p;
-      block_ = other.block();
+    template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
+    Ref(const Ref<U>& other) {  // NOLINT: Ref<Derived> -> Ref<Base>
+        if (U* p = other.get()) {
+            ptr_ = p;
+            block_ = other.block();
+        }
     }
-  }
 
-  // The target, or nullptr once it is destroyed (or when never set).
-  T* get() const { return block_ && block_->target ? ptr_ : nullptr; }
-  explicit operator bool() const { return get() != nullptr; }
-  T* operator->() const {
-    T* p = get();
-    assert(p && "Ref: dereferencing a destroyed or empty object");
-    return p;
-  }
-  T& operator*() const { return *operator->(); }
-  // The target as U (dynamic_cast); empty when it is not a U.
-  template <class U>
-  Ref<U> As() const {
-    return Ref<U>(dynamic_cast<U*>(get()));
-  }
-  // Forgets the target.
-  void Reset() {
-    ptr_ = nullptr;
-    block_.reset();
-  }
-  const std::shared_ptr<detail::RefBlock>& block() const { return block_; }
+    // The target, or nullptr once it is destroyed (or when never set).
+    T* get() const { return block_ && block_->target ? ptr_ : nullptr; }
+    explicit operator bool() const { return get() != nullptr; }
+    T* operator->() const {
+        T* p = get();
+        assert(p && "Ref: dereferencing a destroyed or empty object");
+        return p;
+    }
+    T& operator*() const { return *operator->(); }
+    // The target as U (dynamic_cast); empty when it is not a U.
+    template <class U>
+    Ref<U> As() const {
+        return Ref<U>(dynamic_cast<U*>(get()));
+    }
+    // Forgets the target.
+    void Reset() {
+        ptr_ = nullptr;
+        block_.reset();
+    }
+    const std::shared_ptr<detail::RefBlock>& block() const { return block_; }
 
-  template <class U>
-  bool operator==(const Ref<U>& o) const {
-    return get() == o.get();
-  }
-  bool operator==(const T* p) const { return get() == p; }
-  bool operator==(std::nullptr_t) const { return get() == nullptr; }
+    template <class U>
+    bool operator==(const Ref<U>& o) const {
+        return get() == o.get();
+    }
+    bool operator==(const T* p) const { return get() == p; }
+    bool operator==(std::nullptr_t) const { return get() == nullptr; }
 
- private:
-  T* ptr_ = nullptr;
-  std::shared_ptr<detail::RefBlock> block_;
+private:
+    T* ptr_ = nullptr;
+    std::shared_ptr<detail::RefBlock> block_;
 };
 
 }  // namespace engine

@@ -12,38 +12,38 @@
 namespace engine {
 
 class RoutineScheduler : public std::enable_shared_from_this<RoutineScheduler> {
- public:
-  RoutineScheduler() = default;
-  RoutineScheduler(const RoutineScheduler&) = delete;
-  RoutineScheduler& operator=(const RoutineScheduler&) = delete;
-  ~RoutineScheduler();
+public:
+    RoutineScheduler() = default;
+    RoutineScheduler(const RoutineScheduler&) = delete;
+    RoutineScheduler& operator=(const RoutineScheduler&) = delete;
+    ~RoutineScheduler();
 
-  // Takes the routine and runs it up to its first wait.
-  RoutineHandle Start(Routine routine);
-  // Ends one routine (no-op when it already ended or belongs to another scheduler).
-  void Stop(const RoutineHandle& handle);
-  // Ends every routine.
-  void StopAll();
-  // Resumes the routines whose wait is over in this phase (Routines or EndOfFrame).
-  void Step(FramePhase phase);
-  // Number of routines that have not ended.
-  size_t count() const;
-  bool empty() const { return count() == 0; }
+    // Takes the routine and runs it up to its first wait.
+    RoutineHandle Start(Routine routine);
+    // Ends one routine (no-op when it already ended or belongs to another scheduler).
+    void Stop(const RoutineHandle& handle);
+    // Ends every routine.
+    void StopAll();
+    // Resumes the routines whose wait is over in this phase (Routines or EndOfFrame).
+    void Step(FramePhase phase);
+    // Number of routines that have not ended.
+    size_t count() const;
+    bool empty() const { return count() == 0; }
 
- private:
-  struct Entry {
-    detail::RoutineCoroutine root;
-    std::shared_ptr<RoutineStatus> status;
-    bool running = false;
-    bool stopRequested = false;
-  };
-  // Resumes entries_[index]'s innermost routine; cleans up when it ended.
-  void Resume(size_t index);
-  void Finish(Entry& e, bool stopped);
-  void Compact();
+private:
+    struct Entry {
+        detail::RoutineCoroutine root;
+        std::shared_ptr<RoutineStatus> status;
+        bool running = false;
+        bool stopRequested = false;
+    };
+    // Resumes entries_[index]'s innermost routine; cleans up when it ended.
+    void Resume(size_t index);
+    void Finish(Entry& e, bool stopped);
+    void Compact();
 
-  std::vector<Entry> entries_;
-  int depth_ = 0;  // > 0 while a routine of this scheduler runs: no erasing then
+    std::vector<Entry> entries_;
+    int depth_ = 0;  // > 0 while a routine of this scheduler runs: no erasing then
 };
 
 }  // namespace engine

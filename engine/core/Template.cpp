@@ -5,11 +5,11 @@
 namespace engine {
 
 GameObject* Instantiate(const Template& templ, Transform* parent) {
-  if (!templ) {
-    Log::Error("Instantiate: empty template");
-    return nullptr;
-  }
-  return templ(parent);
+    if (!templ) {
+        Log::Error("Instantiate: empty template");
+        return nullptr;
+    }
+    return templ(parent);
 }
 
 }  // namespace engine

@@ -16,7 +16,8 @@ void AreaEffector2D::Affect(Rigidbody2D& body, float dt) {
     body.AddForce(Vector2(std::cos(rad), std::sin(rad)) * forceMagnitude);
     // Drag as a velocity change that can never reverse the motion.
     if (drag > 0) body.SetVelocity(body.velocity() * std::max(0.f, 1.f - drag * dt));
-    if (angularDrag > 0) body.SetAngularVelocity(body.angularVelocity() * std::max(0.f, 1.f - angularDrag * dt));
+    if (angularDrag > 0)
+        body.SetAngularVelocity(body.angularVelocity() * std::max(0.f, 1.f - angularDrag * dt));
 }
 
 }  // namespace engine

@@ -16,37 +16,47 @@ namespace {
 // A box thinner than this (metres) would make Box2D assert.
 constexpr float kMinHalfExtent = 0.0005f;
 
-
 bool Touching(const b2Fixture* mine, const b2Fixture* other) {
     for (const b2ContactEdge* edge = mine->GetBody()->GetContactList(); edge; edge = edge->next) {
         const b2Contact* c = edge->contact;
         if (!c->IsTouching()) continue;
         const b2Fixture* a = c->GetFixtureA();
         const b2Fixture* b = c->GetFixtureB();
-        if ((a == mine && (!other || b == other)) || (b == mine && (!other || a == other))) return true;
+        if ((a == mine && (!other || b == other)) || (b == mine && (!other || a == other)))
+            return true;
     }
     return false;
 }
 
 }  // namespace
 
-BoxCollider2D::~BoxCollider2D() { Leave(); }
+BoxCollider2D::~BoxCollider2D() {
+    Leave();
+}
 
 void BoxCollider2D::Awake() {
     world_ = Physics2D::WorldFor(gameObject()->scene());
     world_->Add(this);
 }
 
-void BoxCollider2D::OnEnable() { Rebuild(); }
-void BoxCollider2D::OnDisable() { ReleaseFixture(); }
-void BoxCollider2D::OnDestroy() { Leave(); }
+void BoxCollider2D::OnEnable() {
+    Rebuild();
+}
+void BoxCollider2D::OnDisable() {
+    ReleaseFixture();
+}
+void BoxCollider2D::OnDestroy() {
+    Leave();
+}
 
 void BoxCollider2D::Leave() {
     ReleaseFixture();
     if (world_) world_->Remove(this);
 }
 
-Vector3 BoxCollider2D::ScaleNow() const { return transform()->lossyScale(); }
+Vector3 BoxCollider2D::ScaleNow() const {
+    return transform()->lossyScale();
+}
 
 void BoxCollider2D::ReleaseFixture() {
     if (fixture_) {
@@ -90,9 +100,12 @@ void BoxCollider2D::Rebuild() {
     const float sx = std::abs(builtScale_.x);
     const float sy = std::abs(builtScale_.y);
     b2PolygonShape shape;
-    const float hx = std::max(std::abs(size_.x) * sx * 0.5f / Physics2D::kUnitsPerMeter, kMinHalfExtent);
-    const float hy = std::max(std::abs(size_.y) * sy * 0.5f / Physics2D::kUnitsPerMeter, kMinHalfExtent);
-    shape.SetAsBox(hx, hy, ToMeters(Vector2(offset_.x * builtScale_.x, offset_.y * builtScale_.y)), 0);
+    const float hx =
+        std::max(std::abs(size_.x) * sx * 0.5f / Physics2D::kUnitsPerMeter, kMinHalfExtent);
+    const float hy =
+        std::max(std::abs(size_.y) * sy * 0.5f / Physics2D::kUnitsPerMeter, kMinHalfExtent);
+    shape.SetAsBox(hx, hy, ToMeters(Vector2(offset_.x * builtScale_.x, offset_.y * builtScale_.y)),
+                   0);
 
     b2FixtureDef def;
     def.shape = &shape;
@@ -137,7 +150,9 @@ void BoxCollider2D::SetIsTrigger(bool trigger) {
     Rebuild();
 }
 
-void BoxCollider2D::SetUsedByEffector(bool used) { usedByEffector_ = used; }
+void BoxCollider2D::SetUsedByEffector(bool used) {
+    usedByEffector_ = used;
+}
 
 void BoxCollider2D::SetFriction(float friction) {
     friction_ = friction;
@@ -153,6 +168,8 @@ bool BoxCollider2D::IsTouching(const BoxCollider2D& other) const {
     return fixture_ && other.fixture_ && Touching(fixture_, other.fixture_);
 }
 
-bool BoxCollider2D::IsTouchingAny() const { return fixture_ && Touching(fixture_, nullptr); }
+bool BoxCollider2D::IsTouchingAny() const {
+    return fixture_ && Touching(fixture_, nullptr);
+}
 
 }  // namespace engine

@@ -63,7 +63,7 @@ private:
 
     std::shared_ptr<PhysicsWorld> world_;
     b2Fixture* fixture_ = nullptr;
-    b2Body* ownBody_ = nullptr;           // static body when no Rigidbody2D is attached
+    b2Body* ownBody_ = nullptr;  // static body when no Rigidbody2D is attached
     Rigidbody2D* hostRigidbody_ = nullptr;
     Vector2 size_{100, 100};
     Vector2 offset_{0, 0};

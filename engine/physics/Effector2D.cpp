@@ -12,14 +12,18 @@
 
 namespace engine {
 
-Effector2D::~Effector2D() { Leave(); }
+Effector2D::~Effector2D() {
+    Leave();
+}
 
 void Effector2D::Awake() {
     world_ = Physics2D::WorldFor(gameObject()->scene());
     world_->Add(this);
 }
 
-void Effector2D::OnDestroy() { Leave(); }
+void Effector2D::OnDestroy() {
+    Leave();
+}
 
 void Effector2D::Leave() {
     if (world_) world_->Remove(this);
@@ -41,7 +45,8 @@ void Effector2D::ApplyEffect(float dt) {
             auto* otherCollider = reinterpret_cast<BoxCollider2D*>(other->GetUserData().pointer);
             Rigidbody2D* rb = otherCollider ? otherCollider->attachedRigidbody() : nullptr;
             if (!rb || rb->gameObject() == gameObject()) continue;
-            if (std::find(touched.begin(), touched.end(), rb) == touched.end()) touched.push_back(rb);
+            if (std::find(touched.begin(), touched.end(), rb) == touched.end())
+                touched.push_back(rb);
         }
     }
     for (Rigidbody2D* rb : touched) Affect(*rb, dt);

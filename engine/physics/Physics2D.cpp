@@ -29,7 +29,9 @@ State& S() {
 
 }  // namespace
 
-Vector2 Physics2D::gravity() { return S().gravity; }
+Vector2 Physics2D::gravity() {
+    return S().gravity;
+}
 
 void Physics2D::SetGravity(Vector2 gravity) {
     S().gravity = gravity;

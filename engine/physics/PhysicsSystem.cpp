@@ -4,8 +4,12 @@
 
 namespace engine {
 
-void PhysicsSystem::FixedStep(float dt) { Physics2D::Step(dt); }
+void PhysicsSystem::FixedStep(float dt) {
+    Physics2D::Step(dt);
+}
 
-void PhysicsSystem::OnSceneUnloading(Scene& scene) { Physics2D::DropWorld(scene); }
+void PhysicsSystem::OnSceneUnloading(Scene& scene) {
+    Physics2D::DropWorld(scene);
+}
 
 }  // namespace engine

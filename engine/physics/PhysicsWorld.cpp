@@ -19,20 +19,37 @@ void Erase(std::vector<T*>& list, T* item) {
 
 }  // namespace
 
-PhysicsWorld::PhysicsWorld(Vector2 gravityUnits) : world_(ToMeters(gravityUnits)), listener_(*this) {
+PhysicsWorld::PhysicsWorld(Vector2 gravityUnits)
+    : world_(ToMeters(gravityUnits)), listener_(*this) {
     world_.SetContactListener(&listener_);
 }
 
-PhysicsWorld::~PhysicsWorld() { world_.SetContactListener(nullptr); }
+PhysicsWorld::~PhysicsWorld() {
+    world_.SetContactListener(nullptr);
+}
 
-void PhysicsWorld::SetGravity(Vector2 gravityUnits) { world_.SetGravity(ToMeters(gravityUnits)); }
+void PhysicsWorld::SetGravity(Vector2 gravityUnits) {
+    world_.SetGravity(ToMeters(gravityUnits));
+}
 
-void PhysicsWorld::Add(Rigidbody2D* body) { bodies_.push_back(body); }
-void PhysicsWorld::Remove(Rigidbody2D* body) { Erase(bodies_, body); }
-void PhysicsWorld::Add(BoxCollider2D* collider) { colliders_.push_back(collider); }
-void PhysicsWorld::Remove(BoxCollider2D* collider) { Erase(colliders_, collider); }
-void PhysicsWorld::Add(Effector2D* effector) { effectors_.push_back(effector); }
-void PhysicsWorld::Remove(Effector2D* effector) { Erase(effectors_, effector); }
+void PhysicsWorld::Add(Rigidbody2D* body) {
+    bodies_.push_back(body);
+}
+void PhysicsWorld::Remove(Rigidbody2D* body) {
+    Erase(bodies_, body);
+}
+void PhysicsWorld::Add(BoxCollider2D* collider) {
+    colliders_.push_back(collider);
+}
+void PhysicsWorld::Remove(BoxCollider2D* collider) {
+    Erase(colliders_, collider);
+}
+void PhysicsWorld::Add(Effector2D* effector) {
+    effectors_.push_back(effector);
+}
+void PhysicsWorld::Remove(Effector2D* effector) {
+    Erase(effectors_, effector);
+}
 
 void PhysicsWorld::Step(float dt) {
     events_.clear();
@@ -49,16 +66,20 @@ void PhysicsWorld::Step(float dt) {
     for (Rigidbody2D* body : std::vector<Rigidbody2D*>(bodies_)) body->AfterStep();
 }
 
-void PhysicsWorld::Listener::BeginContact(b2Contact* contact) { Record(contact, true); }
-void PhysicsWorld::Listener::EndContact(b2Contact* contact) { Record(contact, false); }
+void PhysicsWorld::Listener::BeginContact(b2Contact* contact) {
+    Record(contact, true);
+}
+void PhysicsWorld::Listener::EndContact(b2Contact* contact) {
+    Record(contact, false);
+}
 
 void PhysicsWorld::Listener::Record(b2Contact* contact, bool began) {
     auto* a = reinterpret_cast<BoxCollider2D*>(contact->GetFixtureA()->GetUserData().pointer);
     auto* b = reinterpret_cast<BoxCollider2D*>(contact->GetFixtureB()->GetUserData().pointer);
     if (!a || !b) return;
-    owner_.events_.push_back(ContactEvent{Ref<BoxCollider2D>(a), Ref<BoxCollider2D>(b),
-                                          contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor(),
-                                          began});
+    owner_.events_.push_back(ContactEvent{
+        Ref<BoxCollider2D>(a), Ref<BoxCollider2D>(b),
+        contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor(), began});
 }
 
 }  // namespace engine

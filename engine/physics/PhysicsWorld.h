@@ -79,7 +79,9 @@ private:
 inline b2Vec2 ToMeters(Vector2 v) {
     return b2Vec2(v.x / Physics2D::kUnitsPerMeter, v.y / Physics2D::kUnitsPerMeter);
 }
-inline Vector2 ToUnits(b2Vec2 v) { return Vector2(v.x, v.y) * Physics2D::kUnitsPerMeter; }
+inline Vector2 ToUnits(b2Vec2 v) {
+    return Vector2(v.x, v.y) * Physics2D::kUnitsPerMeter;
+}
 // A rotation's angle about the screen normal, radians (what a 2D body can turn by).
 inline float AngleAboutZ(const Quaternion& q) {
     return std::atan2(2.f * (q.w * q.z + q.x * q.y), 1.f - 2.f * (q.y * q.y + q.z * q.z));

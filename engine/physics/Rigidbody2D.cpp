@@ -18,12 +18,14 @@ namespace {
 
 constexpr float kUnitsSquared = Physics2D::kUnitsPerMeter * Physics2D::kUnitsPerMeter;
 
-
 b2BodyType ToBox2D(RigidbodyType2D type) {
     switch (type) {
-        case RigidbodyType2D::Kinematic: return b2_kinematicBody;
-        case RigidbodyType2D::Static: return b2_staticBody;
-        case RigidbodyType2D::Dynamic: break;
+        case RigidbodyType2D::Kinematic:
+            return b2_kinematicBody;
+        case RigidbodyType2D::Static:
+            return b2_staticBody;
+        case RigidbodyType2D::Dynamic:
+            break;
     }
     return b2_dynamicBody;
 }
@@ -32,7 +34,9 @@ b2BodyType ToBox2D(RigidbodyType2D type) {
 
 // OnDestroy normally took the body already; a destructor must not touch the
 // other components of its object, so it only frees.
-Rigidbody2D::~Rigidbody2D() { DestroyBody(false); }
+Rigidbody2D::~Rigidbody2D() {
+    DestroyBody(false);
+}
 
 void Rigidbody2D::Awake() {
     world_ = Physics2D::WorldFor(gameObject()->scene());
@@ -42,7 +46,9 @@ void Rigidbody2D::Awake() {
     for (BoxCollider2D* collider : GetComponents<BoxCollider2D>()) collider->Rebuild();
 }
 
-void Rigidbody2D::OnDestroy() { DestroyBody(true); }
+void Rigidbody2D::OnDestroy() {
+    DestroyBody(true);
+}
 
 void Rigidbody2D::CreateBody() {
     b2BodyDef def;
@@ -79,7 +85,8 @@ void Rigidbody2D::DestroyBody(bool rebuildColliders) {
 }
 
 void Rigidbody2D::Attach(BoxCollider2D* collider) {
-    if (std::find(attached_.begin(), attached_.end(), collider) == attached_.end()) attached_.push_back(collider);
+    if (std::find(attached_.begin(), attached_.end(), collider) == attached_.end())
+        attached_.push_back(collider);
     UpdateMass();
 }
 
@@ -88,7 +95,9 @@ void Rigidbody2D::Detach(BoxCollider2D* collider) {
     UpdateMass();
 }
 
-bool Rigidbody2D::ShouldSimulate() const { return simulated_ && isActiveAndEnabled() && !IsDestroying(); }
+bool Rigidbody2D::ShouldSimulate() const {
+    return simulated_ && isActiveAndEnabled() && !IsDestroying();
+}
 
 void Rigidbody2D::RecordTransform() {
     syncedPosition_ = transform()->position();
@@ -122,7 +131,8 @@ void Rigidbody2D::BeforeStep() {
     if (!finite) {
         // A broken transform must not poison the world: the body stays where it
         // was, and its next move writes a sound position back.
-        if (!warnedNotFinite_) Log::Warning("Rigidbody2D {}: transform is not finite", gameObject()->name());
+        if (!warnedNotFinite_)
+            Log::Warning("Rigidbody2D {}: transform is not finite", gameObject()->name());
         warnedNotFinite_ = true;
     } else if (pos != syncedPosition_ || rot != syncedRotation_) {
         body_->SetTransform(ToMeters(Vector2(pos.x, pos.y)), AngleAboutZ(rot));
@@ -181,7 +191,9 @@ void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
     UpdateMass();
 }
 
-Vector2 Rigidbody2D::velocity() const { return body_ ? ToUnits(body_->GetLinearVelocity()) : pendingVelocity_; }
+Vector2 Rigidbody2D::velocity() const {
+    return body_ ? ToUnits(body_->GetLinearVelocity()) : pendingVelocity_;
+}
 
 void Rigidbody2D::SetVelocity(Vector2 velocity) {
     pendingVelocity_ = velocity;
@@ -270,6 +282,8 @@ float Rigidbody2D::rotation() const {
     return (body_ ? body_->GetAngle() : AngleAboutZ(transform()->rotation())) * Mathf::Rad2Deg;
 }
 
-bool Rigidbody2D::IsAwake() const { return body_ && body_->IsAwake(); }
+bool Rigidbody2D::IsAwake() const {
+    return body_ && body_->IsAwake();
+}
 
 }  // namespace engine

@@ -9,7 +9,6 @@
 #include "engine/math/Types.h"
 #include "engine/physics/ForceMode2D.h"
 
-
 class b2Body;
 
 namespace engine {

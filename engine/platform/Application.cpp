@@ -22,134 +22,157 @@ namespace engine {
 namespace {
 
 struct AppState {
-  std::optional<SystemLanguage> languageOverride;
-  Application::Spawner spawner;
-  std::string version = GROVEKEEP_VERSION;
-  std::string persistentDataPath;
-  bool headless = false;  // configuration of the run: kept by resets
+    std::optional<SystemLanguage> languageOverride;
+    Application::Spawner spawner;
+    std::string version = GROVEKEEP_VERSION;
+    std::string persistentDataPath;
+    bool headless = false;  // configuration of the run: kept by resets
 };
 
 AppState& S() {
-  static AppState state;
-  return state;
+    static AppState state;
+    return state;
 }
 
 detail::ProcessStateEntry g_reset{"Application", [] {
-                                    bool headless = S().headless;
-                                    std::string dataPath = S().persistentDataPath;
-                                    S() = AppState{};
-                                    S().headless = headless;
-                                    S().persistentDataPath = dataPath;
-                                    Application::quitting.Clear();
+                                      bool headless = S().headless;
+                                      std::string dataPath = S().persistentDataPath;
+                                      S() = AppState{};
+                                      S().headless = headless;
+                                      S().persistentDataPath = dataPath;
+                                      Application::quitting.Clear();
                                   }};
 
 struct ShutdownRegistration {
-  ShutdownRegistration() {
-    Engine::AddShutdownHook("Application", [] { Application::quitting.Raise(); });
-  }
+    ShutdownRegistration() {
+        Engine::AddShutdownHook("Application", [] { Application::quitting.Raise(); });
+    }
 } g_shutdown;
 
 bool SpawnDetached(const std::vector<std::string>& argv) {
-  std::vector<char*> args;
-  for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-  args.push_back(nullptr);
-  pid_t pid = 0;
-  int rc = posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ);
-  if (rc != 0) {
-    Log::Error("Application.OpenURL: cannot start {}: {}", argv[0], std::strerror(rc));
-    return false;
-  }
-  // Reap the opener when it ends so that it leaves no zombie behind.
-  std::thread([pid] {
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    std::vector<char*> args;
+    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    pid_t pid = 0;
+    int rc = posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ);
+    if (rc != 0) {
+        Log::Error("Application.OpenURL: cannot start {}: {}", argv[0], std::strerror(rc));
+        return false;
     }
-  }).detach();
-  return true;
+    // Reap the opener when it ends so that it leaves no zombie behind.
+    std::thread([pid] {
+        int status = 0;
+        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+    }).detach();
+    return true;
 }
 
 std::string_view Scheme(std::string_view url) {
-  size_t colon = url.find(':');
-  if (colon == std::string_view::npos || colon == 0) return {};
-  std::string_view scheme = url.substr(0, colon);
-  if (!std::isalpha(static_cast<unsigned char>(scheme[0]))) return {};
-  for (char c : scheme)
-    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '+' && c != '-' && c != '.') return {};
-  return scheme;
+    size_t colon = url.find(':');
+    if (colon == std::string_view::npos || colon == 0) return {};
+    std::string_view scheme = url.substr(0, colon);
+    if (!std::isalpha(static_cast<unsigned char>(scheme[0]))) return {};
+    for (char c : scheme)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '+' && c != '-' && c != '.')
+            return {};
+    return scheme;
 }
 
 bool EqualsNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-  return true;
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
 }
 
 }  // namespace
 
-void Application::Quit() { Engine::RequestQuit(); }
+void Application::Quit() {
+    Engine::RequestQuit();
+}
 
 bool Application::IsAllowedURL(std::string_view url) {
-  for (char c : url)
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return false;
-  std::string_view scheme = Scheme(url);
-  for (std::string_view allowed : {"http", "https", "mailto", "market"})
-    if (EqualsNoCase(scheme, allowed)) return url.size() > scheme.size() + 1;
-  return false;
+    for (char c : url)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return false;
+    std::string_view scheme = Scheme(url);
+    for (std::string_view allowed : {"http", "https", "mailto", "market"})
+        if (EqualsNoCase(scheme, allowed)) return url.size() > scheme.size() + 1;
+    return false;
 }
 
 bool Application::OpenURL(std::string_view url) {
-  if (!IsAllowedURL(url)) {
-    Log::Error("Application.OpenURL: refused '{}' (only http, https, mailto and market links open)", url);
-    return false;
-  }
-  std::vector<std::string> argv{"xdg-open", std::string(url)};
-  if (S().spawner) return S().spawner(argv);
-  if (S().headless) {
-    Log::Info("Application.OpenURL (headless, not opened): {}", url);
-    return false;
-  }
-  Log::Info("Application.OpenURL: {}", url);
-  return SpawnDetached(argv);
+    if (!IsAllowedURL(url)) {
+        Log::Error(
+            "Application.OpenURL: refused '{}' (only http, https, mailto and market links open)",
+            url);
+        return false;
+    }
+    std::vector<std::string> argv{"xdg-open", std::string(url)};
+    if (S().spawner) return S().spawner(argv);
+    if (S().headless) {
+        Log::Info("Application.OpenURL (headless, not opened): {}", url);
+        return false;
+    }
+    Log::Info("Application.OpenURL: {}", url);
+    return SpawnDetached(argv);
 }
 
-void Application::SetSpawnerForTest(Spawner spawner) { S().spawner = std::move(spawner); }
+void Application::SetSpawnerForTest(Spawner spawner) {
+    S().spawner = std::move(spawner);
+}
 
 SystemLanguage Application::systemLanguage() {
-  if (S().languageOverride) return *S().languageOverride;
-  for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-    const char* value = std::getenv(var);
-    if (value && *value) return ParseSystemLanguage(value);
-  }
-  return SystemLanguage::Unknown;
+    if (S().languageOverride) return *S().languageOverride;
+    for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(var);
+        if (value && *value) return ParseSystemLanguage(value);
+    }
+    return SystemLanguage::Unknown;
 }
 
 void Application::SetSystemLanguageOverride(std::string_view name) {
-  if (name.empty()) {
-    S().languageOverride.reset();
-    return;
-  }
-  SystemLanguage lang = ParseSystemLanguage(name);
-  if (lang == SystemLanguage::Unknown && !EqualsNoCase(name, "Unknown"))
-    Log::Warning("--system-language '{}' is not a language; using Unknown", name);
-  S().languageOverride = lang;
+    if (name.empty()) {
+        S().languageOverride.reset();
+        return;
+    }
+    SystemLanguage lang = ParseSystemLanguage(name);
+    if (lang == SystemLanguage::Unknown && !EqualsNoCase(name, "Unknown"))
+        Log::Warning("--system-language '{}' is not a language; using Unknown", name);
+    S().languageOverride = lang;
 }
 
-RuntimePlatform Application::platform() { return RuntimePlatform::LinuxPlayer; }
-std::string_view Application::platformName() { return "LinuxPlayer"; }
-const std::string& Application::version() { return S().version; }
-void Application::SetVersion(std::string version) { S().version = std::move(version); }
-bool Application::isHeadless() { return S().headless; }
-void Application::SetHeadless(bool headless) { S().headless = headless; }
+RuntimePlatform Application::platform() {
+    return RuntimePlatform::LinuxPlayer;
+}
+std::string_view Application::platformName() {
+    return "LinuxPlayer";
+}
+const std::string& Application::version() {
+    return S().version;
+}
+void Application::SetVersion(std::string version) {
+    S().version = std::move(version);
+}
+bool Application::isHeadless() {
+    return S().headless;
+}
+void Application::SetHeadless(bool headless) {
+    S().headless = headless;
+}
 
 std::string Application::persistentDataPath() {
-  if (!S().persistentDataPath.empty()) return S().persistentDataPath;
-  const char* xdg = std::getenv("XDG_DATA_HOME");
-  if (xdg && *xdg && xdg[0] == '/') return std::string(xdg) + "/grovekeep";
-  const char* home = std::getenv("HOME");
-  return std::string(home && *home ? home : ".") + "/.local/share/grovekeep";
+    if (!S().persistentDataPath.empty()) return S().persistentDataPath;
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && *xdg && xdg[0] == '/') return std::string(xdg) + "/grovekeep";
+    const char* home = std::getenv("HOME");
+    return std::string(home && *home ? home : ".") + "/.local/share/grovekeep";
 }
 
-void Application::SetPersistentDataPath(std::string path) { S().persistentDataPath = std::move(path); }
+void Application::SetPersistentDataPath(std::string path) {
+    S().persistentDataPath = std::move(path);
+}
 
 }  // namespace engine

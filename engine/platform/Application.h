@@ -15,41 +15,41 @@ namespace engine {
 enum class RuntimePlatform { LinuxPlayer, WindowsPlayer, OSXPlayer, Android, IPhonePlayer };
 
 class Application {
- public:
-  // Starts a program; argv[0] is the program. True when it was started.
-  using Spawner = std::function<bool(const std::vector<std::string>& argv)>;
+public:
+    // Starts a program; argv[0] is the program. True when it was started.
+    using Spawner = std::function<bool(const std::vector<std::string>& argv)>;
 
-  // Ends the run loop after this frame.
-  static void Quit();
-  // Opens an http, https, mailto or market link with xdg-open (posix_spawn, the link as one
-  // argument, never a shell). Any other scheme, or a control character in the link, is
-  // refused with an error log. Headless runs log the link and open nothing. True when
-  // the opener was started.
-  static bool OpenURL(std::string_view url);
-  // Replaces the program starter (tests check its argv); nullptr restores posix_spawn.
-  static void SetSpawnerForTest(Spawner spawner);
-  // The scheme is one of http, https, mailto, market.
-  static bool IsAllowedURL(std::string_view url);
+    // Ends the run loop after this frame.
+    static void Quit();
+    // Opens an http, https, mailto or market link with xdg-open (posix_spawn, the link as one
+    // argument, never a shell). Any other scheme, or a control character in the link, is
+    // refused with an error log. Headless runs log the link and open nothing. True when
+    // the opener was started.
+    static bool OpenURL(std::string_view url);
+    // Replaces the program starter (tests check its argv); nullptr restores posix_spawn.
+    static void SetSpawnerForTest(Spawner spawner);
+    // The scheme is one of http, https, mailto, market.
+    static bool IsAllowedURL(std::string_view url);
 
-  // From LC_ALL, else LC_MESSAGES, else LANG (first non-empty), unless overridden.
-  static SystemLanguage systemLanguage();
-  // A locale or language name ("uk_UA.UTF-8", "Ukrainian"); empty clears the override.
-  static void SetSystemLanguageOverride(std::string_view name);
+    // From LC_ALL, else LC_MESSAGES, else LANG (first non-empty), unless overridden.
+    static SystemLanguage systemLanguage();
+    // A locale or language name ("uk_UA.UTF-8", "Ukrainian"); empty clears the override.
+    static void SetSystemLanguageOverride(std::string_view name);
 
-  static RuntimePlatform platform();
-  static std::string_view platformName();  // "LinuxPlayer"
-  // The program's version ("0.1.0"); tests may set another.
-  static const std::string& version();
-  static void SetVersion(std::string version);
-  static bool isHeadless();
-  static void SetHeadless(bool headless);
-  // Folder for files the game writes besides prefs ($XDG_DATA_HOME/grovekeep, else
-  // ~/.local/share/grovekeep), unless set.
-  static std::string persistentDataPath();
-  static void SetPersistentDataPath(std::string path);
+    static RuntimePlatform platform();
+    static std::string_view platformName();  // "LinuxPlayer"
+    // The program's version ("0.1.0"); tests may set another.
+    static const std::string& version();
+    static void SetVersion(std::string version);
+    static bool isHeadless();
+    static void SetHeadless(bool headless);
+    // Folder for files the game writes besides prefs ($XDG_DATA_HOME/grovekeep, else
+    // ~/.local/share/grovekeep), unless set.
+    static std::string persistentDataPath();
+    static void SetPersistentDataPath(std::string path);
 
-  // Raised by Engine::Shutdown at a normal exit.
-  static inline Event<> quitting;
+    // Raised by Engine::Shutdown at a normal exit.
+    static inline Event<> quitting;
 };
 
 }  // namespace engine

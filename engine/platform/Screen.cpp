@@ -7,37 +7,47 @@ namespace engine {
 namespace {
 
 struct ScreenState {
-  int width = 1280;
-  int height = 720;
-  float dpi = 96.0f;
-  int sleepTimeout = SleepTimeout::SystemSetting;
+    int width = 1280;
+    int height = 720;
+    float dpi = 96.0f;
+    int sleepTimeout = SleepTimeout::SystemSetting;
 };
 
 ScreenState& S() {
-  static ScreenState state;
-  return state;
+    static ScreenState state;
+    return state;
 }
 
 detail::ProcessStateEntry g_reset{"Screen", [] {
-                                    S() = ScreenState{};
-                                    Screen::resized.Clear();
+                                      S() = ScreenState{};
+                                      Screen::resized.Clear();
                                   }};
 
 }  // namespace
 
-int Screen::width() { return S().width; }
-int Screen::height() { return S().height; }
-float Screen::dpi() { return S().dpi; }
-
-void Screen::SetSize(int width, int height, float dpi) {
-  bool changed = width != S().width || height != S().height || dpi != S().dpi;
-  S().width = width;
-  S().height = height;
-  S().dpi = dpi;
-  if (changed) resized.Raise();
+int Screen::width() {
+    return S().width;
+}
+int Screen::height() {
+    return S().height;
+}
+float Screen::dpi() {
+    return S().dpi;
 }
 
-int Screen::sleepTimeout() { return S().sleepTimeout; }
-void Screen::SetSleepTimeout(int value) { S().sleepTimeout = value; }
+void Screen::SetSize(int width, int height, float dpi) {
+    bool changed = width != S().width || height != S().height || dpi != S().dpi;
+    S().width = width;
+    S().height = height;
+    S().dpi = dpi;
+    if (changed) resized.Raise();
+}
+
+int Screen::sleepTimeout() {
+    return S().sleepTimeout;
+}
+void Screen::SetSleepTimeout(int value) {
+    S().sleepTimeout = value;
+}
 
 }  // namespace engine

@@ -11,17 +11,17 @@ inline constexpr int SystemSetting = -2;
 }  // namespace SleepTimeout
 
 class Screen {
- public:
-  static int width();
-  static int height();
-  static float dpi();
-  // Backend (and tests): the drawable size changed; raises resized when it did.
-  static void SetSize(int width, int height, float dpi);
-  // SleepTimeout::NeverSleep keeps the screen on while the game runs.
-  static int sleepTimeout();
-  static void SetSleepTimeout(int value);
+public:
+    static int width();
+    static int height();
+    static float dpi();
+    // Backend (and tests): the drawable size changed; raises resized when it did.
+    static void SetSize(int width, int height, float dpi);
+    // SleepTimeout::NeverSleep keeps the screen on while the game runs.
+    static int sleepTimeout();
+    static void SetSleepTimeout(int value);
 
-  static inline Event<> resized;
+    static inline Event<> resized;
 };
 
 }  // namespace engine

@@ -11,36 +11,44 @@ namespace engine {
 namespace {
 
 std::string ReadDeviceModel() {
-  std::ifstream in("/sys/devices/virtual/dmi/id/product_name");
-  std::string model;
-  if (in) std::getline(in, model);
-  while (!model.empty() && (model.back() == ' ' || model.back() == '\r')) model.pop_back();
-  return model.empty() ? "PC" : model;
+    std::ifstream in("/sys/devices/virtual/dmi/id/product_name");
+    std::string model;
+    if (in) std::getline(in, model);
+    while (!model.empty() && (model.back() == ' ' || model.back() == '\r')) model.pop_back();
+    return model.empty() ? "PC" : model;
 }
 
 struct InfoState {
-  std::string deviceModel = ReadDeviceModel();
-  std::string graphicsDeviceName = "Null Device";
+    std::string deviceModel = ReadDeviceModel();
+    std::string graphicsDeviceName = "Null Device";
 };
 
 InfoState& S() {
-  static InfoState state;
-  return state;
+    static InfoState state;
+    return state;
 }
 
 detail::ProcessStateEntry g_reset{"SystemInfo", [] { S() = InfoState{}; }};
 
 }  // namespace
 
-const std::string& SystemInfo::deviceModel() { return S().deviceModel; }
-void SystemInfo::SetDeviceModel(std::string model) { S().deviceModel = std::move(model); }
-const std::string& SystemInfo::graphicsDeviceName() { return S().graphicsDeviceName; }
-void SystemInfo::SetGraphicsDeviceName(std::string name) { S().graphicsDeviceName = std::move(name); }
+const std::string& SystemInfo::deviceModel() {
+    return S().deviceModel;
+}
+void SystemInfo::SetDeviceModel(std::string model) {
+    S().deviceModel = std::move(model);
+}
+const std::string& SystemInfo::graphicsDeviceName() {
+    return S().graphicsDeviceName;
+}
+void SystemInfo::SetGraphicsDeviceName(std::string name) {
+    S().graphicsDeviceName = std::move(name);
+}
 
 std::string SystemInfo::operatingSystem() {
-  utsname u{};
-  if (uname(&u) != 0) return "Linux";
-  return std::string(u.sysname) + " " + u.release;
+    utsname u{};
+    if (uname(&u) != 0) return "Linux";
+    return std::string(u.sysname) + " " + u.release;
 }
 
 }  // namespace engine

@@ -9,10 +9,9 @@
 #include <cstring>
 #include <ctime>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <variant>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Engine.h"
@@ -28,253 +27,268 @@ namespace {
 using Value = std::variant<int, float, std::string>;
 
 struct PrefsState {
-  std::optional<fs::path> path;  // chosen path; default resolved lazily
-  fs::path resolved;
-  bool loaded = false;
-  bool dirty = false;
-  std::map<std::string, Value, std::less<>> values;
-  std::function<bool()> beforeRename;
+    std::optional<fs::path> path;  // chosen path; default resolved lazily
+    fs::path resolved;
+    bool loaded = false;
+    bool dirty = false;
+    std::map<std::string, Value, std::less<>> values;
+    std::function<bool()> beforeRename;
 };
 
 PrefsState& S() {
-  static PrefsState state;
-  return state;
+    static PrefsState state;
+    return state;
 }
 
 // The path and the test hook are configuration of the process run; the values are state.
 detail::ProcessStateEntry g_reset{"PlayerPrefs", [] {
-                                    S().values.clear();
-                                    S().loaded = false;
-                                    S().dirty = false;
-                                    S().beforeRename = nullptr;
+                                      S().values.clear();
+                                      S().loaded = false;
+                                      S().dirty = false;
+                                      S().beforeRename = nullptr;
                                   }};
 
 struct ShutdownRegistration {
-  ShutdownRegistration() {
-    Engine::AddShutdownHook("PlayerPrefs", [] { PlayerPrefs::SaveIfDirty(); });
-  }
+    ShutdownRegistration() {
+        Engine::AddShutdownHook("PlayerPrefs", [] { PlayerPrefs::SaveIfDirty(); });
+    }
 } g_shutdown;
 
 std::string Timestamp() {
-  std::time_t now = std::time(nullptr);
-  std::tm tm{};
-  localtime_r(&now, &tm);
-  char buf[32];
-  std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
-  return buf;
+    std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&now, &tm);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
+    return buf;
 }
 
 void SetAside(const fs::path& file, const std::string& why) {
-  fs::path aside = file;
-  aside += ".corrupt-" + Timestamp();
-  std::error_code ec;
-  for (int n = 1; fs::exists(aside, ec) && n < 100; ++n) {
-    aside = file;
-    aside += ".corrupt-" + Timestamp() + "-" + std::to_string(n);
-  }
-  fs::rename(file, aside, ec);
-  if (ec)
-    Log::Error("PlayerPrefs: '{}' is unreadable ({}) and could not be set aside: {}; starting from defaults",
-               file.string(), why, ec.message());
-  else
-    Log::Error("PlayerPrefs: '{}' is unreadable ({}); kept as '{}', starting from defaults", file.string(), why,
-               aside.string());
+    fs::path aside = file;
+    aside += ".corrupt-" + Timestamp();
+    std::error_code ec;
+    for (int n = 1; fs::exists(aside, ec) && n < 100; ++n) {
+        aside = file;
+        aside += ".corrupt-" + Timestamp() + "-" + std::to_string(n);
+    }
+    fs::rename(file, aside, ec);
+    if (ec)
+        Log::Error(
+            "PlayerPrefs: '{}' is unreadable ({}) and could not be set aside: {}; starting from "
+            "defaults",
+            file.string(), why, ec.message());
+    else
+        Log::Error("PlayerPrefs: '{}' is unreadable ({}); kept as '{}', starting from defaults",
+                   file.string(), why, aside.string());
 }
 
 bool ParseInto(const nlohmann::json& j, std::map<std::string, Value, std::less<>>& out) {
-  if (!j.is_object()) return false;
-  for (const auto& [section, kind] : {std::pair{"ints", 0}, std::pair{"floats", 1}, std::pair{"strings", 2}}) {
-    if (!j.contains(section)) continue;
-    const auto& obj = j[section];
-    if (!obj.is_object()) return false;
-    for (const auto& [key, v] : obj.items()) {
-      if (kind == 0 && v.is_number_integer())
-        out[key] = static_cast<int>(v.get<int64_t>());
-      else if (kind == 1 && v.is_number())
-        out[key] = v.get<float>();
-      else if (kind == 2 && v.is_string())
-        out[key] = v.get<std::string>();
-      else
-        Log::Warning("PlayerPrefs: key '{}' in '{}' has a wrong value; skipped", key, section);
+    if (!j.is_object()) return false;
+    for (const auto& [section, kind] :
+         {std::pair{"ints", 0}, std::pair{"floats", 1}, std::pair{"strings", 2}}) {
+        if (!j.contains(section)) continue;
+        const auto& obj = j[section];
+        if (!obj.is_object()) return false;
+        for (const auto& [key, v] : obj.items()) {
+            if (kind == 0 && v.is_number_integer())
+                out[key] = static_cast<int>(v.get<int64_t>());
+            else if (kind == 1 && v.is_number())
+                out[key] = v.get<float>();
+            else if (kind == 2 && v.is_string())
+                out[key] = v.get<std::string>();
+            else
+                Log::Warning("PlayerPrefs: key '{}' in '{}' has a wrong value; skipped", key,
+                             section);
+        }
     }
-  }
-  return true;
+    return true;
 }
 
 void EnsureLoaded() {
-  auto& s = S();
-  if (s.loaded) return;
-  s.loaded = true;
-  s.values.clear();
-  s.dirty = false;
-  s.resolved = s.path ? *s.path : PlayerPrefs::DefaultPath();
-  std::error_code ec;
-  if (!fs::exists(s.resolved, ec)) return;
-  std::string bytes;
-  if (!ReadWholeFile(s.resolved, bytes)) {
-    Log::Error("PlayerPrefs: cannot read '{}'; starting from defaults", s.resolved.string());
-    return;
-  }
-  nlohmann::json j = nlohmann::json::parse(bytes, nullptr, false);
-  std::map<std::string, Value, std::less<>> values;
-  if (j.is_discarded() || !ParseInto(j, values)) {
-    SetAside(s.resolved, j.is_discarded() ? "not JSON" : "unexpected layout");
-    return;
-  }
-  s.values = std::move(values);
+    auto& s = S();
+    if (s.loaded) return;
+    s.loaded = true;
+    s.values.clear();
+    s.dirty = false;
+    s.resolved = s.path ? *s.path : PlayerPrefs::DefaultPath();
+    std::error_code ec;
+    if (!fs::exists(s.resolved, ec)) return;
+    std::string bytes;
+    if (!ReadWholeFile(s.resolved, bytes)) {
+        Log::Error("PlayerPrefs: cannot read '{}'; starting from defaults", s.resolved.string());
+        return;
+    }
+    nlohmann::json j = nlohmann::json::parse(bytes, nullptr, false);
+    std::map<std::string, Value, std::less<>> values;
+    if (j.is_discarded() || !ParseInto(j, values)) {
+        SetAside(s.resolved, j.is_discarded() ? "not JSON" : "unexpected layout");
+        return;
+    }
+    s.values = std::move(values);
 }
 
 template <class T>
 const T* Find(std::string_view key) {
-  EnsureLoaded();
-  auto it = S().values.find(key);
-  if (it == S().values.end()) return nullptr;
-  return std::get_if<T>(&it->second);
+    EnsureLoaded();
+    auto it = S().values.find(key);
+    if (it == S().values.end()) return nullptr;
+    return std::get_if<T>(&it->second);
 }
 
 void Put(std::string_view key, Value v) {
-  EnsureLoaded();
-  auto it = S().values.find(key);
-  if (it == S().values.end())
-    S().values.emplace(std::string(key), std::move(v));
-  else
-    it->second = std::move(v);
-  S().dirty = true;
+    EnsureLoaded();
+    auto it = S().values.find(key);
+    if (it == S().values.end())
+        S().values.emplace(std::string(key), std::move(v));
+    else
+        it->second = std::move(v);
+    S().dirty = true;
 }
 
 bool WriteAll(int fd, const std::string& data) {
-  size_t done = 0;
-  while (done < data.size()) {
-    ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
+    size_t done = 0;
+    while (done < data.size()) {
+        ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        done += static_cast<size_t>(n);
     }
-    done += static_cast<size_t>(n);
-  }
-  return true;
+    return true;
 }
 
 std::string Serialize() {
-  nlohmann::json ints = nlohmann::json::object(), floats = nlohmann::json::object(),
-                 strings = nlohmann::json::object();
-  for (const auto& [key, v] : S().values) {
-    if (auto* i = std::get_if<int>(&v)) ints[key] = *i;
-    if (auto* f = std::get_if<float>(&v)) floats[key] = *f;
-    if (auto* str = std::get_if<std::string>(&v)) strings[key] = *str;
-  }
-  nlohmann::json j = {{"version", 1}, {"ints", ints}, {"floats", floats}, {"strings", strings}};
-  return j.dump(2) + "\n";
+    nlohmann::json ints = nlohmann::json::object(), floats = nlohmann::json::object(),
+                   strings = nlohmann::json::object();
+    for (const auto& [key, v] : S().values) {
+        if (auto* i = std::get_if<int>(&v)) ints[key] = *i;
+        if (auto* f = std::get_if<float>(&v)) floats[key] = *f;
+        if (auto* str = std::get_if<std::string>(&v)) strings[key] = *str;
+    }
+    nlohmann::json j = {{"version", 1}, {"ints", ints}, {"floats", floats}, {"strings", strings}};
+    return j.dump(2) + "\n";
 }
 
 }  // namespace
 
 int PlayerPrefs::GetInt(std::string_view key, int def) {
-  const int* v = Find<int>(key);
-  return v ? *v : def;
+    const int* v = Find<int>(key);
+    return v ? *v : def;
 }
-void PlayerPrefs::SetInt(std::string_view key, int value) { Put(key, value); }
+void PlayerPrefs::SetInt(std::string_view key, int value) {
+    Put(key, value);
+}
 
 float PlayerPrefs::GetFloat(std::string_view key, float def) {
-  const float* v = Find<float>(key);
-  return v ? *v : def;
+    const float* v = Find<float>(key);
+    return v ? *v : def;
 }
-void PlayerPrefs::SetFloat(std::string_view key, float value) { Put(key, value); }
+void PlayerPrefs::SetFloat(std::string_view key, float value) {
+    Put(key, value);
+}
 
 std::string PlayerPrefs::GetString(std::string_view key, std::string_view def) {
-  const std::string* v = Find<std::string>(key);
-  return v ? *v : std::string(def);
+    const std::string* v = Find<std::string>(key);
+    return v ? *v : std::string(def);
 }
-void PlayerPrefs::SetString(std::string_view key, std::string_view value) { Put(key, std::string(value)); }
+void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
+    Put(key, std::string(value));
+}
 
 bool PlayerPrefs::HasKey(std::string_view key) {
-  EnsureLoaded();
-  return S().values.find(key) != S().values.end();
+    EnsureLoaded();
+    return S().values.find(key) != S().values.end();
 }
 
 void PlayerPrefs::DeleteKey(std::string_view key) {
-  EnsureLoaded();
-  auto it = S().values.find(key);
-  if (it == S().values.end()) return;
-  S().values.erase(it);
-  S().dirty = true;
+    EnsureLoaded();
+    auto it = S().values.find(key);
+    if (it == S().values.end()) return;
+    S().values.erase(it);
+    S().dirty = true;
 }
 
 void PlayerPrefs::DeleteAll() {
-  EnsureLoaded();
-  S().values.clear();
-  S().dirty = true;
+    EnsureLoaded();
+    S().values.clear();
+    S().dirty = true;
 }
 
 bool PlayerPrefs::Save() {
-  EnsureLoaded();
-  const fs::path& file = S().resolved;
-  std::error_code ec;
-  fs::path dir = file.parent_path().empty() ? fs::path(".") : file.parent_path();
-  fs::create_directories(dir, ec);
-  fs::path temp = file;
-  temp += ".tmp";
-  std::string data = Serialize();
+    EnsureLoaded();
+    const fs::path& file = S().resolved;
+    std::error_code ec;
+    fs::path dir = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+    fs::create_directories(dir, ec);
+    fs::path temp = file;
+    temp += ".tmp";
+    std::string data = Serialize();
 
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    Log::Error("PlayerPrefs: cannot write '{}': {}", temp.string(), std::strerror(errno));
-    return false;
-  }
-  bool ok = WriteAll(fd, data) && ::fsync(fd) == 0;
-  int err = errno;
-  ok = (::close(fd) == 0) && ok;
-  if (!ok) {
-    Log::Error("PlayerPrefs: writing '{}' failed: {}", temp.string(), std::strerror(err));
-    fs::remove(temp, ec);
-    return false;
-  }
-  if (S().beforeRename && !S().beforeRename()) {
-    Log::Error("PlayerPrefs: save of '{}' interrupted before the rename", file.string());
-    return false;
-  }
-  if (::rename(temp.c_str(), file.c_str()) != 0) {
-    Log::Error("PlayerPrefs: cannot replace '{}': {}", file.string(), std::strerror(errno));
-    fs::remove(temp, ec);
-    return false;
-  }
-  // The rename is durable only once the folder's entry is on disk.
-  int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dfd >= 0) {
-    ::fsync(dfd);
-    ::close(dfd);
-  }
-  S().dirty = false;
-  return true;
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        Log::Error("PlayerPrefs: cannot write '{}': {}", temp.string(), std::strerror(errno));
+        return false;
+    }
+    bool ok = WriteAll(fd, data) && ::fsync(fd) == 0;
+    int err = errno;
+    ok = (::close(fd) == 0) && ok;
+    if (!ok) {
+        Log::Error("PlayerPrefs: writing '{}' failed: {}", temp.string(), std::strerror(err));
+        fs::remove(temp, ec);
+        return false;
+    }
+    if (S().beforeRename && !S().beforeRename()) {
+        Log::Error("PlayerPrefs: save of '{}' interrupted before the rename", file.string());
+        return false;
+    }
+    if (::rename(temp.c_str(), file.c_str()) != 0) {
+        Log::Error("PlayerPrefs: cannot replace '{}': {}", file.string(), std::strerror(errno));
+        fs::remove(temp, ec);
+        return false;
+    }
+    // The rename is durable only once the folder's entry is on disk.
+    int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+    S().dirty = false;
+    return true;
 }
 
 bool PlayerPrefs::SaveIfDirty() {
-  if (!S().loaded || !S().dirty) return true;
-  return Save();
+    if (!S().loaded || !S().dirty) return true;
+    return Save();
 }
 
-bool PlayerPrefs::dirty() { return S().dirty; }
+bool PlayerPrefs::dirty() {
+    return S().dirty;
+}
 
 void PlayerPrefs::SetPath(fs::path file) {
-  S().path = std::move(file);
-  S().loaded = false;
-  S().values.clear();
-  S().dirty = false;
+    S().path = std::move(file);
+    S().loaded = false;
+    S().values.clear();
+    S().dirty = false;
 }
 
 const fs::path& PlayerPrefs::path() {
-  if (!S().loaded) S().resolved = S().path ? *S().path : DefaultPath();
-  return S().resolved;
+    if (!S().loaded) S().resolved = S().path ? *S().path : DefaultPath();
+    return S().resolved;
 }
 
 fs::path PlayerPrefs::DefaultPath() {
-  const char* xdg = std::getenv("XDG_CONFIG_HOME");
-  if (xdg && *xdg && fs::path(xdg).is_absolute()) return fs::path(xdg) / "grovekeep" / "prefs.json";
-  const char* home = std::getenv("HOME");
-  fs::path base = home && *home ? fs::path(home) : fs::path(".");
-  return base / ".config" / "grovekeep" / "prefs.json";
+    const char* xdg = std::getenv("XDG_CONFIG_HOME");
+    if (xdg && *xdg && fs::path(xdg).is_absolute())
+        return fs::path(xdg) / "grovekeep" / "prefs.json";
+    const char* home = std::getenv("HOME");
+    fs::path base = home && *home ? fs::path(home) : fs::path(".");
+    return base / ".config" / "grovekeep" / "prefs.json";
 }
 
-void PlayerPrefs::SetBeforeRenameHookForTest(std::function<bool()> hook) { S().beforeRename = std::move(hook); }
+void PlayerPrefs::SetBeforeRenameHookForTest(std::function<bool()> hook) {
+    S().beforeRename = std::move(hook);
+}
 
 }  // namespace engine

@@ -15,31 +15,31 @@
 namespace engine {
 
 class PlayerPrefs {
- public:
-  static int GetInt(std::string_view key, int defaultValue = 0);
-  static void SetInt(std::string_view key, int value);
-  static float GetFloat(std::string_view key, float defaultValue = 0.0f);
-  static void SetFloat(std::string_view key, float value);
-  static std::string GetString(std::string_view key, std::string_view defaultValue = "");
-  static void SetString(std::string_view key, std::string_view value);
-  static bool HasKey(std::string_view key);
-  static void DeleteKey(std::string_view key);
-  static void DeleteAll();
-  // Writes every value now (atomically); false, with an error log, when it fails.
-  static bool Save();
-  // Saves when something changed since the last save (the normal-exit flush).
-  static bool SaveIfDirty();
-  static bool dirty();
+public:
+    static int GetInt(std::string_view key, int defaultValue = 0);
+    static void SetInt(std::string_view key, int value);
+    static float GetFloat(std::string_view key, float defaultValue = 0.0f);
+    static void SetFloat(std::string_view key, float value);
+    static std::string GetString(std::string_view key, std::string_view defaultValue = "");
+    static void SetString(std::string_view key, std::string_view value);
+    static bool HasKey(std::string_view key);
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+    // Writes every value now (atomically); false, with an error log, when it fails.
+    static bool Save();
+    // Saves when something changed since the last save (the normal-exit flush).
+    static bool SaveIfDirty();
+    static bool dirty();
 
-  // Uses file from now on; the values in memory are dropped and read from it on next use.
-  static void SetPath(std::filesystem::path file);
-  static const std::filesystem::path& path();
-  // $XDG_CONFIG_HOME/grovekeep/prefs.json, else $HOME/.config/grovekeep/prefs.json.
-  static std::filesystem::path DefaultPath();
+    // Uses file from now on; the values in memory are dropped and read from it on next use.
+    static void SetPath(std::filesystem::path file);
+    static const std::filesystem::path& path();
+    // $XDG_CONFIG_HOME/grovekeep/prefs.json, else $HOME/.config/grovekeep/prefs.json.
+    static std::filesystem::path DefaultPath();
 
-  // Tests: called after the temporary file is written and synced, before the rename;
-  // returning false aborts the save there (as a crash would). nullptr removes it.
-  static void SetBeforeRenameHookForTest(std::function<bool()> hook);
+    // Tests: called after the temporary file is written and synced, before the rename;
+    // returning false aborts the save there (as a crash would). nullptr removes it.
+    static void SetBeforeRenameHookForTest(std::function<bool()> hook);
 };
 
 }  // namespace engine

@@ -63,7 +63,8 @@ std::shared_ptr<Font> Font::Default() {
     static std::filesystem::path cachedFrom;
     std::vector<std::filesystem::path> candidates;
     if (!SearchPath().empty()) candidates.push_back(SearchPath() / "Andika-Regular.ttf");
-    if (!Resources::root().empty()) candidates.push_back(Resources::root() / "Fonts" / "Andika-Regular.ttf");
+    if (!Resources::root().empty())
+        candidates.push_back(Resources::root() / "Fonts" / "Andika-Regular.ttf");
     candidates.emplace_back(kSystemAndika);
     for (const auto& candidate : candidates) {
         std::error_code ec;

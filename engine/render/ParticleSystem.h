@@ -45,27 +45,27 @@ public:
     ~ParticleSystem() override;
 
     // Main settings.
-    float duration = 5;                // seconds of one emission cycle
-    bool looping = true;               // start a new cycle at the end
-    bool playOnAwake = true;           // Play() when first enabled
-    Range startLifetime{1};            // seconds
-    Range startSpeed{100};             // local units per second
-    Range startSize{10};               // local units
-    Range startRotation{0};            // degrees
+    float duration = 5;       // seconds of one emission cycle
+    bool looping = true;      // start a new cycle at the end
+    bool playOnAwake = true;  // Play() when first enabled
+    Range startLifetime{1};   // seconds
+    Range startSpeed{100};    // local units per second
+    Range startSize{10};      // local units
+    Range startRotation{0};   // degrees
     Color startColor{1, 1, 1, 1};
-    Color endColor{1, 1, 1, 0};        // colour at the end of a life (start × end over life)
-    float gravityModifier = 0;         // times Physics2D::gravity
-    int maxParticles = 1000;           // never more alive at once
+    Color endColor{1, 1, 1, 0};  // colour at the end of a life (start × end over life)
+    float gravityModifier = 0;   // times Physics2D::gravity
+    int maxParticles = 1000;     // never more alive at once
     // Emission.
-    float rateOverTime = 10;           // particles per second while playing
+    float rateOverTime = 10;  // particles per second while playing
     std::vector<Burst> bursts;
     // Box shape: width, height, depth of the box particles are born in.
     Vector3 shapeScale{1, 1, 1};
-    Vector3 direction{0, 1, 0};        // of the start velocity
-    float spreadAngle = 0;             // degrees, spread around `direction` in the plane
+    Vector3 direction{0, 1, 0};  // of the start velocity
+    float spreadAngle = 0;       // degrees, spread around `direction` in the plane
     // Drawing.
-    std::shared_ptr<Sprite> sprite;    // white square when missing
-    uint32_t randomSeed = 0;           // 0: a seed of its own, different per system
+    std::shared_ptr<Sprite> sprite;  // white square when missing
+    uint32_t randomSeed = 0;         // 0: a seed of its own, different per system
 
     // Starts (or resumes) emitting from the start of a cycle.
     void Play();

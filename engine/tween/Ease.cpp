@@ -13,14 +13,30 @@ constexpr float kHalfPi = std::numbers::pi_v<float> * 0.5f;
 constexpr float kBack = 1.70158f;
 constexpr float kBackInOut = kBack * 1.525f;
 
-float Linear(float t) { return t; }
-float InQuad(float t) { return t * t; }
-float OutQuad(float t) { return t * (2.f - t); }
-float InOutQuad(float t) { return t < 0.5f ? 2.f * t * t : 1.f - 2.f * (1.f - t) * (1.f - t); }
-float InSine(float t) { return 1.f - std::cos(t * kHalfPi); }
-float OutSine(float t) { return std::sin(t * kHalfPi); }
-float InOutSine(float t) { return 0.5f * (1.f - std::cos(t * 2.f * kHalfPi)); }
-float InCubic(float t) { return t * t * t; }
+float Linear(float t) {
+    return t;
+}
+float InQuad(float t) {
+    return t * t;
+}
+float OutQuad(float t) {
+    return t * (2.f - t);
+}
+float InOutQuad(float t) {
+    return t < 0.5f ? 2.f * t * t : 1.f - 2.f * (1.f - t) * (1.f - t);
+}
+float InSine(float t) {
+    return 1.f - std::cos(t * kHalfPi);
+}
+float OutSine(float t) {
+    return std::sin(t * kHalfPi);
+}
+float InOutSine(float t) {
+    return 0.5f * (1.f - std::cos(t * 2.f * kHalfPi));
+}
+float InCubic(float t) {
+    return t * t * t;
+}
 float OutCubic(float t) {
     const float u = 1.f - t;
     return 1.f - u * u * u;
@@ -30,7 +46,9 @@ float InOutCubic(float t) {
     const float u = 1.f - t;
     return 1.f - 4.f * u * u * u;
 }
-float InBack(float t) { return t * t * ((kBack + 1.f) * t - kBack); }
+float InBack(float t) {
+    return t * t * ((kBack + 1.f) * t - kBack);
+}
 float OutBack(float t) {
     const float u = t - 1.f;
     return 1.f + u * u * ((kBack + 1.f) * u + kBack);
@@ -81,6 +99,8 @@ float Evaluate(Ease ease, float t) {
     return CurveOf(ease).fn(t);
 }
 
-std::string_view EaseName(Ease ease) { return CurveOf(ease).name; }
+std::string_view EaseName(Ease ease) {
+    return CurveOf(ease).name;
+}
 
 }  // namespace engine

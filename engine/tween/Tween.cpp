@@ -62,10 +62,16 @@ void Tween::Play() {
     if (state_ && !state_->killed) state_->playing = true;
 }
 
-bool Tween::IsActive() const { return state_ && state_->CheckTarget(); }
+bool Tween::IsActive() const {
+    return state_ && state_->CheckTarget();
+}
 
-bool Tween::IsPlaying() const { return IsActive() && state_->playing; }
+bool Tween::IsPlaying() const {
+    return IsActive() && state_->playing;
+}
 
-float Tween::Elapsed() const { return state_ ? static_cast<float>(state_->position) : 0.f; }
+float Tween::Elapsed() const {
+    return state_ ? static_cast<float>(state_->position) : 0.f;
+}
 
 }  // namespace engine

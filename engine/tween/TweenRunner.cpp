@@ -48,8 +48,8 @@ void TweenRunner::KillAll() {
 }
 
 int TweenRunner::ActiveCount() const {
-    return static_cast<int>(std::count_if(tweens_.begin(), tweens_.end(),
-                                          [](const auto& t) { return !t->killed; }));
+    return static_cast<int>(
+        std::count_if(tweens_.begin(), tweens_.end(), [](const auto& t) { return !t->killed; }));
 }
 
 }  // namespace engine

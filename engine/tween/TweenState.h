@@ -31,27 +31,27 @@ struct TweenState {
     double TotalDuration() const;
 
     // Set up by the builder.
-    float duration = 0;                    // seconds per loop
-    float delay = 0;                       // seconds before the first loop
+    float duration = 0;  // seconds per loop
+    float delay = 0;     // seconds before the first loop
     Ease ease = Ease::OutQuad;
-    int loops = 1;                         // -1: endless
+    int loops = 1;  // -1: endless
     LoopType loopType = LoopType::Restart;
-    bool autoKill = true;                  // die after completing
-    bool ignoreTimeScale = false;          // advance in unscaled time
-    const void* targetKey = nullptr;       // what Tweens::Kill(target) matches
-    std::function<bool()> targetAlive;     // empty: no target to outlive
-    std::function<void()> capture;         // reads the start value
-    std::function<void(float)> apply;      // writes the value at eased progress
+    bool autoKill = true;               // die after completing
+    bool ignoreTimeScale = false;       // advance in unscaled time
+    const void* targetKey = nullptr;    // what Tweens::Kill(target) matches
+    std::function<bool()> targetAlive;  // empty: no target to outlive
+    std::function<void()> capture;      // reads the start value
+    std::function<void(float)> apply;   // writes the value at eased progress
     std::function<void()> onComplete;
 
     // Run state.
     // Doubles: a second of 1/60 s float frames must add up to a second.
     double delayLeft = 0;
-    double position = 0;                   // seconds into the loops
-    bool started = false;                  // start value captured
+    double position = 0;   // seconds into the loops
+    bool started = false;  // start value captured
     bool playing = true;
     bool killed = false;
-    bool fresh = true;                     // not yet seen by the runner's update
+    bool fresh = true;  // not yet seen by the runner's update
 
 private:
     void ApplyAt(double pos);

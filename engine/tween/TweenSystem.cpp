@@ -5,6 +5,8 @@
 
 namespace engine {
 
-void TweenSystem::AfterLateUpdate() { Tweens::Update(Time::deltaTime(), Time::unscaledDeltaTime()); }
+void TweenSystem::AfterLateUpdate() {
+    Tweens::Update(Time::deltaTime(), Time::unscaledDeltaTime());
+}
 
 }  // namespace engine

@@ -23,14 +23,17 @@ class Tweens {
 public:
     // Generic tweens over a getter and a setter; `target` (optional) is what
     // the tween belongs to: it dies with it and Kill(target) finds it.
-    static Tween Float(std::function<float()> getter, std::function<void(float)> setter, float to, float duration,
+    static Tween Float(std::function<float()> getter, std::function<void(float)> setter, float to,
+                       float duration, Ref<Object> target = {});
+    static Tween Vector2(std::function<engine::Vector2()> getter,
+                         std::function<void(engine::Vector2)> setter, engine::Vector2 to,
+                         float duration, Ref<Object> target = {});
+    static Tween Vector3(std::function<engine::Vector3()> getter,
+                         std::function<void(engine::Vector3)> setter, engine::Vector3 to,
+                         float duration, Ref<Object> target = {});
+    static Tween Color(std::function<engine::Color()> getter,
+                       std::function<void(engine::Color)> setter, engine::Color to, float duration,
                        Ref<Object> target = {});
-    static Tween Vector2(std::function<engine::Vector2()> getter, std::function<void(engine::Vector2)> setter,
-                         engine::Vector2 to, float duration, Ref<Object> target = {});
-    static Tween Vector3(std::function<engine::Vector3()> getter, std::function<void(engine::Vector3)> setter,
-                         engine::Vector3 to, float duration, Ref<Object> target = {});
-    static Tween Color(std::function<engine::Color()> getter, std::function<void(engine::Color)> setter,
-                       engine::Color to, float duration, Ref<Object> target = {});
     // A tween that only waits `duration` and then completes (for OnComplete).
     static Tween Delay(float duration, Ref<Object> target = {});
 

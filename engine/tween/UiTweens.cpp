@@ -10,18 +10,20 @@ namespace engine {
 
 Tween DOAnchorPos(RectTransform* rect, Vector2 to, float duration) {
     Ref<RectTransform> r(rect);
-    return Tweens::Vector2([r] { return r->anchoredPosition(); }, [r](Vector2 v) { r->SetAnchoredPosition(v); }, to,
-                           duration, r);
+    return Tweens::Vector2([r] { return r->anchoredPosition(); },
+                           [r](Vector2 v) { r->SetAnchoredPosition(v); }, to, duration, r);
 }
 
 Tween DOSizeDelta(RectTransform* rect, Vector2 to, float duration) {
     Ref<RectTransform> r(rect);
-    return Tweens::Vector2([r] { return r->sizeDelta(); }, [r](Vector2 v) { r->SetSizeDelta(v); }, to, duration, r);
+    return Tweens::Vector2([r] { return r->sizeDelta(); }, [r](Vector2 v) { r->SetSizeDelta(v); },
+                           to, duration, r);
 }
 
 Tween DOFade(CanvasGroup* group, float alpha, float duration) {
     Ref<CanvasGroup> g(group);
-    return Tweens::Float([g] { return g->alpha(); }, [g](float a) { g->SetAlpha(a); }, alpha, duration, g);
+    return Tweens::Float([g] { return g->alpha(); }, [g](float a) { g->SetAlpha(a); }, alpha,
+                         duration, g);
 }
 
 Tween DOFade(Graphic* graphic, float alpha, float duration) {
@@ -37,7 +39,8 @@ Tween DOFade(Graphic* graphic, float alpha, float duration) {
 
 Tween DOColor(Graphic* graphic, Color to, float duration) {
     Ref<Graphic> g(graphic);
-    return Tweens::Color([g] { return g->color(); }, [g](Color c) { g->SetColor(c); }, to, duration, g);
+    return Tweens::Color([g] { return g->color(); }, [g](Color c) { g->SetColor(c); }, to, duration,
+                         g);
 }
 
 }  // namespace engine

@@ -19,30 +19,30 @@ class DockLetter : public engine::Behaviour,
                    public engine::IPointerEnterHandler,
                    public engine::IPointerExitHandler,
                    public engine::IDropHandler {
- public:
-  // The slot's own tile (looked up on first use and cached).
-  LetterView* Letter();
+public:
+    // The slot's own tile (looked up on first use and cached).
+    LetterView* Letter();
 
-  // The letter matches this undocked slot (and, with the series rule, the slot before
-  // is docked).
-  bool IsLetterAccepted(LetterView* letter);
+    // The letter matches this undocked slot (and, with the series rule, the slot before
+    // is docked).
+    bool IsLetterAccepted(LetterView* letter);
 
-  // Pulls the letter into the slot over several frames, then destroys it and tells the
-  // dock. Started by a drop.
-  engine::Routine CaptureLetter(engine::Ref<DragLetterHandler> dragLetter);
+    // Pulls the letter into the slot over several frames, then destroys it and tells the
+    // dock. Started by a drop.
+    engine::Routine CaptureLetter(engine::Ref<DragLetterHandler> dragLetter);
 
-  void OnPointerDown(engine::PointerEventData& eventData) override;
-  void OnPointerEnter(engine::PointerEventData& eventData) override;
-  void OnPointerExit(engine::PointerEventData& eventData) override;
-  void OnDrop(engine::PointerEventData& eventData) override;
+    void OnPointerDown(engine::PointerEventData& eventData) override;
+    void OnPointerEnter(engine::PointerEventData& eventData) override;
+    void OnPointerExit(engine::PointerEventData& eventData) override;
+    void OnDrop(engine::PointerEventData& eventData) override;
 
-  engine::Ref<DockLetterController> parentDock;  // set by the dock
-  bool isDocked = true;    // holds its letter (or needs none)
-  int phonemeIdx = 0;      // phoneme of the card this letter belongs to; -1 for none
-  float captureSpeed = 5;  // capture animation factor, per second
+    engine::Ref<DockLetterController> parentDock;  // set by the dock
+    bool isDocked = true;                          // holds its letter (or needs none)
+    int phonemeIdx = 0;      // phoneme of the card this letter belongs to; -1 for none
+    float captureSpeed = 5;  // capture animation factor, per second
 
- private:
-  engine::Ref<LetterView> letter_;
+private:
+    engine::Ref<LetterView> letter_;
 };
 
 }  // namespace grovekeep

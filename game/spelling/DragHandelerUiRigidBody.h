@@ -20,24 +20,24 @@ class DragHandelerUiRigidBody : public engine::Behaviour,
                                 public engine::IBeginDragHandler,
                                 public engine::IDragHandler,
                                 public engine::IEndDragHandler {
- public:
-  void Update() override;
-  void OnBeginDrag(engine::PointerEventData& eventData) override;
-  void OnDrag(engine::PointerEventData& eventData) override;
-  void OnEndDrag(engine::PointerEventData& eventData) override;
+public:
+    void Update() override;
+    void OnBeginDrag(engine::PointerEventData& eventData) override;
+    void OnDrag(engine::PointerEventData& eventData) override;
+    void OnEndDrag(engine::PointerEventData& eventData) override;
 
-  // The object being dragged, shared by every instance.
-  static engine::Ref<engine::GameObject>& itemBeingDragged();
+    // The object being dragged, shared by every instance.
+    static engine::Ref<engine::GameObject>& itemBeingDragged();
 
-  engine::Vector3 startPosition{0, 0, 0};
-  engine::Ref<engine::Transform> startParent;
-  engine::Ref<engine::Rigidbody2D> dragRigidBody;
-  engine::RigidbodyConstraints2D savedConstraints{};
-  engine::Vector2 lastVelocity{0, 0};
-  engine::Ref<engine::Canvas> canvas;
+    engine::Vector3 startPosition{0, 0, 0};
+    engine::Ref<engine::Transform> startParent;
+    engine::Ref<engine::Rigidbody2D> dragRigidBody;
+    engine::RigidbodyConstraints2D savedConstraints{};
+    engine::Vector2 lastVelocity{0, 0};
+    engine::Ref<engine::Canvas> canvas;
 
- private:
-  void SetDraggedPosition(const engine::PointerEventData& eventData);
+private:
+    void SetDraggedPosition(const engine::PointerEventData& eventData);
 };
 
 }  // namespace grovekeep

@@ -13,17 +13,17 @@ class Transform;
 namespace grovekeep {
 
 class DragLetterMover : public engine::Behaviour {
- public:
-  void Update() override;
+public:
+    void Update() override;
 
-  float speed = 1;           // position factor per second
-  float rotationSpeed = 10;  // rotation factor per second
-  engine::Ref<engine::Transform> target;
-  bool moveNow = false;  // request flag
+    float speed = 1;           // position factor per second
+    float rotationSpeed = 10;  // rotation factor per second
+    engine::Ref<engine::Transform> target;
+    bool moveNow = false;  // request flag
 
- private:
-  engine::Routine MoveNow();
-  bool moving_ = false;
+private:
+    engine::Routine MoveNow();
+    bool moving_ = false;
 };
 
 }  // namespace grovekeep

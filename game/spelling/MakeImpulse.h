@@ -18,27 +18,27 @@ class Rigidbody2D;
 namespace grovekeep {
 
 class MakeImpulse : public engine::Behaviour {
- public:
-  // Starts DoImpulse(initialDelay) on this component.
-  void Impulse(float initialDelay);
-  // The burst routine; a slot starts DoImpulse(0) to fling a refused letter away.
-  engine::Routine DoImpulse(float initialDelay);
+public:
+    // Starts DoImpulse(initialDelay) on this component.
+    void Impulse(float initialDelay);
+    // The burst routine; a slot starts DoImpulse(0) to fling a refused letter away.
+    engine::Routine DoImpulse(float initialDelay);
 
-  void Start() override;
-  void Update() override;
+    void Start() override;
+    void Update() override;
 
-  engine::Vector2 rangeVelocityX{-5000, 5000};  // (min, max), canvas units per second
-  engine::Vector2 rangeVelocityY{5000, 5000};   // (min, max), upwards
-  float impulceColliderSize = 10;               // collider side during the burst
-  float restoreColliderDelay = 1;               // seconds until the size comes back
-  std::shared_ptr<engine::AudioClip> impulseSound;
-  bool explodeNow = false;                      // developer request: burst next frame
-  engine::Ref<engine::Rigidbody2D> rigidBody;
+    engine::Vector2 rangeVelocityX{-5000, 5000};  // (min, max), canvas units per second
+    engine::Vector2 rangeVelocityY{5000, 5000};   // (min, max), upwards
+    float impulceColliderSize = 10;               // collider side during the burst
+    float restoreColliderDelay = 1;               // seconds until the size comes back
+    std::shared_ptr<engine::AudioClip> impulseSound;
+    bool explodeNow = false;  // developer request: burst next frame
+    engine::Ref<engine::Rigidbody2D> rigidBody;
 
- private:
-  int lastBurst_ = 0;                        // number of the latest burst
-  bool colliderShrunk_ = false;              // a burst holds the collider small
-  engine::Vector2 colliderSize_{80, 80};     // its size before the burst
+private:
+    int lastBurst_ = 0;                     // number of the latest burst
+    bool colliderShrunk_ = false;           // a burst holds the collider small
+    engine::Vector2 colliderSize_{80, 80};  // its size before the burst
 };
 
 }  // namespace grovekeep

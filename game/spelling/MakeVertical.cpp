@@ -10,22 +10,23 @@
 namespace grovekeep {
 
 float MakeVertical::TiltOf(float zDegrees) {
-  float a = std::fmod(zDegrees, 360.0f);
-  if (a < 0) a += 360.0f;
-  if (a > 180.0f) a -= 360.0f;
-  return a / 180.0f;
+    float a = std::fmod(zDegrees, 360.0f);
+    if (a < 0) a += 360.0f;
+    if (a > 180.0f) a -= 360.0f;
+    return a / 180.0f;
 }
 
 void MakeVertical::Start() {
-  rt = dynamic_cast<engine::RectTransform*>(transform());
-  rb = GetComponent<engine::Rigidbody2D>();
-  if (!rt) engine::Log::Error("MakeVertical.rt == null");
+    rt = dynamic_cast<engine::RectTransform*>(transform());
+    rb = GetComponent<engine::Rigidbody2D>();
+    if (!rt) engine::Log::Error("MakeVertical.rt == null");
 }
 
 void MakeVertical::Update() {
-  if (!rt || !rb) return;
-  float k = TiltOf(rt->localEulerAngles().z);
-  if (std::abs(k) > deadAngleK) rb->AddTorque(-rotationMaxForce * k, engine::ForceMode2D::Impulse);
+    if (!rt || !rb) return;
+    float k = TiltOf(rt->localEulerAngles().z);
+    if (std::abs(k) > deadAngleK)
+        rb->AddTorque(-rotationMaxForce * k, engine::ForceMode2D::Impulse);
 }
 
 }  // namespace grovekeep

@@ -13,17 +13,17 @@ class Rigidbody2D;
 namespace grovekeep {
 
 class MakeVertical : public engine::Behaviour {
- public:
-  // Tilt around the screen normal as a fraction of 180°, in -1..1 (0 upright).
-  static float TiltOf(float zDegrees);
+public:
+    // Tilt around the screen normal as a fraction of 180°, in -1..1 (0 upright).
+    static float TiltOf(float zDegrees);
 
-  void Start() override;
-  void Update() override;
+    void Start() override;
+    void Update() override;
 
-  float rotationMaxForce = 150;  // torque impulse at upside down
-  float deadAngleK = 0.1f;       // tilts below this fraction of 180° are left alone
-  engine::Ref<engine::RectTransform> rt;
-  engine::Ref<engine::Rigidbody2D> rb;
+    float rotationMaxForce = 150;  // torque impulse at upside down
+    float deadAngleK = 0.1f;       // tilts below this fraction of 180° are left alone
+    engine::Ref<engine::RectTransform> rt;
+    engine::Ref<engine::Rigidbody2D> rb;
 };
 
 }  // namespace grovekeep

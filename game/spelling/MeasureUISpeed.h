@@ -10,17 +10,17 @@
 namespace grovekeep {
 
 class MeasureUISpeed : public engine::Behaviour {
- public:
-  void Start() override;
-  void FixedUpdate() override;
+public:
+    void Start() override;
+    void FixedUpdate() override;
 
-  engine::Vector3 velocity{0, 0, 0};  // world units per second
-  int smoothing = 1;                  // below 2: no smoothing
+    engine::Vector3 velocity{0, 0, 0};  // world units per second
+    int smoothing = 1;                  // below 2: no smoothing
 
- private:
-  bool hasRect_ = false;
-  engine::Vector3 savedPosition_{0, 0, 0};
-  std::deque<engine::Vector3> samples_;  // newest first
+private:
+    bool hasRect_ = false;
+    engine::Vector3 savedPosition_{0, 0, 0};
+    std::deque<engine::Vector3> samples_;  // newest first
 };
 
 }  // namespace grovekeep

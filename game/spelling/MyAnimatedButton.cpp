@@ -8,36 +8,44 @@
 
 namespace grovekeep {
 
-void MyAnimatedButton::Start() { animator = GetComponent<engine::Animator>(); }
+void MyAnimatedButton::Start() {
+    animator = GetComponent<engine::Animator>();
+}
 
 void MyAnimatedButton::OnPointerDown(engine::PointerEventData& eventData) {
-  engine::Log::Info("MyAnimatedButton.OnPointerDown {}", eventData.pointerId);
-  if (animator) animator->SetBool("Pressed", true);
-  if (pressOnPointerDown && eventData.button == engine::PointerEventData::InputButton::Left && interactable) {
-    Press();
-  }
+    engine::Log::Info("MyAnimatedButton.OnPointerDown {}", eventData.pointerId);
+    if (animator) animator->SetBool("Pressed", true);
+    if (pressOnPointerDown && eventData.button == engine::PointerEventData::InputButton::Left &&
+        interactable) {
+        Press();
+    }
 }
 
 void MyAnimatedButton::OnPointerClick(engine::PointerEventData& eventData) {
-  if (pressOnPointerDown || eventData.button != engine::PointerEventData::InputButton::Left || !interactable) return;
-  engine::Log::Info("MyAnimatedButton.OnPointerClick: p:({}, {}) pp:({}, {})", eventData.position.x,
-                    eventData.position.y, eventData.pressPosition.x, eventData.pressPosition.y);
-  Press();
+    if (pressOnPointerDown || eventData.button != engine::PointerEventData::InputButton::Left ||
+        !interactable)
+        return;
+    engine::Log::Info("MyAnimatedButton.OnPointerClick: p:({}, {}) pp:({}, {})",
+                      eventData.position.x, eventData.position.y, eventData.pressPosition.x,
+                      eventData.pressPosition.y);
+    Press();
 }
 
 void MyAnimatedButton::Press() {
-  if (!isActiveAndEnabled()) return;
-  engine::Ref<MyAnimatedButton> self(this);
-  Invoke(kInvokeOnClickAction, pressEventDelay, [self] {
-    if (self) self->InvokeOnClickAction();
-  });
-  MyUtils::PlayClip(clickSound, false);
+    if (!isActiveAndEnabled()) return;
+    engine::Ref<MyAnimatedButton> self(this);
+    Invoke(kInvokeOnClickAction, pressEventDelay, [self] {
+        if (self) self->InvokeOnClickAction();
+    });
+    MyUtils::PlayClip(clickSound, false);
 }
 
-void MyAnimatedButton::InvokeOnClickAction() { onClick_.Raise(); }
+void MyAnimatedButton::InvokeOnClickAction() {
+    onClick_.Raise();
+}
 
 void MyAnimatedButton::HideButton() {
-  if (animator) animator->SetTrigger("Hide");
+    if (animator) animator->SetTrigger("Hide");
 }
 
 }  // namespace grovekeep

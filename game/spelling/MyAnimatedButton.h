@@ -20,31 +20,31 @@ namespace grovekeep {
 class MyAnimatedButton : public engine::Behaviour,
                          public engine::IPointerDownHandler,
                          public engine::IPointerClickHandler {
- public:
-  // Name of the delayed call that raises onClick.
-  static constexpr const char* kInvokeOnClickAction = "InvokeOnClickAction";
+public:
+    // Name of the delayed call that raises onClick.
+    static constexpr const char* kInvokeOnClickAction = "InvokeOnClickAction";
 
-  // The click action.
-  engine::Event<>& onClick() { return onClick_; }
-  // Plays the hide animation (trigger "Hide").
-  void HideButton();
-  // Raises onClick.
-  void InvokeOnClickAction();
+    // The click action.
+    engine::Event<>& onClick() { return onClick_; }
+    // Plays the hide animation (trigger "Hide").
+    void HideButton();
+    // Raises onClick.
+    void InvokeOnClickAction();
 
-  void Start() override;
-  void OnPointerDown(engine::PointerEventData& eventData) override;
-  void OnPointerClick(engine::PointerEventData& eventData) override;
+    void Start() override;
+    void OnPointerDown(engine::PointerEventData& eventData) override;
+    void OnPointerClick(engine::PointerEventData& eventData) override;
 
-  bool interactable = true;
-  bool pressOnPointerDown = true;  // press on pointer down instead of on click
-  float pressEventDelay = 0.1f;    // seconds between the press and the action
-  std::shared_ptr<engine::AudioClip> clickSound;
-  engine::Ref<engine::Animator> animator;
+    bool interactable = true;
+    bool pressOnPointerDown = true;  // press on pointer down instead of on click
+    float pressEventDelay = 0.1f;    // seconds between the press and the action
+    std::shared_ptr<engine::AudioClip> clickSound;
+    engine::Ref<engine::Animator> animator;
 
- private:
-  void Press();
+private:
+    void Press();
 
-  engine::Event<> onClick_;
+    engine::Event<> onClick_;
 };
 
 }  // namespace grovekeep

@@ -7,7 +7,7 @@
 namespace grovekeep {
 
 inline engine::Quaternion UprightRotation() {
-  return engine::Quaternion(glm::radians(engine::Vector3(0.0f, 1.0f, 0.0f)));
+    return engine::Quaternion(glm::radians(engine::Vector3(0.0f, 1.0f, 0.0f)));
 }
 
 }  // namespace grovekeep

@@ -19,32 +19,32 @@ namespace grovekeep::testing {
 namespace {
 
 class AutoplayTest : public CardSceneTest {
- protected:
-  // The child's moves in one run of the owl card, seeded.
-  std::vector<std::string> PlayOwl(uint32_t seed) {
-    engine::LogCapture log;
-    engine::Random::InitState(seed);
-    Build({.resName = "owl", .autoplay = true});
-    EXPECT_TRUE(RunUntil([&] { return engine::Audio::timeline().Count("owl") >= 2; }, 40));
-    EXPECT_EQ(scene.card->Status(), WordCard::WordCardStatus::Complete);
-    EXPECT_EQ(scene.autoplay->lettersDelivered(), 4);
-    std::vector<std::string> moves;
-    for (const auto& line : log.lines()) {
-      if (line.find("Autoplay: take") != std::string::npos) moves.push_back(line);
+protected:
+    // The child's moves in one run of the owl card, seeded.
+    std::vector<std::string> PlayOwl(uint32_t seed) {
+        engine::LogCapture log;
+        engine::Random::InitState(seed);
+        Build({.resName = "owl", .autoplay = true});
+        EXPECT_TRUE(RunUntil([&] { return engine::Audio::timeline().Count("owl") >= 2; }, 40));
+        EXPECT_EQ(scene.card->Status(), WordCard::WordCardStatus::Complete);
+        EXPECT_EQ(scene.autoplay->lettersDelivered(), 4);
+        std::vector<std::string> moves;
+        for (const auto& line : log.lines()) {
+            if (line.find("Autoplay: take") != std::string::npos) moves.push_back(line);
+        }
+        return moves;
     }
-    return moves;
-  }
 };
 
 TEST_F(AutoplayTest, PlaysTheCardThenAsksForTheWordAgainTheSameWayForTheSameSeed) {
-  std::vector<std::string> first = PlayOwl(5);
-  ASSERT_EQ(first.size(), 4u);
-  // The word was spelled and pronounced, then replayed by the child's tap.
-  EXPECT_EQ(engine::Audio::timeline().Count("owl"), 2);
-  scene = {};
-  TearDown();
-  SetUp();
-  EXPECT_EQ(PlayOwl(5), first);
+    std::vector<std::string> first = PlayOwl(5);
+    ASSERT_EQ(first.size(), 4u);
+    // The word was spelled and pronounced, then replayed by the child's tap.
+    EXPECT_EQ(engine::Audio::timeline().Count("owl"), 2);
+    scene = {};
+    TearDown();
+    SetUp();
+    EXPECT_EQ(PlayOwl(5), first);
 }
 
 }  // namespace

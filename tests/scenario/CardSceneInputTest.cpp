@@ -20,48 +20,54 @@ namespace grovekeep::testing {
 namespace {
 
 TEST_F(CardSceneTest, ATapOnASlotSaysItsLetterOrWithPhonicsItsReadingPiece) {
-  struct Case {
-    bool phonics;
-    const char* clip;
-  };
-  for (Case c : {Case{false, "В"}, Case{true, "ВА"}}) {
-    Build({.resName = "owl", .phonics = c.phonics});
-    WaitForLettersAtRest();
-    const int before = engine::Audio::timeline().Count(c.clip);
-    // The third slot of СОВА, still empty.
-    engine::InputSimulator::Tap(finger, ScreenOf(Slot(2)->transform()->position()));
-    RunUntil([] { return engine::Time::unscaledTime() > engine::InputSimulator::scheduledUntil() + 0.02f; }, 1);
-    EXPECT_EQ(engine::Audio::timeline().Count(c.clip), before + 1) << c.clip;
-    scene = {};
-    TearDown();
-    SetUp();
-  }
+    struct Case {
+        bool phonics;
+        const char* clip;
+    };
+    for (Case c : {Case{false, "В"}, Case{true, "ВА"}}) {
+        Build({.resName = "owl", .phonics = c.phonics});
+        WaitForLettersAtRest();
+        const int before = engine::Audio::timeline().Count(c.clip);
+        // The third slot of СОВА, still empty.
+        engine::InputSimulator::Tap(finger, ScreenOf(Slot(2)->transform()->position()));
+        RunUntil(
+            [] {
+                return engine::Time::unscaledTime() >
+                       engine::InputSimulator::scheduledUntil() + 0.02f;
+            },
+            1);
+        EXPECT_EQ(engine::Audio::timeline().Count(c.clip), before + 1) << c.clip;
+        scene = {};
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(CardSceneTest, TheSpellButtonSpellsTheLettersWithoutTheWord) {
-  Build({.resName = "owl"});
-  DockAll();
-  ASSERT_TRUE(RunUntil([&] { return !scene.player->IsCardLocked(); }, 15));
-  scene.dock->ShowSpellButton(false, 0);
-  ASSERT_TRUE(scene.dock->IsSpellButtonVisible());
-  StepFrames(2);
-  int finished = 0;
-  auto sub = scene.dock->OnSpellFinished.Subscribe([&] { ++finished; });
-  const int words = engine::Audio::timeline().Count("owl");
-  const int letters = engine::Audio::timeline().Count("С");
-  engine::InputSimulator::Tap(finger, ScreenOf(scene.dock->_spellButton->transform()->position()));
-  ASSERT_TRUE(RunUntil([&] { return finished > 0; }, 5));
-  EXPECT_EQ(engine::Audio::timeline().Count("С"), letters + 1);
-  EXPECT_EQ(engine::Audio::timeline().Count("owl"), words);
-  EXPECT_FALSE(scene.dock->isSpelling);
+    Build({.resName = "owl"});
+    DockAll();
+    ASSERT_TRUE(RunUntil([&] { return !scene.player->IsCardLocked(); }, 15));
+    scene.dock->ShowSpellButton(false, 0);
+    ASSERT_TRUE(scene.dock->IsSpellButtonVisible());
+    StepFrames(2);
+    int finished = 0;
+    auto sub = scene.dock->OnSpellFinished.Subscribe([&] { ++finished; });
+    const int words = engine::Audio::timeline().Count("owl");
+    const int letters = engine::Audio::timeline().Count("С");
+    engine::InputSimulator::Tap(finger,
+                                ScreenOf(scene.dock->_spellButton->transform()->position()));
+    ASSERT_TRUE(RunUntil([&] { return finished > 0; }, 5));
+    EXPECT_EQ(engine::Audio::timeline().Count("С"), letters + 1);
+    EXPECT_EQ(engine::Audio::timeline().Count("owl"), words);
+    EXPECT_FALSE(scene.dock->isSpelling);
 }
 
 TEST_F(CardSceneTest, EscapeQuits) {
-  Build({.resName = "owl"});
-  EXPECT_FALSE(engine::Engine::quitRequested());
-  engine::InputSimulator::PressKey(engine::KeyCode::Escape);
-  StepFrames(2);
-  EXPECT_TRUE(engine::Engine::quitRequested());
+    Build({.resName = "owl"});
+    EXPECT_FALSE(engine::Engine::quitRequested());
+    engine::InputSimulator::PressKey(engine::KeyCode::Escape);
+    StepFrames(2);
+    EXPECT_TRUE(engine::Engine::quitRequested());
 }
 
 }  // namespace

@@ -14,28 +14,28 @@
 namespace engine::testing {
 
 class EngineTest : public ::testing::Test {
- protected:
-  void SetUp() override;
-  void TearDown() override;
+protected:
+    void SetUp() override;
+    void TearDown() override;
 
-  // Runs n frames.
-  void StepFrames(int n);
-  // Runs frames until at least `seconds` of clock time have passed (ceil(seconds / step)).
-  void StepSeconds(float seconds);
-  ManualClock& clock() { return *clock_; }
-  // A fresh folder for this test, removed in TearDown.
-  const std::filesystem::path& tempDir() const { return tempDir_; }
-  // The preferences file this test uses (inside tempDir()).
-  std::filesystem::path prefsPath() const { return tempDir_ / "prefs.json"; }
+    // Runs n frames.
+    void StepFrames(int n);
+    // Runs frames until at least `seconds` of clock time have passed (ceil(seconds / step)).
+    void StepSeconds(float seconds);
+    ManualClock& clock() { return *clock_; }
+    // A fresh folder for this test, removed in TearDown.
+    const std::filesystem::path& tempDir() const { return tempDir_; }
+    // The preferences file this test uses (inside tempDir()).
+    std::filesystem::path prefsPath() const { return tempDir_ / "prefs.json"; }
 
-  // tests/fixtures/<relative>
-  static std::filesystem::path FixturePath(std::string_view relative = "");
-  // assets/ of the source tree.
-  static std::filesystem::path SourceAssets();
+    // tests/fixtures/<relative>
+    static std::filesystem::path FixturePath(std::string_view relative = "");
+    // assets/ of the source tree.
+    static std::filesystem::path SourceAssets();
 
- private:
-  std::shared_ptr<ManualClock> clock_;
-  std::filesystem::path tempDir_;
+private:
+    std::shared_ptr<ManualClock> clock_;
+    std::filesystem::path tempDir_;
 };
 
 }  // namespace engine::testing

@@ -29,7 +29,9 @@ std::shared_ptr<AnimatorController> ButtonController(float pressedScale = 0.9f) 
         .AddParameter("Hide", AnimatorParameterType::Trigger)
         .AddParameter("Level", AnimatorParameterType::Int)
         .AddParameter("Speed", AnimatorParameterType::Float)
-        .AddState("Idle", AnimationClip::Pose([](GameObject& go) { go.transform()->SetLocalScale(Vector3(1, 1, 1)); }))
+        .AddState("Idle", AnimationClip::Pose([](GameObject& go) {
+                      go.transform()->SetLocalScale(Vector3(1, 1, 1));
+                  }))
         .AddState("Pressed", scaleTo(pressedScale))
         .AddState("Hide", scaleTo(0))
         .AddState("Pop", scaleTo(1.5f))
@@ -38,7 +40,10 @@ std::shared_ptr<AnimatorController> ButtonController(float pressedScale = 0.9f) 
         .AddTransition({"Pressed", "Idle", {AnimatorCondition::IfNot("Pressed")}})
         .AddTransition({"", "Hide", {AnimatorCondition::If("Hide")}})
         .AddTransition({"Pop", "Idle", {}, true, 1.f})
-        .AddTransition({"Idle", "Fast", {AnimatorCondition::Greater("Speed", 2), AnimatorCondition::Equals("Level", 3)}});
+        .AddTransition(
+            {"Idle",
+             "Fast",
+             {AnimatorCondition::Greater("Speed", 2), AnimatorCondition::Equals("Level", 3)}});
     return c;
 }
 

@@ -16,113 +16,116 @@ namespace {
 namespace fs = std::filesystem;
 
 class ResourcesTest : public EngineTest {
- protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    Resources::SetRoot(FixturePath("resources"));
-  }
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Resources::SetRoot(FixturePath("resources"));
+    }
 };
 
 // How it is used: a path without extension, cached while loaded.
 TEST_F(ResourcesTest, HowItIsUsed) {
-  auto text = Resources::Load<TextAsset>("Texts/greeting");
-  ASSERT_TRUE(text);
-  EXPECT_EQ(text->text(), "hello");
-  EXPECT_EQ(text->name(), "greeting");
-  EXPECT_EQ(text->resourcePath(), "Texts/greeting");
-  EXPECT_EQ(Resources::Load<TextAsset>("Texts/greeting"), text);  // same pointer
+    auto text = Resources::Load<TextAsset>("Texts/greeting");
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->text(), "hello");
+    EXPECT_EQ(text->name(), "greeting");
+    EXPECT_EQ(text->resourcePath(), "Texts/greeting");
+    EXPECT_EQ(Resources::Load<TextAsset>("Texts/greeting"), text);  // same pointer
 }
 
 TEST_F(ResourcesTest, JsonAndUtf8NamesAndBom) {
-  auto json = Resources::Load<JsonAsset>("Texts/data");
-  ASSERT_TRUE(json);
-  EXPECT_EQ(json->json()["a"], 1);
-  auto text = Resources::Load<TextAsset>("Texts/data");  // ".json" is text too; BOM dropped
-  ASSERT_TRUE(text);
-  EXPECT_EQ(text->text().front(), '{');
-  EXPECT_EQ(text->bytes().size(), text->text().size() + 3);
-  auto hedgehog = Resources::Load<TextAsset>("Texts/Ёж");
-  ASSERT_TRUE(hedgehog);
-  EXPECT_EQ(hedgehog->text(), "Ж");
+    auto json = Resources::Load<JsonAsset>("Texts/data");
+    ASSERT_TRUE(json);
+    EXPECT_EQ(json->json()["a"], 1);
+    auto text = Resources::Load<TextAsset>("Texts/data");  // ".json" is text too; BOM dropped
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->text().front(), '{');
+    EXPECT_EQ(text->bytes().size(), text->text().size() + 3);
+    auto hedgehog = Resources::Load<TextAsset>("Texts/Ёж");
+    ASSERT_TRUE(hedgehog);
+    EXPECT_EQ(hedgehog->text(), "Ж");
 }
 
 TEST_F(ResourcesTest, MissingAndBrokenGiveNullWithALog) {
-  LogCapture log;
-  EXPECT_EQ(Resources::Load<TextAsset>("Texts/none"), nullptr);
-  EXPECT_TRUE(log.Contains(LogLevel::Warning, "'Texts/none' not found"));
-  EXPECT_EQ(Resources::Load<JsonAsset>("Texts/broken"), nullptr);
-  EXPECT_TRUE(log.Contains(LogLevel::Error, "not valid JSON"));
-  EXPECT_FALSE(Resources::Exists<TextAsset>("Texts/none"));
-  EXPECT_TRUE(Resources::Exists<TextAsset>("Texts/a"));
+    LogCapture log;
+    EXPECT_EQ(Resources::Load<TextAsset>("Texts/none"), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "'Texts/none' not found"));
+    EXPECT_EQ(Resources::Load<JsonAsset>("Texts/broken"), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "not valid JSON"));
+    EXPECT_FALSE(Resources::Exists<TextAsset>("Texts/none"));
+    EXPECT_TRUE(Resources::Exists<TextAsset>("Texts/a"));
 }
 
 TEST_F(ResourcesTest, PathsLeavingTheRootAreRefused) {
-  // A real file just outside the root, reachable by "..".
-  fs::path root = tempDir() / "root";
-  fs::create_directories(root / "Texts");
-  { std::ofstream(tempDir() / "outside.txt") << "secret"; }
-  Resources::SetRoot(root);
-  for (const char* path : {"../outside", "Texts/../../outside", "/etc/passwd", "..", "Texts/..\\..\\x"}) {
-    LogCapture log;
-    EXPECT_EQ(Resources::Load<TextAsset>(path), nullptr) << path;
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "refused")) << path;
-  }
-  EXPECT_TRUE(Resources::LoadAll<TextAsset>("..").empty());
-  EXPECT_TRUE(Resources::LoadAll<TextAsset>("/etc").empty());
+    // A real file just outside the root, reachable by "..".
+    fs::path root = tempDir() / "root";
+    fs::create_directories(root / "Texts");
+    { std::ofstream(tempDir() / "outside.txt") << "secret"; }
+    Resources::SetRoot(root);
+    for (const char* path :
+         {"../outside", "Texts/../../outside", "/etc/passwd", "..", "Texts/..\\..\\x"}) {
+        LogCapture log;
+        EXPECT_EQ(Resources::Load<TextAsset>(path), nullptr) << path;
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "refused")) << path;
+    }
+    EXPECT_TRUE(Resources::LoadAll<TextAsset>("..").empty());
+    EXPECT_TRUE(Resources::LoadAll<TextAsset>("/etc").empty());
 }
 
 TEST_F(ResourcesTest, SymlinkOutOfTheRootIsRefused) {
-  fs::path root = tempDir() / "root";
-  fs::create_directories(root);
-  { std::ofstream(tempDir() / "secret.txt") << "secret"; }
-  fs::create_symlink(tempDir() / "secret.txt", root / "link.txt");
-  Resources::SetRoot(root);
-  LogCapture log;
-  EXPECT_EQ(Resources::Load<TextAsset>("link"), nullptr);
-  EXPECT_TRUE(log.Contains(LogLevel::Error, "outside the asset root"));
+    fs::path root = tempDir() / "root";
+    fs::create_directories(root);
+    { std::ofstream(tempDir() / "secret.txt") << "secret"; }
+    fs::create_symlink(tempDir() / "secret.txt", root / "link.txt");
+    Resources::SetRoot(root);
+    LogCapture log;
+    EXPECT_EQ(Resources::Load<TextAsset>("link"), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "outside the asset root"));
 }
 
 TEST_F(ResourcesTest, LoadAllIsSortedAndRecursive) {
-  auto all = Resources::LoadAll<TextAsset>("Texts");
-  std::vector<std::string> paths;
-  for (auto& a : all) paths.push_back(a->resourcePath());
-  EXPECT_THAT(paths, ::testing::ElementsAre("Texts/Sub/b", "Texts/a", "Texts/broken", "Texts/data", "Texts/greeting",
-                                            "Texts/Ёж"));
+    auto all = Resources::LoadAll<TextAsset>("Texts");
+    std::vector<std::string> paths;
+    for (auto& a : all) paths.push_back(a->resourcePath());
+    EXPECT_THAT(paths, ::testing::ElementsAre("Texts/Sub/b", "Texts/a", "Texts/broken",
+                                              "Texts/data", "Texts/greeting", "Texts/Ёж"));
 }
 
 TEST_F(ResourcesTest, UnloadAndUnloadUnused) {
-  auto a = Resources::Load<TextAsset>("Texts/a");
-  Resources::Load<TextAsset>("Texts/greeting");  // nobody keeps it
-  EXPECT_EQ(Resources::cachedCount(), 2u);
-  Resources::UnloadUnusedAssets();
-  EXPECT_EQ(Resources::cachedCount(), 1u);
-  Resources::Unload(a);
-  EXPECT_EQ(Resources::cachedCount(), 0u);
-  EXPECT_NE(Resources::Load<TextAsset>("Texts/a"), a);  // read again: a new asset
-  EXPECT_EQ(a->text(), "a");                            // the old holder keeps its copy
+    auto a = Resources::Load<TextAsset>("Texts/a");
+    Resources::Load<TextAsset>("Texts/greeting");  // nobody keeps it
+    EXPECT_EQ(Resources::cachedCount(), 2u);
+    Resources::UnloadUnusedAssets();
+    EXPECT_EQ(Resources::cachedCount(), 1u);
+    Resources::Unload(a);
+    EXPECT_EQ(Resources::cachedCount(), 0u);
+    EXPECT_NE(Resources::Load<TextAsset>("Texts/a"), a);  // read again: a new asset
+    EXPECT_EQ(a->text(), "a");                            // the old holder keeps its copy
 }
 
 struct Upper : Asset {
-  std::string value;
+    std::string value;
 };
 
 TEST_F(ResourcesTest, RegisteredLoadersServeNewTypes) {
-  Resources::RegisterLoader<Upper>({".txt"}, [](const fs::path& file, std::string_view) {
-    auto t = TextAsset::FromFile(file);
-    auto u = std::make_shared<Upper>();
-    for (char c : t->text()) u->value += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return u;
-  });
-  auto u = Resources::Load<Upper>("Texts/greeting");
-  ASSERT_TRUE(u);
-  EXPECT_EQ(u->value, "HELLO");
+    Resources::RegisterLoader<Upper>({".txt"}, [](const fs::path& file, std::string_view) {
+        auto t = TextAsset::FromFile(file);
+        auto u = std::make_shared<Upper>();
+        for (char c : t->text())
+            u->value += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return u;
+    });
+    auto u = Resources::Load<Upper>("Texts/greeting");
+    ASSERT_TRUE(u);
+    EXPECT_EQ(u->value, "HELLO");
 }
 
 TEST(AssetRootTest, DataDirThenInstalledThenSource) {
-  fs::path existing = fs::temp_directory_path();
-  EXPECT_EQ(ChooseAssetRoot({fs::path("/given"), existing, "/src"}), fs::path("/given"));
-  EXPECT_EQ(ChooseAssetRoot({std::nullopt, existing, "/src"}), existing);
-  EXPECT_EQ(ChooseAssetRoot({std::nullopt, "/no/such/installed/folder", "/src"}), fs::path("/src"));
+    fs::path existing = fs::temp_directory_path();
+    EXPECT_EQ(ChooseAssetRoot({fs::path("/given"), existing, "/src"}), fs::path("/given"));
+    EXPECT_EQ(ChooseAssetRoot({std::nullopt, existing, "/src"}), existing);
+    EXPECT_EQ(ChooseAssetRoot({std::nullopt, "/no/such/installed/folder", "/src"}),
+              fs::path("/src"));
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
@@ -55,8 +54,9 @@ TEST_F(AudioTest, ClipLengthIsExactForWavAndOgg) {
         double length;
         int frequency, channels;
     };
-    for (const Row& r : {Row{"audio/tone_500ms", 0.5, 8000, 1}, Row{"audio/stereo8_750ms", 0.75, 8000, 2},
-                         Row{"audio/tone_1250ms", 27563.0 / 22050.0, 22050, 1}}) {
+    for (const Row& r :
+         {Row{"audio/tone_500ms", 0.5, 8000, 1}, Row{"audio/stereo8_750ms", 0.75, 8000, 2},
+          Row{"audio/tone_1250ms", 27563.0 / 22050.0, 22050, 1}}) {
         SCOPED_TRACE(r.path);
         auto clip = Resources::Load<AudioClip>(r.path);
         ASSERT_TRUE(clip);

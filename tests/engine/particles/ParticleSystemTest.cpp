@@ -48,7 +48,7 @@ TEST_F(ParticleSystemTest, RateLifetimeStopAndDuration) {
     ps->Play();
     Engine::RunFrames(20);
     EXPECT_NEAR(ps->particleCount(), 20, 1);  // one per frame
-    Engine::RunFrames(40);                     // 1 s: lifetime caps the count at ~30
+    Engine::RunFrames(40);                    // 1 s: lifetime caps the count at ~30
     EXPECT_NEAR(ps->particleCount(), 30, 1);
     Engine::RunFrames(2);
     EXPECT_FALSE(ps->isPlaying());  // a cycle without looping ends

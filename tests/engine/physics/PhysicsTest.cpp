@@ -58,7 +58,8 @@ TEST_F(PhysicsTest, BoxFallsOntoTheFloorAndRests) {
     EXPECT_NEAR(Pos(box).y, 40.f, 1.5f);  // half its side above the floor's top
     EXPECT_NEAR(box->velocity().y, 0.f, 1.f);
     EXPECT_TRUE(box->GetComponent<BoxCollider2D>()->IsTouching(*floor));
-    EXPECT_NEAR(Physics2D::FindWorld(SceneManager::GetActiveScene())->stepCount(), 160, 1);  // 3.2 s / 0.02
+    EXPECT_NEAR(Physics2D::FindWorld(SceneManager::GetActiveScene())->stepCount(), 160,
+                1);  // 3.2 s / 0.02
 }
 
 TEST_F(PhysicsTest, FrozenConstraintsHold) {
@@ -155,34 +156,104 @@ TEST_F(PhysicsTest, MassDragGravityScaleAndForceModesInOneStep) {
         float mass, drag, gravityScale;
         float resizeTo;  // 0: keep the 80-unit collider
         std::function<void(Rigidbody2D&)> act;
-        Vector2 velocity;  // units/s after the step
+        Vector2 velocity;       // units/s after the step
         float angularVelocity;  // °/s after the step
     };
     const float deg = 180.f / 3.14159265f;
     const std::vector<Case> cases = {
-        {"force on 1 kg", RigidbodyType2D::Dynamic, 1, 0, 0, 0,
-         [](Rigidbody2D& b) { b.AddForce(Vector2(1000, 0)); }, {20, 0}, 0},
-        {"force on 2 kg", RigidbodyType2D::Dynamic, 2, 0, 0, 0,
-         [](Rigidbody2D& b) { b.AddForce(Vector2(1000, 0)); }, {10, 0}, 0},
-        {"impulse on 4 kg", RigidbodyType2D::Dynamic, 4, 0, 0, 0,
-         [](Rigidbody2D& b) { b.AddForce(Vector2(0, 100), ForceMode2D::Impulse); }, {0, 25}, 0},
-        {"mass survives a resize", RigidbodyType2D::Dynamic, 2, 0, 0, 160,
-         [](Rigidbody2D& b) { b.AddForce(Vector2(100, 0), ForceMode2D::Impulse); }, {50, 0}, 0},
-        {"drag damps", RigidbodyType2D::Dynamic, 1, 5, 0, 0,
-         [](Rigidbody2D& b) { b.SetVelocity(Vector2(100, 0)); }, {100 / 1.1f, 0}, 0},
-        {"gravity scale 2", RigidbodyType2D::Dynamic, 1, 0, 2, 0, [](Rigidbody2D&) {}, {0, -981 * 2 * 0.02f}, 0},
-        {"torque as a force", RigidbodyType2D::Dynamic, 1, 0, 0, 0,
-         [](Rigidbody2D& b) { b.AddTorque(100000); }, {0, 0}, 100000 / 1066.667f * 0.02f * deg},
-        {"angular impulse on 2 kg", RigidbodyType2D::Dynamic, 2, 0, 0, 0,
-         [](Rigidbody2D& b) { b.AddTorque(1000, ForceMode2D::Impulse); }, {0, 0}, 1000 / 2133.333f * deg},
-        {"static neither falls nor is pushed", RigidbodyType2D::Static, 1, 0, 1, 0,
-         [](Rigidbody2D& b) { b.AddForce(Vector2(100, 0), ForceMode2D::Impulse); }, {0, 0}, 0},
-        {"kinematic ignores pushes", RigidbodyType2D::Kinematic, 1, 0, 1, 0,
+        {"force on 1 kg",
+         RigidbodyType2D::Dynamic,
+         1,
+         0,
+         0,
+         0,
+         [](Rigidbody2D& b) { b.AddForce(Vector2(1000, 0)); },
+         {20, 0},
+         0},
+        {"force on 2 kg",
+         RigidbodyType2D::Dynamic,
+         2,
+         0,
+         0,
+         0,
+         [](Rigidbody2D& b) { b.AddForce(Vector2(1000, 0)); },
+         {10, 0},
+         0},
+        {"impulse on 4 kg",
+         RigidbodyType2D::Dynamic,
+         4,
+         0,
+         0,
+         0,
+         [](Rigidbody2D& b) { b.AddForce(Vector2(0, 100), ForceMode2D::Impulse); },
+         {0, 25},
+         0},
+        {"mass survives a resize",
+         RigidbodyType2D::Dynamic,
+         2,
+         0,
+         0,
+         160,
+         [](Rigidbody2D& b) { b.AddForce(Vector2(100, 0), ForceMode2D::Impulse); },
+         {50, 0},
+         0},
+        {"drag damps",
+         RigidbodyType2D::Dynamic,
+         1,
+         5,
+         0,
+         0,
+         [](Rigidbody2D& b) { b.SetVelocity(Vector2(100, 0)); },
+         {100 / 1.1f, 0},
+         0},
+        {"gravity scale 2",
+         RigidbodyType2D::Dynamic,
+         1,
+         0,
+         2,
+         0,
+         [](Rigidbody2D&) {},
+         {0, -981 * 2 * 0.02f},
+         0},
+        {"torque as a force",
+         RigidbodyType2D::Dynamic,
+         1,
+         0,
+         0,
+         0,
+         [](Rigidbody2D& b) { b.AddTorque(100000); },
+         {0, 0},
+         100000 / 1066.667f * 0.02f * deg},
+        {"angular impulse on 2 kg",
+         RigidbodyType2D::Dynamic,
+         2,
+         0,
+         0,
+         0,
+         [](Rigidbody2D& b) { b.AddTorque(1000, ForceMode2D::Impulse); },
+         {0, 0},
+         1000 / 2133.333f * deg},
+        {"static neither falls nor is pushed",
+         RigidbodyType2D::Static,
+         1,
+         0,
+         1,
+         0,
+         [](Rigidbody2D& b) { b.AddForce(Vector2(100, 0), ForceMode2D::Impulse); },
+         {0, 0},
+         0},
+        {"kinematic ignores pushes",
+         RigidbodyType2D::Kinematic,
+         1,
+         0,
+         1,
+         0,
          [](Rigidbody2D& b) {
              b.AddForce(Vector2(100, 0), ForceMode2D::Impulse);
              b.AddTorque(1000, ForceMode2D::Impulse);
          },
-         {0, 0}, 0},
+         {0, 0},
+         0},
     };
     // One world, the bodies far apart: a single step serves every case.
     std::vector<Rigidbody2D*> bodies;
@@ -194,7 +265,8 @@ TEST_F(PhysicsTest, MassDragGravityScaleAndForceModesInOneStep) {
         b->SetDrag(c.drag);
         b->SetAngularDrag(0);
         b->SetGravityScale(c.gravityScale);
-        if (c.resizeTo > 0) b->GetComponent<BoxCollider2D>()->SetSize(Vector2(c.resizeTo, c.resizeTo));
+        if (c.resizeTo > 0)
+            b->GetComponent<BoxCollider2D>()->SetSize(Vector2(c.resizeTo, c.resizeTo));
         c.act(*b);
         bodies.push_back(b);
     }

@@ -18,113 +18,115 @@ using ::testing::ElementsAre;
 namespace fs = std::filesystem;
 
 class ApplicationTest : public EngineTest {
- protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    Application::SetSpawnerForTest([this](const std::vector<std::string>& argv) {
-      spawned.push_back(argv);
-      return true;
-    });
-  }
-  std::vector<std::vector<std::string>> spawned;
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Application::SetSpawnerForTest([this](const std::vector<std::string>& argv) {
+            spawned.push_back(argv);
+            return true;
+        });
+    }
+    std::vector<std::vector<std::string>> spawned;
 };
 
 TEST_F(ApplicationTest, OpenURLPassesTheLinkVerbatimAsOneArgument) {
-  const std::string link = "https://example.org/a b?q=1;rm -rf ~&x=$(id)|`id`'\"";
-  EXPECT_TRUE(Application::OpenURL(link));
-  EXPECT_TRUE(Application::OpenURL("mailto:help@example.org?subject=Hi"));
-  EXPECT_TRUE(Application::OpenURL("market://details?id=com.example"));
-  EXPECT_TRUE(Application::OpenURL("HTTP://EXAMPLE.ORG"));
-  ASSERT_EQ(spawned.size(), 4u);
-  EXPECT_THAT(spawned[0], ElementsAre("xdg-open", link));
+    const std::string link = "https://example.org/a b?q=1;rm -rf ~&x=$(id)|`id`'\"";
+    EXPECT_TRUE(Application::OpenURL(link));
+    EXPECT_TRUE(Application::OpenURL("mailto:help@example.org?subject=Hi"));
+    EXPECT_TRUE(Application::OpenURL("market://details?id=com.example"));
+    EXPECT_TRUE(Application::OpenURL("HTTP://EXAMPLE.ORG"));
+    ASSERT_EQ(spawned.size(), 4u);
+    EXPECT_THAT(spawned[0], ElementsAre("xdg-open", link));
 }
 
 // The real starter: a stand-in xdg-open on PATH records the arguments it got.
 TEST_F(ApplicationTest, RealSpawnerStartsXdgOpenWithoutAShell) {
-  Application::SetSpawnerForTest(nullptr);
-  Application::SetHeadless(false);
-  fs::path bin = tempDir() / "bin";
-  fs::create_directories(bin);
-  fs::path out = tempDir() / "args";
-  {
-    std::ofstream script(bin / "xdg-open");
-    script << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > '" << out.string() << ".part'\nmv '" << out.string()
-           << ".part' '" << out.string() << "'\n";
-  }
-  fs::permissions(bin / "xdg-open", fs::perms::owner_all);
-  std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
-  setenv("PATH", (bin.string() + ":" + oldPath).c_str(), 1);
-  const std::string link = "https://example.org/?a=1&b=$(touch pwned);x|y `id`";
-  EXPECT_TRUE(Application::OpenURL(link));
-  setenv("PATH", oldPath.c_str(), 1);
-  for (int i = 0; i < 500 && !fs::exists(out); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  std::ifstream in(out);
-  std::string count, arg;
-  std::getline(in, count);
-  std::getline(in, arg);
-  EXPECT_EQ(count, "1");
-  EXPECT_EQ(arg, link);
-  EXPECT_FALSE(fs::exists(fs::current_path() / "pwned"));
+    Application::SetSpawnerForTest(nullptr);
+    Application::SetHeadless(false);
+    fs::path bin = tempDir() / "bin";
+    fs::create_directories(bin);
+    fs::path out = tempDir() / "args";
+    {
+        std::ofstream script(bin / "xdg-open");
+        script << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > '" << out.string() << ".part'\nmv '"
+               << out.string() << ".part' '" << out.string() << "'\n";
+    }
+    fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+    std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", (bin.string() + ":" + oldPath).c_str(), 1);
+    const std::string link = "https://example.org/?a=1&b=$(touch pwned);x|y `id`";
+    EXPECT_TRUE(Application::OpenURL(link));
+    setenv("PATH", oldPath.c_str(), 1);
+    for (int i = 0; i < 500 && !fs::exists(out); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::ifstream in(out);
+    std::string count, arg;
+    std::getline(in, count);
+    std::getline(in, arg);
+    EXPECT_EQ(count, "1");
+    EXPECT_EQ(arg, link);
+    EXPECT_FALSE(fs::exists(fs::current_path() / "pwned"));
 }
 
 TEST_F(ApplicationTest, HeadlessWithoutAStarterOnlyLogs) {
-  Application::SetSpawnerForTest(nullptr);
-  LogCapture log;
-  EXPECT_FALSE(Application::OpenURL("https://example.org"));
-  EXPECT_TRUE(log.Contains("not opened"));
+    Application::SetSpawnerForTest(nullptr);
+    LogCapture log;
+    EXPECT_FALSE(Application::OpenURL("https://example.org"));
+    EXPECT_TRUE(log.Contains("not opened"));
 }
 
 TEST_F(ApplicationTest, OpenURLRefusesOtherSchemes) {
-  for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "/usr/bin/xterm", "--help", "http",
-                          "https:", "sms:123", "http://a\nb", ""}) {
-    LogCapture log;
-    EXPECT_FALSE(Application::OpenURL(url)) << url;
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "refused")) << url;
-  }
-  EXPECT_TRUE(spawned.empty());
+    for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "/usr/bin/xterm", "--help",
+                            "http", "https:", "sms:123", "http://a\nb", ""}) {
+        LogCapture log;
+        EXPECT_FALSE(Application::OpenURL(url)) << url;
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "refused")) << url;
+    }
+    EXPECT_TRUE(spawned.empty());
 }
 
 TEST_F(ApplicationTest, SystemLanguageFromLocaleVariablesWithOverride) {
-  struct Case {
-    const char* lcAll;
-    const char* lcMessages;
-    const char* lang;
-    SystemLanguage expected;
-  };
-  const Case cases[] = {
-      {"", "", "uk_UA.UTF-8", SystemLanguage::Ukrainian},
-      {"", "ru_RU.UTF-8", "uk_UA.UTF-8", SystemLanguage::Russian},
-      {"be_BY", "ru_RU.UTF-8", "uk_UA.UTF-8", SystemLanguage::Belarusian},
-      {"", "", "en_US.UTF-8", SystemLanguage::English},
-      {"", "", "C", SystemLanguage::Unknown},
-      {"", "", "", SystemLanguage::Unknown},
-      {"", "", "zh_TW.UTF-8", SystemLanguage::ChineseTraditional},
-  };
-  for (const auto& c : cases) {
-    setenv("LC_ALL", c.lcAll, 1);
-    setenv("LC_MESSAGES", c.lcMessages, 1);
-    setenv("LANG", c.lang, 1);
-    EXPECT_EQ(Application::systemLanguage(), c.expected) << c.lcAll << "|" << c.lcMessages << "|" << c.lang;
-  }
-  Application::SetSystemLanguageOverride("Ukrainian");
-  EXPECT_EQ(Application::systemLanguage(), SystemLanguage::Ukrainian);
-  Application::SetSystemLanguageOverride("ru_RU");
-  EXPECT_EQ(Application::systemLanguage(), SystemLanguage::Russian);
-  Application::SetSystemLanguageOverride("");
-  EXPECT_EQ(Application::systemLanguage(), SystemLanguage::ChineseTraditional);
-  unsetenv("LC_ALL");
-  unsetenv("LC_MESSAGES");
-  unsetenv("LANG");
+    struct Case {
+        const char* lcAll;
+        const char* lcMessages;
+        const char* lang;
+        SystemLanguage expected;
+    };
+    const Case cases[] = {
+        {"", "", "uk_UA.UTF-8", SystemLanguage::Ukrainian},
+        {"", "ru_RU.UTF-8", "uk_UA.UTF-8", SystemLanguage::Russian},
+        {"be_BY", "ru_RU.UTF-8", "uk_UA.UTF-8", SystemLanguage::Belarusian},
+        {"", "", "en_US.UTF-8", SystemLanguage::English},
+        {"", "", "C", SystemLanguage::Unknown},
+        {"", "", "", SystemLanguage::Unknown},
+        {"", "", "zh_TW.UTF-8", SystemLanguage::ChineseTraditional},
+    };
+    for (const auto& c : cases) {
+        setenv("LC_ALL", c.lcAll, 1);
+        setenv("LC_MESSAGES", c.lcMessages, 1);
+        setenv("LANG", c.lang, 1);
+        EXPECT_EQ(Application::systemLanguage(), c.expected)
+            << c.lcAll << "|" << c.lcMessages << "|" << c.lang;
+    }
+    Application::SetSystemLanguageOverride("Ukrainian");
+    EXPECT_EQ(Application::systemLanguage(), SystemLanguage::Ukrainian);
+    Application::SetSystemLanguageOverride("ru_RU");
+    EXPECT_EQ(Application::systemLanguage(), SystemLanguage::Russian);
+    Application::SetSystemLanguageOverride("");
+    EXPECT_EQ(Application::systemLanguage(), SystemLanguage::ChineseTraditional);
+    unsetenv("LC_ALL");
+    unsetenv("LC_MESSAGES");
+    unsetenv("LANG");
 }
 
 TEST_F(ApplicationTest, ScreenResizeIsAnnounced) {
-  int raised = 0;
-  Subscription s = Screen::resized.Subscribe([&] { ++raised; });
-  Screen::SetSize(800, 600, 160);
-  Screen::SetSize(800, 600, 160);
-  EXPECT_EQ(raised, 1);
-  EXPECT_EQ(Screen::width(), 800);
-  EXPECT_EQ(Screen::dpi(), 160.0f);
+    int raised = 0;
+    Subscription s = Screen::resized.Subscribe([&] { ++raised; });
+    Screen::SetSize(800, 600, 160);
+    Screen::SetSize(800, 600, 160);
+    EXPECT_EQ(raised, 1);
+    EXPECT_EQ(Screen::width(), 800);
+    EXPECT_EQ(Screen::dpi(), 160.0f);
 }
 
 }  // namespace

@@ -16,105 +16,105 @@ namespace {
 namespace fs = std::filesystem;
 
 class PlayerPrefsTest : public EngineTest {
- protected:
-  // A new process run over the same file.
-  void Restart() {
-    ProcessState::ResetAll();
-    PlayerPrefs::SetPath(prefsPath());
-  }
-  std::string FileText() {
-    std::string s;
-    ReadWholeFile(prefsPath(), s);
-    return s;
-  }
+protected:
+    // A new process run over the same file.
+    void Restart() {
+        ProcessState::ResetAll();
+        PlayerPrefs::SetPath(prefsPath());
+    }
+    std::string FileText() {
+        std::string s;
+        ReadWholeFile(prefsPath(), s);
+        return s;
+    }
 };
 
 TEST_F(PlayerPrefsTest, RoundTripAcrossARestart) {
-  PlayerPrefs::SetInt("Level-3", 2);
-  PlayerPrefs::SetFloat("Sound", 0.25f);
-  PlayerPrefs::SetString("LanguageUI", "Ukrainian");
-  ASSERT_TRUE(PlayerPrefs::Save());
-  Restart();
-  EXPECT_EQ(PlayerPrefs::GetInt("Level-3"), 2);
-  EXPECT_EQ(PlayerPrefs::GetFloat("Sound"), 0.25f);
-  EXPECT_EQ(PlayerPrefs::GetString("LanguageUI"), "Ukrainian");
-  EXPECT_TRUE(PlayerPrefs::HasKey("Sound"));
-  EXPECT_FALSE(PlayerPrefs::HasKey("rated"));
-  EXPECT_EQ(PlayerPrefs::GetInt("rated", -1), -1);
+    PlayerPrefs::SetInt("Level-3", 2);
+    PlayerPrefs::SetFloat("Sound", 0.25f);
+    PlayerPrefs::SetString("LanguageUI", "Ukrainian");
+    ASSERT_TRUE(PlayerPrefs::Save());
+    Restart();
+    EXPECT_EQ(PlayerPrefs::GetInt("Level-3"), 2);
+    EXPECT_EQ(PlayerPrefs::GetFloat("Sound"), 0.25f);
+    EXPECT_EQ(PlayerPrefs::GetString("LanguageUI"), "Ukrainian");
+    EXPECT_TRUE(PlayerPrefs::HasKey("Sound"));
+    EXPECT_FALSE(PlayerPrefs::HasKey("rated"));
+    EXPECT_EQ(PlayerPrefs::GetInt("rated", -1), -1);
 }
 
 TEST_F(PlayerPrefsTest, UnsavedValuesAreWrittenAtANormalExitOnly) {
-  PlayerPrefs::SetInt("RCNT", 7);
-  Restart();  // a crash: nothing was saved
-  EXPECT_FALSE(PlayerPrefs::HasKey("RCNT"));
-  PlayerPrefs::SetInt("RCNT", 8);
-  Engine::Shutdown();  // a normal exit
-  Restart();
-  EXPECT_EQ(PlayerPrefs::GetInt("RCNT"), 8);
+    PlayerPrefs::SetInt("RCNT", 7);
+    Restart();  // a crash: nothing was saved
+    EXPECT_FALSE(PlayerPrefs::HasKey("RCNT"));
+    PlayerPrefs::SetInt("RCNT", 8);
+    Engine::Shutdown();  // a normal exit
+    Restart();
+    EXPECT_EQ(PlayerPrefs::GetInt("RCNT"), 8);
 }
 
 TEST_F(PlayerPrefsTest, AnotherTypeReadsAsTheDefault) {
-  PlayerPrefs::SetString("UsePhonics", "1");
-  EXPECT_EQ(PlayerPrefs::GetInt("UsePhonics", 5), 5);
-  EXPECT_EQ(PlayerPrefs::GetFloat("UsePhonics", 0.5f), 0.5f);
-  PlayerPrefs::SetInt("UsePhonics", 1);  // a set replaces the type
-  EXPECT_EQ(PlayerPrefs::GetInt("UsePhonics"), 1);
-  EXPECT_EQ(PlayerPrefs::GetString("UsePhonics", "x"), "x");
-  PlayerPrefs::DeleteKey("UsePhonics");
-  EXPECT_FALSE(PlayerPrefs::HasKey("UsePhonics"));
-  PlayerPrefs::SetInt("a", 1);
-  PlayerPrefs::DeleteAll();
-  EXPECT_FALSE(PlayerPrefs::HasKey("a"));
+    PlayerPrefs::SetString("UsePhonics", "1");
+    EXPECT_EQ(PlayerPrefs::GetInt("UsePhonics", 5), 5);
+    EXPECT_EQ(PlayerPrefs::GetFloat("UsePhonics", 0.5f), 0.5f);
+    PlayerPrefs::SetInt("UsePhonics", 1);  // a set replaces the type
+    EXPECT_EQ(PlayerPrefs::GetInt("UsePhonics"), 1);
+    EXPECT_EQ(PlayerPrefs::GetString("UsePhonics", "x"), "x");
+    PlayerPrefs::DeleteKey("UsePhonics");
+    EXPECT_FALSE(PlayerPrefs::HasKey("UsePhonics"));
+    PlayerPrefs::SetInt("a", 1);
+    PlayerPrefs::DeleteAll();
+    EXPECT_FALSE(PlayerPrefs::HasKey("a"));
 }
 
 TEST_F(PlayerPrefsTest, FailureBetweenWriteAndRenameLeavesTheOldFileIntact) {
-  PlayerPrefs::SetInt("Level-1", 1);
-  ASSERT_TRUE(PlayerPrefs::Save());
-  std::string before = FileText();
-  PlayerPrefs::SetInt("Level-1", 3);
-  PlayerPrefs::SetBeforeRenameHookForTest([] { return false; });
-  LogCapture log;
-  EXPECT_FALSE(PlayerPrefs::Save());
-  EXPECT_TRUE(log.Contains(LogLevel::Error, "interrupted"));
-  EXPECT_EQ(FileText(), before);
-  Restart();
-  EXPECT_EQ(PlayerPrefs::GetInt("Level-1"), 1);  // the old state, whole
-  PlayerPrefs::SetInt("Level-1", 4);             // and a later save still works
-  EXPECT_TRUE(PlayerPrefs::Save());
-  Restart();
-  EXPECT_EQ(PlayerPrefs::GetInt("Level-1"), 4);
+    PlayerPrefs::SetInt("Level-1", 1);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    std::string before = FileText();
+    PlayerPrefs::SetInt("Level-1", 3);
+    PlayerPrefs::SetBeforeRenameHookForTest([] { return false; });
+    LogCapture log;
+    EXPECT_FALSE(PlayerPrefs::Save());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "interrupted"));
+    EXPECT_EQ(FileText(), before);
+    Restart();
+    EXPECT_EQ(PlayerPrefs::GetInt("Level-1"), 1);  // the old state, whole
+    PlayerPrefs::SetInt("Level-1", 4);             // and a later save still works
+    EXPECT_TRUE(PlayerPrefs::Save());
+    Restart();
+    EXPECT_EQ(PlayerPrefs::GetInt("Level-1"), 4);
 }
 
 TEST_F(PlayerPrefsTest, CorruptFileIsSetAsideAndDefaultsAreUsed) {
-  for (const char* content : {"{not json", "[1, 2]", "{\"ints\": 5}"}) {
-    { std::ofstream(prefsPath()) << content; }
-    Restart();
-    LogCapture log;
-    EXPECT_EQ(PlayerPrefs::GetInt("Level-1", 9), 9) << content;
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "unreadable")) << content;
-    EXPECT_FALSE(fs::exists(prefsPath())) << content;
-    int aside = 0;
-    for (auto& e : fs::directory_iterator(tempDir()))
-      if (e.path().filename().string().rfind("prefs.json.corrupt-", 0) == 0) {
-        ++aside;
-        std::string kept;
-        ReadWholeFile(e.path(), kept);
-        EXPECT_EQ(kept, content);
-        fs::remove(e.path());
-      }
-    EXPECT_EQ(aside, 1) << content;
-  }
+    for (const char* content : {"{not json", "[1, 2]", "{\"ints\": 5}"}) {
+        { std::ofstream(prefsPath()) << content; }
+        Restart();
+        LogCapture log;
+        EXPECT_EQ(PlayerPrefs::GetInt("Level-1", 9), 9) << content;
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "unreadable")) << content;
+        EXPECT_FALSE(fs::exists(prefsPath())) << content;
+        int aside = 0;
+        for (auto& e : fs::directory_iterator(tempDir()))
+            if (e.path().filename().string().rfind("prefs.json.corrupt-", 0) == 0) {
+                ++aside;
+                std::string kept;
+                ReadWholeFile(e.path(), kept);
+                EXPECT_EQ(kept, content);
+                fs::remove(e.path());
+            }
+        EXPECT_EQ(aside, 1) << content;
+    }
 }
 
 TEST_F(PlayerPrefsTest, DefaultPathFollowsXdgConfigHome) {
-  const char* old = std::getenv("XDG_CONFIG_HOME");
-  std::string saved = old ? old : "";
-  setenv("XDG_CONFIG_HOME", "/x/config", 1);
-  EXPECT_EQ(PlayerPrefs::DefaultPath(), fs::path("/x/config/grovekeep/prefs.json"));
-  setenv("XDG_CONFIG_HOME", "", 1);
-  setenv("HOME", "/home/kid", 1);
-  EXPECT_EQ(PlayerPrefs::DefaultPath(), fs::path("/home/kid/.config/grovekeep/prefs.json"));
-  setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
+    const char* old = std::getenv("XDG_CONFIG_HOME");
+    std::string saved = old ? old : "";
+    setenv("XDG_CONFIG_HOME", "/x/config", 1);
+    EXPECT_EQ(PlayerPrefs::DefaultPath(), fs::path("/x/config/grovekeep/prefs.json"));
+    setenv("XDG_CONFIG_HOME", "", 1);
+    setenv("HOME", "/home/kid", 1);
+    EXPECT_EQ(PlayerPrefs::DefaultPath(), fs::path("/home/kid/.config/grovekeep/prefs.json"));
+    setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
 }
 
 }  // namespace

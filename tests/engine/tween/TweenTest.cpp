@@ -21,7 +21,9 @@ class TweenTest : public EngineTest {
 protected:
     // Runs frames until `seconds` of game time have passed since the tween's
     // first frame (which only reads the start value).
-    void RunSeconds(float seconds) { Engine::RunFrames(static_cast<int>(std::lround(seconds * 60.f))); }
+    void RunSeconds(float seconds) {
+        Engine::RunFrames(static_cast<int>(std::lround(seconds * 60.f)));
+    }
 };
 
 // How it is used: a tween on a value, eased, with a completion callback.
@@ -51,7 +53,8 @@ TEST(EaseTest, CurvesAtChosenTimes) {
         {Ease::InQuad, 0.0625f, 0.25f, 0.5625f},
         {Ease::OutQuad, 0.4375f, 0.75f, 0.9375f},
         {Ease::InOutQuad, 0.125f, 0.5f, 0.875f},
-        {Ease::InSine, 1 - std::cos(0.125f * 3.14159265f), 1 - s, 1 - std::cos(0.375f * 3.14159265f)},
+        {Ease::InSine, 1 - std::cos(0.125f * 3.14159265f), 1 - s,
+         1 - std::cos(0.375f * 3.14159265f)},
         {Ease::OutSine, std::sin(0.125f * 3.14159265f), s, std::sin(0.375f * 3.14159265f)},
         {Ease::InOutSine, 0.5f * (1 - s), 0.5f, 0.5f * (1 + s)},
         {Ease::InCubic, 0.015625f, 0.125f, 0.421875f},
@@ -108,8 +111,9 @@ TEST_F(TweenTest, LoopsRestartOrYoyo) {
     lin(Tweens::Float([&] { return yoyo; }, [&](float v) { yoyo = v; }, 10.f, 1.f))
         .SetLoops(3, LoopType::Yoyo)
         .OnComplete([&] { ++yoyoDone; });
-    Tween forever = lin(Tweens::Float([&] { return endless; }, [&](float v) { endless = v; }, 10.f, 1.f))
-                        .SetLoops(-1, LoopType::Yoyo);
+    Tween forever =
+        lin(Tweens::Float([&] { return endless; }, [&](float v) { endless = v; }, 10.f, 1.f))
+            .SetLoops(-1, LoopType::Yoyo);
     Engine::Step();
     RunSeconds(1.25f);
     EXPECT_NEAR(restart, 2.5f, 1e-3f);
@@ -130,12 +134,14 @@ TEST_F(TweenTest, LoopsRestartOrYoyo) {
 TEST_F(TweenTest, CallbackMayChainAndKillTweens) {
     float value = 0;
     float other = 0;
-    Tween otherTween = Tweens::Float([&] { return other; }, [&](float v) { other = v; }, 100.f, 10.f);
+    Tween otherTween =
+        Tweens::Float([&] { return other; }, [&](float v) { other = v; }, 100.f, 10.f);
     Tweens::Float([&] { return value; }, [&](float v) { value = v; }, 10.f, 0.5f)
         .SetEase(Ease::Linear)
         .OnComplete([&] {
             otherTween.Kill();
-            Tweens::Float([&] { return value; }, [&](float v) { value = v; }, 0.f, 0.5f).SetEase(Ease::Linear);
+            Tweens::Float([&] { return value; }, [&](float v) { value = v; }, 0.f, 0.5f)
+                .SetEase(Ease::Linear);
         });
     Engine::Step();
     RunSeconds(0.5f);
@@ -198,7 +204,8 @@ TEST_F(TweenTest, KillCompleteRewindRestart) {
 
 TEST_F(TweenTest, RewoundTweenRestartsLaterFromItsStart) {
     GameObject* go = GameObject::Create("pulse");
-    Tween pulse = DOScale(go->transform(), 2.f, 1.f).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo);
+    Tween pulse =
+        DOScale(go->transform(), 2.f, 1.f).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo);
     Engine::Step();
     RunSeconds(0.5f);
     EXPECT_NEAR(go->transform()->localScale().x, 1.5f, 1e-3f);
@@ -236,7 +243,8 @@ TEST_F(TweenTest, AdvancesOncePerFrameInScaledTimeUnlessTold) {
     int writes = 0;
     float scaled = 0, unscaled = 0;
     Tweens::Float([&] { return scaled; }, [&](float v) { scaled = v, ++writes; }, 1.f, 10.f);
-    Tweens::Float([&] { return unscaled; }, [&](float v) { unscaled = v; }, 1.f, 10.f).SetIgnoreTimeScale(true);
+    Tweens::Float([&] { return unscaled; }, [&](float v) { unscaled = v; }, 1.f, 10.f)
+        .SetIgnoreTimeScale(true);
     Engine::RunFrames(5);
     EXPECT_EQ(writes, 5);
     Time::SetTimeScale(0);
@@ -261,7 +269,8 @@ TEST_F(TweenTest, TweensRunAfterLateUpdate) {
     float value = 0;
     auto* late = GameObject::Create("late")->AddComponent<Overwriter>();
     late->value = &value;
-    Tweens::Float([&] { return value; }, [&](float v) { value = v; }, 60.f, 1.f).SetEase(Ease::Linear);
+    Tweens::Float([&] { return value; }, [&](float v) { value = v; }, 60.f, 1.f)
+        .SetEase(Ease::Linear);
     Engine::Step();  // the tween's first frame reads its start
     float last = value;
     for (int i = 0; i < 10; ++i) {
