@@ -66,7 +66,9 @@ void AddOptions(CLI::App& app, CommandLineOptions& o) {
 
 ParseResult ParseCommandLine(int argc, const char* const* argv, CommandLineOptions& options) {
     CLI::App app{"Grovekeep: a learn-to-read game for children 3-7", "grovekeep"};
-    app.set_version_flag("--version", std::string("grovekeep ") + GROVEKEEP_VERSION);
+    app.set_version_flag("--version", std::string("grovekeep ") + GROVEKEEP_VERSION +
+                                          " (version code " +
+                                          std::to_string(GROVEKEEP_VERSION_CODE) + ")");
     AddOptions(app, options);
     try {
         app.parse(argc, argv);

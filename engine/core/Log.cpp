@@ -20,6 +20,7 @@ struct LogState {
     std::shared_ptr<spdlog::sinks::sink> console;
     std::shared_ptr<spdlog::sinks::sink> file;
     std::vector<LogCapture*> captures;
+    Log::LineObserver observer = nullptr;
 };
 
 LogState& State() {
@@ -57,6 +58,13 @@ void Log::Write(LogLevel level, std::string_view text) {
     std::lock_guard lock(s.mutex);
     s.logger->log(ToSpd(level), spdlog::string_view_t(text.data(), text.size()));
     for (LogCapture* c : s.captures) c->Record(level, text);
+    if (s.observer) s.observer(level, text);
+}
+
+void Log::SetLineObserver(LineObserver observer) {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    s.observer = observer;
 }
 
 bool Log::SetFile(const std::filesystem::path& file) {

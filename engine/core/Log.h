@@ -35,6 +35,10 @@ public:
     static bool SetFile(const std::filesystem::path& file);
     // Lowest level printed on the console (default Info; Debug lines go to file and captures).
     static void SetConsoleLevel(LogLevel level);
+    // Sees every line, under the log's lock, on the thread that writes it. It must not log
+    // nor block; nullptr removes it. One observer (the crash reporter's line ring).
+    using LineObserver = void (*)(LogLevel level, std::string_view text);
+    static void SetLineObserver(LineObserver observer);
     // "debug", "info", "warning", "error".
     static std::string_view LevelName(LogLevel level);
 };
