@@ -6,7 +6,9 @@ Ukrainian rows as the game reads them from the localization table), the picture,
 name recording of every card, the letter sound of every letter of every name and the sound of
 every reading piece (resource names as Phonema.RemapLetter makes them), the exam voices, the
 spoken and synthesized sounds of sounds.tsv, the localization tokens the code asks for, and
-the fixed pictures (menu icons, sprites, flags, titles), the font and the aspect table.
+the fixed pictures (menu icons, sprites, flags, titles), the font and the aspect table; every
+picture's metadata names its source and a licence that assets/LICENSES.md lists; the pack
+stays under 40 MB.
     audit.py [--assets DIR] [--no-pictures]
 --no-pictures leaves out the pictures, sprites, icons and font (made by another step)."""
 import json
@@ -23,6 +25,7 @@ KINDS = {  # extensions the engine's loaders accept per kind of resource
 UI_TOKENS = (["zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine",
               "???", "RU", "UK", "EN", "PressAgainToExit", "VERSION_NO"])
 UI_LANGS = ("RU", "UK", "EN")
+MAX_PACK_BYTES = 40 * 1024 * 1024
 MIN_PRAISES = 4
 MIN_MEOWS = 3
 
@@ -78,6 +81,62 @@ class Audit:
             for name in dirs + files:
                 if unicodedata.normalize("NFC", name) != name:
                     self.problems.append("file name not in NFC: " + os.path.join(d, name))
+
+
+def listed_licences(assets):
+    """Licence names the pack's LICENSES.md lists for picture metadata: the backticked first
+    cells of the table under its "Licences named in picture metadata" heading."""
+    names, on = set(), False
+    try:
+        with open(os.path.join(assets, "LICENSES.md"), encoding="utf-8") as f:
+            for line in f:
+                if line.startswith("#"):
+                    on = "licences named in picture metadata" in line.lower()
+                elif on and line.startswith("| `"):
+                    names.add(line.split("`")[1])
+    except OSError:
+        pass
+    return names
+
+
+def check_picture_metadata(a):
+    """Every picture's metadata names its title, author, source and licence, and the licence
+    is one that LICENSES.md lists."""
+    listed = listed_licences(a.assets)
+    if not listed:
+        a.problems.append("LICENSES.md lists no licences for picture metadata")
+    images = os.path.join(a.assets, "Images")
+    if not os.path.isdir(images):
+        return
+    for name in sorted(os.listdir(images)):
+        if not name.endswith(".json"):
+            continue
+        a.checked += 1
+        path = os.path.join(images, name)
+        try:
+            with open(path, encoding="utf-8") as f:
+                cr = json.load(f).get("imageCopyright")
+        except (OSError, ValueError, AttributeError) as e:
+            a.problems.append("unreadable picture metadata %s: %s" % (path, e))
+            continue
+        if not isinstance(cr, dict):
+            a.problems.append("picture metadata without imageCopyright: " + path)
+            continue
+        empty = [k for k in ("imageName", "author", "source", "license")
+                 if not isinstance(cr.get(k), str) or not cr[k].strip()]
+        if empty:
+            a.problems.append("picture metadata %s names no %s" % (path, ", ".join(empty)))
+        lic = cr.get("license")
+        if isinstance(lic, str) and lic.strip() and lic.strip() not in listed:
+            a.problems.append("licence %r of %s is not listed in LICENSES.md" % (lic, path))
+
+
+def check_pack_size(a):
+    a.checked += 1
+    total = sum(os.path.getsize(os.path.join(d, f)) for d, _, files in os.walk(a.assets) for f in files)
+    if total >= MAX_PACK_BYTES:
+        a.problems.append("the pack is %.1f MB, more than %d MB" % (total / 1e6, MAX_PACK_BYTES // 2**20))
+    return total
 
 
 def localization(a):
@@ -163,6 +222,7 @@ def main(argv):
         a.need("Images/landscape", "texture", "exam-button page picture")
         a.need("Images/landscape", "json", "exam background metadata")
         a.need("jpg_aspects", "text", "picture aspect table")
+        check_picture_metadata(a)
         for name in lib.level_list_names():
             a.need("MenuIcons/" + name, "texture", "level menu icon")
         for code in UI_LANGS:
@@ -177,12 +237,13 @@ def main(argv):
         if not (os.path.isdir(fonts) and any(f.endswith(KINDS["font"]) for f in os.listdir(fonts))):
             a.missing.append(("Fonts/", "font", "the game's font"))
     a.check_names_nfc()
+    size = check_pack_size(a)
     for path, kind, why in a.missing:
         print("MISSING %-8s %s  (%s)" % (kind, path, why))
     for p in a.problems:
         print("PROBLEM " + p)
-    print("audit: %d paths checked, %d missing, %d problems%s" % (
-        a.checked, len(a.missing), len(a.problems), "" if pictures else " (pictures left out)"))
+    print("audit: %d paths checked, %d missing, %d problems, pack %.1f MB%s" % (
+        a.checked, len(a.missing), len(a.problems), size / 2**20, "" if pictures else " (pictures left out)"))
     return 1 if a.missing or a.problems else 0
 
 

@@ -131,12 +131,12 @@ def rainbow(im, select="hue"):
 
 def apply_treatment(im, treatment):
     """Treatments of pictures.tsv, several separated by ';':
-    recolour #hex [select] | whiten [select] | rainbow | flip | none | combine/draw (no-op)."""
+    recolour #hex [select] [flat] | whiten [select] | rainbow | flip | none | combine/draw (no-op)."""
     for step in [t.strip() for t in treatment.split(";") if t.strip()]:
         words = step.split()
         kind = words[0]
-        if kind == "recolour":
-            im = recolour(im, words[1], words[2] if len(words) > 2 else "hue")
+        if kind == "recolour":  # recolour #hex [select] [flat]: flat drops the shading and spots
+            im = recolour(im, words[1], words[2] if len(words) > 2 else "hue", "flat" not in words[3:])
         elif kind == "whiten":
             im = recolour(im, "#eeeeea", words[1] if len(words) > 1 else "hue")
         elif kind == "rainbow":

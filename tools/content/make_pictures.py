@@ -11,6 +11,7 @@ import sys
 from PIL import Image, ImageDraw, ImageFilter, ImageFont
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import drawn  # noqa: E402
 import emojiart  # noqa: E402
 import scenes  # noqa: E402
 
@@ -21,6 +22,8 @@ SQUARE_STORED = ("whale", "giraffe", "snail")
 AUTHOR = "Google (Noto Color Emoji), traced and set on a drawn background by the Grovekeep content generator"
 LICENSE = "Apache-2.0"
 URL = "https://github.com/googlefonts/noto-emoji"
+SOURCE = "Noto Color Emoji 2.042 (Debian package fonts-noto-color-emoji)"
+DRAWN_AUTHOR = "Grovekeep content generator (drawn)"
 LABEL_FONT = "/usr/share/fonts/truetype/andika/Andika-Regular.ttf"
 
 
@@ -71,14 +74,28 @@ def _tusks(animal, spec):
                   fill=(250, 246, 230, 255), outline=(180, 170, 150, 255))
 
 
+def drawn_fit(name, max_w, max_h):
+    """A drawing of drawn.py rendered as large as fits, cropped to its visible part."""
+    doc = drawn.svg(name)
+    probe = emojiart.render_svg(doc, drawn.W, drawn.H)
+    x0, y0, x1, y1 = probe.getchannel("A").getbbox()
+    scale = min(max_w / (x1 - x0), max_h / (y1 - y0))
+    full = emojiart.render_svg(doc, round(drawn.W * scale), round(drawn.H * scale))
+    return full.crop((int(x0 * scale), int(y0 * scale), min(full.width, int(x1 * scale) + 2),
+                      min(full.height, int(y1 * scale) + 2)))
+
+
 def compose(row):
     res = row["resource"]
     bg, gy = scenes.draw_scene(row["scene"], res)
     centre = (512.0, 384.0)
     if row["codepoints"] not in ("", "-"):
-        g = emojiart.apply_treatment(emojiart.glyph(emojiart.parse_codepoints(row["codepoints"])), row["treatment"])
         size = float(row["size"] or 1)
-        animal = emojiart.sharp_fit(g, BOX_W * size, BOX_H * size)
+        if row["codepoints"].startswith("draw:"):
+            animal = drawn_fit(row["codepoints"][5:], BOX_W * size, BOX_H * size)
+        else:
+            g = emojiart.apply_treatment(emojiart.glyph(emojiart.parse_codepoints(row["codepoints"])), row["treatment"])
+            animal = emojiart.sharp_fit(g, BOX_W * size, BOX_H * size)
         props_back, props_front = [], []
         for prop in [p.strip() for p in row["props"].split(";") if p.strip()]:
             what, _, where = prop.partition("@")
@@ -121,11 +138,20 @@ def compose(row):
     return bg.convert("RGB"), centre
 
 
+def copyright_of(row):
+    """Title, author, licence, source and url of a picture; the audit checks every licence
+    named here is listed in assets/LICENSES.md."""
+    cps = row["codepoints"]
+    if cps in ("", "-") or cps.startswith("draw:"):
+        return {"imageName": row["title"], "author": DRAWN_AUTHOR, "license": "CC0",
+                "source": "drawn from shapes (tools/content/%s)" % ("drawn.py" if cps.startswith("draw:") else "scenes.py"),
+                "url": ""}
+    return {"imageName": row["title"], "author": AUTHOR, "license": LICENSE, "source": SOURCE, "url": URL}
+
+
 def metadata(row, centre):
     return {
-        "imageCopyright": {"imageName": row["title"], "author": AUTHOR if row["codepoints"] not in ("", "-")
-                           else "Grovekeep content generator (drawn)", "license": LICENSE if row["codepoints"] not in ("", "-") else "CC0",
-                           "url": URL if row["codepoints"] not in ("", "-") else ""},
+        "imageCopyright": copyright_of(row),
         "imageCenter": {"x": round((centre[0] - 512) / 512, 3), "y": round((384 - centre[1]) / 384, 3), "z": 2.0},
         "scaleFactor": {"x": 1.0, "y": 1.0, "z": 1.0},
     }
