@@ -1,15 +1,36 @@
 #include "app/CommandLine.h"
 
 #include <CLI/CLI.hpp>
+#include <climits>
+#include <cstdint>
+#include <string>
 
 namespace grovekeep {
+
+namespace {
+
+// A whole number from 0 to `max`, said the way a person would ("-5" and "x" alike).
+CLI::Validator WholeNumber(std::string what, unsigned long long max) {
+    return CLI::Validator(
+        [what, max](std::string& text) -> std::string {
+            bool digits = !text.empty() && text.size() <= 10 &&
+                          text.find_first_not_of("0123456789") == std::string::npos;
+            if (digits && std::stoull(text) <= max) return {};
+            return "expected " + what + " (a whole number from 0 to " + std::to_string(max) +
+                   "), not '" + text + "'";
+        },
+        "N");
+}
+
+}  // namespace
 
 void AddOptions(CLI::App& app, CommandLineOptions& o) {
     app.add_flag("--headless", o.headless,
                  "Run without a window on the manual clock (1/60 s per frame)");
     app.add_option("--frames", o.frames, "Run N frames, then exit with 0")
-        ->check(CLI::NonNegativeNumber);
-    app.add_option("--seed", o.seed, "Seed of the random generator (same seed, same run)");
+        ->check(WholeNumber("a number of frames", INT_MAX));
+    app.add_option("--seed", o.seed, "Seed of the random generator (same seed, same run)")
+        ->check(WholeNumber("a seed", UINT32_MAX));
     app.add_option("--log", o.logFile, "Also write every log line, with its level, to FILE");
     app.add_option("--data-dir", o.dataDir,
                    "Folder of the content pack (default: installed, else source assets/)");
@@ -48,7 +69,7 @@ void AddOptions(CLI::App& app, CommandLineOptions& o) {
     app.add_option("--screenshot", o.screenshot,
                    "Write the screen as a PNG to FILE at --at-frame, then exit");
     app.add_option("--at-frame", o.screenshotFrame, "Frame of the --screenshot (default 10)")
-        ->check(CLI::NonNegativeNumber);
+        ->check(WholeNumber("a frame number", INT_MAX));
     app.add_option("--card", o.card,
                    "Play one study card full-window (resource name: hedgehog, owl, ...)");
     app.add_option("--ui-lang", o.uiLang,

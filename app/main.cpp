@@ -1,5 +1,9 @@
 // grovekeep: parses the command line, sets the engine up and runs the start scene.
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <random>
@@ -27,13 +31,7 @@ void OnSignal(int) {
     engine::Engine::RequestQuit();
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    grovekeep::CommandLineOptions options;
-    auto parsed = grovekeep::ParseCommandLine(argc, argv, options);
-    if (!parsed.run) return parsed.exitCode;
-
+int Run(const grovekeep::CommandLineOptions& options) {
     using namespace engine;
     if (!options.logFile.empty() && !Log::SetFile(options.logFile)) {
         Log::Error("cannot open log file '{}'", options.logFile);
@@ -44,16 +42,24 @@ int main(int argc, char** argv) {
         Application::SetSystemLanguageOverride(options.systemLanguage);
     if (!options.prefsFile.empty()) PlayerPrefs::SetPath(options.prefsFile);
     std::optional<std::filesystem::path> dataDir;
-    if (!options.dataDir.empty()) dataDir = options.dataDir;
+    if (!options.dataDir.empty()) {
+        dataDir = options.dataDir;
+        std::error_code ec;
+        if (!std::filesystem::is_directory(*dataDir, ec)) {
+            Log::Error("--data-dir '{}' is not a folder; give the folder of a content pack",
+                       options.dataDir);
+            return 1;
+        }
+    }
     Resources::SetRoot(ChooseAssetRoot(DefaultAssetRootCandidates(dataDir)));
     Random::InitState(options.seed ? *options.seed : std::random_device{}());
     if (options.headless)
         Time::UseClock(std::make_shared<ManualClock>());
     else
         Time::UseClock(std::make_shared<RealClock>());
-    // Headless runs keep the recording backend: nothing sounds, the timeline is exact.
-    if (!options.headless && !Audio::UseMixer(options.mute))
-        Log::Warning("audio: no sound device, playing silently");
+    // Headless runs keep the recording backend: nothing sounds, the timeline is exact. Without
+    // a sound device the game plays silently (the mixer says so once).
+    if (!options.headless) Audio::UseMixer(options.mute);
     std::unique_ptr<RenderBackend> backend;
     if (options.headless) {
         backend = RenderBackend::CreateHeadless(options.width > 0 ? options.width : 1920,
@@ -64,6 +70,12 @@ int main(int argc, char** argv) {
         if (options.height > 0) window.height = options.height;
         window.fullscreen = options.fullscreen;
         backend = RenderBackend::CreateWindow(window);
+        if (!backend) {
+            Log::Error(
+                "Grovekeep cannot open its window; without a display (over ssh, say) "
+                "run it with --headless");
+            return 1;
+        }
     }
     if (!backend) return 1;
     auto render = RenderSystem::Install(std::move(backend));
@@ -98,4 +110,21 @@ int main(int argc, char** argv) {
     Engine::RemoveSystem(render);
     render.reset();
     return screenshotFailed ? 1 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    grovekeep::CommandLineOptions options;
+    auto parsed = grovekeep::ParseCommandLine(argc, argv, options);
+    if (!parsed.run) return parsed.exitCode;
+    // A broken set-up (a missing or corrupt content file, ...) ends with its reason, not an
+    // abort. Nothing is saved: the state it broke in is not worth keeping.
+    try {
+        return Run(options);
+    } catch (const std::exception& e) {
+        engine::Log::Error("Grovekeep cannot go on: {}", e.what());
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
 }

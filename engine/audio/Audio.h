@@ -29,7 +29,8 @@ public:
     static AudioBackend& backend();
     // Replaces the backend; everything playing stops. nullptr puts the recording backend back.
     static void UseBackend(std::unique_ptr<AudioBackend> backend);
-    // Opens SDL_mixer as the backend; false (recording stays) when the device cannot be opened.
+    // Opens SDL_mixer as the backend; false (recording stays, one warning logged) when the
+    // device cannot be opened.
     static bool UseMixer(bool muted);
     // Silences the output (the --mute switch); sounds still run and end on time.
     static void SetMuted(bool muted);

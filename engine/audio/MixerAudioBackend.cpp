@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 
 #include <algorithm>
 #include <cmath>
@@ -25,16 +26,21 @@ Mix_Chunk* MakeChunk(Uint8* buffer, Uint32 bytes) {
     return chunk;
 }
 
+void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
 }  // namespace
 
 std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open(bool muted) {
+    // libasound prints every failed probe of a missing card on stderr; the one line that
+    // matters is ours (no sound device).
+    snd_lib_error_set_handler(IgnoreAlsaMessage);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Error("audio: SDL audio init failed: {}", SDL_GetError());
+        Log::Warning("audio: no sound device ({}); playing silently", SDL_GetError());
         return nullptr;
     }
     Mix_Init(MIX_INIT_OGG);
     if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        Log::Error("audio: Mix_OpenAudio failed: {}", Mix_GetError());
+        Log::Warning("audio: no sound device ({}); playing silently", Mix_GetError());
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;

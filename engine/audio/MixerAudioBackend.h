@@ -18,7 +18,7 @@ namespace engine {
 // dropped for want of a channel.
 class MixerAudioBackend final : public AudioBackend {
 public:
-    // Opens the audio device; nullptr (with an error log) when that fails.
+    // Opens the audio device; nullptr, with one warning (no sound device), when that fails.
     static std::unique_ptr<MixerAudioBackend> Open(bool muted);
     ~MixerAudioBackend() override;
 

@@ -5,9 +5,12 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -90,11 +93,24 @@ bool ParseInto(const nlohmann::json& j, std::map<std::string, Value, std::less<>
         const auto& obj = j[section];
         if (!obj.is_object()) return false;
         for (const auto& [key, v] : obj.items()) {
-            if (kind == 0 && v.is_number_integer())
-                out[key] = static_cast<int>(v.get<int64_t>());
-            else if (kind == 1 && v.is_number())
-                out[key] = v.get<float>();
-            else if (kind == 2 && v.is_string())
+            if (kind == 0 && v.is_number_integer()) {
+                // Out of 32 bits would wrap into another value; the default is safer.
+                bool fits = v.is_number_unsigned()
+                                ? v.get<uint64_t>() <= uint64_t{INT32_MAX}
+                                : v.get<int64_t>() >= INT32_MIN && v.get<int64_t>() <= INT32_MAX;
+                if (fits)
+                    out[key] = static_cast<int>(v.get<int64_t>());
+                else
+                    Log::Warning("PlayerPrefs: key '{}' in '{}' is outside 32 bits; skipped", key,
+                                 section);
+            } else if (kind == 1 && v.is_number()) {
+                double d = v.get<double>();
+                if (std::isfinite(d) && std::fabs(d) <= std::numeric_limits<float>::max())
+                    out[key] = static_cast<float>(d);
+                else
+                    Log::Warning("PlayerPrefs: key '{}' in '{}' is too large for a float; skipped",
+                                 key, section);
+            } else if (kind == 2 && v.is_string())
                 out[key] = v.get<std::string>();
             else
                 Log::Warning("PlayerPrefs: key '{}' in '{}' has a wrong value; skipped", key,
@@ -112,7 +128,14 @@ void EnsureLoaded() {
     s.dirty = false;
     s.resolved = s.path ? *s.path : PlayerPrefs::DefaultPath();
     std::error_code ec;
-    if (!fs::exists(s.resolved, ec)) return;
+    auto status = fs::status(s.resolved, ec);
+    if (!fs::exists(status)) return;
+    if (!fs::is_regular_file(status)) {
+        // A folder (or device) in the file's place is the user's, not ours to set aside.
+        Log::Error("PlayerPrefs: '{}' is not a file; starting from defaults, nothing is saved",
+                   s.resolved.string());
+        return;
+    }
     std::string bytes;
     if (!ReadWholeFile(s.resolved, bytes)) {
         Log::Error("PlayerPrefs: cannot read '{}'; starting from defaults", s.resolved.string());
@@ -185,6 +208,11 @@ float PlayerPrefs::GetFloat(std::string_view key, float def) {
     return v ? *v : def;
 }
 void PlayerPrefs::SetFloat(std::string_view key, float value) {
+    // JSON has no inf or NaN: it would be written as null and lost on the next read.
+    if (!std::isfinite(value)) {
+        Log::Warning("PlayerPrefs: '{}' = {} is not a finite number; not set", key, value);
+        return;
+    }
     Put(key, value);
 }
 
@@ -221,9 +249,20 @@ bool PlayerPrefs::Save() {
     std::error_code ec;
     fs::path dir = file.parent_path().empty() ? fs::path(".") : file.parent_path();
     fs::create_directories(dir, ec);
+    if (fs::exists(file, ec) && !fs::is_regular_file(file, ec)) {
+        Log::Error("PlayerPrefs: cannot save, '{}' is not a file", file.string());
+        return false;
+    }
     fs::path temp = file;
     temp += ".tmp";
-    std::string data = Serialize();
+    std::string data;
+    try {
+        data = Serialize();
+    } catch (const nlohmann::json::exception& e) {
+        // A string that is not UTF-8 cannot be written as JSON.
+        Log::Error("PlayerPrefs: cannot save '{}': {}", file.string(), e.what());
+        return false;
+    }
 
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {

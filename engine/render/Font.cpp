@@ -26,6 +26,11 @@ std::filesystem::path& SearchPath() {
     return path;
 }
 
+std::filesystem::path& SystemFontFile() {
+    static std::filesystem::path path = kSystemAndika;
+    return path;
+}
+
 int TtfStyle(FontStyle style) {
     switch (style) {
         case FontStyle::Bold:
@@ -58,14 +63,19 @@ void Font::SetDefaultSearchPath(std::filesystem::path fontsFolder) {
     SearchPath() = std::move(fontsFolder);
 }
 
+void Font::SetSystemFontFile(std::filesystem::path file) {
+    SystemFontFile() = std::move(file);
+}
+
 std::shared_ptr<Font> Font::Default() {
     static std::shared_ptr<Font> cached;
     static std::filesystem::path cachedFrom;
+    static std::vector<std::filesystem::path> reportedMissing;
     std::vector<std::filesystem::path> candidates;
     if (!SearchPath().empty()) candidates.push_back(SearchPath() / "Andika-Regular.ttf");
     if (!Resources::root().empty())
         candidates.push_back(Resources::root() / "Fonts" / "Andika-Regular.ttf");
-    candidates.emplace_back(kSystemAndika);
+    candidates.push_back(SystemFontFile());
     for (const auto& candidate : candidates) {
         std::error_code ec;
         if (!std::filesystem::exists(candidate, ec)) continue;
@@ -73,10 +83,14 @@ std::shared_ptr<Font> Font::Default() {
         if (auto font = LoadFile(candidate)) {
             cached = font;
             cachedFrom = candidate;
+            reportedMissing.clear();
             return cached;
         }
     }
-    Log::Error("Font: no default font found (Andika)");
+    if (candidates != reportedMissing) {
+        Log::Error("Font: no default font found (Andika); texts are not drawn");
+        reportedMissing = candidates;
+    }
     return nullptr;
 }
 

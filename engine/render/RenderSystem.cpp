@@ -1,8 +1,5 @@
 #include "engine/render/RenderSystem.h"
 
-#include <fstream>
-#include <nlohmann/json.hpp>
-
 #include "engine/assets/Resources.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -13,35 +10,12 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteMetadata.h"
 #include "engine/render/TransitionShader.h"
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/LayoutSystem.h"
 
 namespace engine {
-namespace {
-
-// A sprite's 9-slice border comes from the JSON beside the picture ("<name>.json"), when
-// it has {"border": [left, bottom, right, top]} in pixels; other metadata is ignored.
-Vector4 ReadBorder(const std::filesystem::path& picture) {
-    std::filesystem::path sidecar = picture;
-    sidecar.replace_extension(".json");
-    std::ifstream in(sidecar);
-    if (!in) return {0, 0, 0, 0};
-    nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
-    if (json.is_discarded() || !json.is_object() || !json.contains("border")) return {0, 0, 0, 0};
-    if (!json["border"].is_array() || json["border"].size() != 4) {
-        Log::Warning("Sprite: ignoring malformed {}", sidecar.string());
-        return {0, 0, 0, 0};
-    }
-    Vector4 border;
-    for (int i = 0; i < 4; ++i) {
-        const auto& v = json["border"][static_cast<size_t>(i)];
-        border[i] = v.is_number() ? std::max(0.f, v.get<float>()) : 0.f;
-    }
-    return border;
-}
-
-}  // namespace
 
 RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend) : backend_(std::move(backend)) {}
 
@@ -62,7 +36,7 @@ void RenderSystem::RegisterLoaders() {
             if (!texture) return std::shared_ptr<Sprite>();
             Rect whole{0, 0, static_cast<float>(texture->width()),
                        static_cast<float>(texture->height())};
-            return Sprite::Create(texture, whole, {0.5f, 0.5f}, ReadBorder(file));
+            return Sprite::Create(texture, whole, {0.5f, 0.5f}, SpriteMetadata::ReadBorder(file));
         });
     TransitionShader::RegisterAll();
     Resources::RegisterLoader<Font>(

@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -15,12 +19,43 @@ float DisplayDpi(SDL_Window* window) {
         return ddpi;
     return kDefaultDpi;
 }
+bool DriverChosen() {
+    const char* env = std::getenv("SDL_VIDEODRIVER");
+    const char* hint = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return (env && *env) || (hint && *hint);
+}
+
+// An X server or a Wayland compositor this process could reach.
+bool DisplayConfigured() {
+    const char* x = std::getenv("DISPLAY");
+    if (x && *x) return true;
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if (wayland && *wayland) return true;
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    std::error_code ec;
+    return runtime && *runtime &&
+           std::filesystem::exists(std::filesystem::path(runtime) / "wayland-0", ec);
+}
+
 }  // namespace
 
 std::unique_ptr<WindowBackend> WindowBackend::Open(const WindowOptions& options) {
     const bool startedVideo = !SDL_WasInit(SDL_INIT_VIDEO);
+    // Without a display SDL falls back to its off-screen driver: a window nobody sees.
+    if (startedVideo && !DriverChosen() && !DisplayConfigured()) {
+        Log::Error("WindowBackend: no display reachable (neither DISPLAY nor a Wayland socket)");
+        return nullptr;
+    }
     if (startedVideo && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::Error("WindowBackend: SDL video cannot start: {}", SDL_GetError());
+        return nullptr;
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (startedVideo && !DriverChosen() && driver &&
+        (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
+        Log::Error("WindowBackend: no display reachable (SDL could only start its '{}' driver)",
+                   driver);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;

@@ -1,5 +1,7 @@
 #include "game/content/WordCard.h"
 
+#include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Resources.h"
@@ -36,13 +38,18 @@ std::string ReadString(const nlohmann::json& object, const char* key) {
     return it->get<std::string>();
 }
 
-// A number member, 0 when absent; throws on any other type.
+// A number member, 0 when absent; throws on any other type and on a number that is no
+// finite float (an overflowed literal reads as inf; a double past float range won't convert).
 float ReadNumber(const nlohmann::json& object, const char* key) {
     const auto it = object.find(key);
     if (it == object.end()) return 0.0f;
     if (!it->is_number())
         throw nlohmann::json::type_error::create(302, std::string(key) + " is not a number", &*it);
-    return it->get<float>();
+    const double value = it->get<double>();
+    if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max())
+        throw nlohmann::json::out_of_range::create(
+            406, std::string(key) + " is out of range: " + it->dump(), &*it);
+    return static_cast<float>(value);
 }
 
 engine::Vector3 ReadVector(const nlohmann::json& root, const char* key) {

@@ -39,7 +39,8 @@ struct MyLocalizationData {
     // none. Throws FormatError naming the path and the parser's message for a broken file.
     static std::shared_ptr<MyLocalizationData> Load(std::string_view resPath);
 
-    // Reads the structure from parsed JSON; throws nlohmann::json exceptions on wrong shape.
+    // Reads the structure from parsed JSON; throws nlohmann::json exceptions on wrong shape,
+    // FormatError for a number out of range.
     static MyLocalizationData FromJson(const nlohmann::json& json);
 
     std::string GoogleTableId;

@@ -125,6 +125,8 @@ void DockLetterController::CreateDragLetters() {
         auto* drag = go->GetComponent<DragLetterHandler>();
         assert(drag && "dragLetterTemplate must carry a DragLetterHandler");
         drag->parentDock = this;
+        // A long word's dock is wider than the play area: its end letters start at the edge.
+        drag->ClampToParent();
         LetterView* view = drag->Letter();
         view->SetCharacter(slotView->Character());
         view->SetStatuses(Statuses::Dragging, Highlights::None);

@@ -94,6 +94,10 @@ void DragLetterHandler::Update() {
 }
 
 void DragLetterHandler::ClampToParent() {
+    if (!parentRT) {
+        if (engine::Transform* p = transform()->parent())
+            parentRT = dynamic_cast<engine::RectTransform*>(p);
+    }
     if (!parentRT) return;
     engine::Vector3 scale = parentRT->localScale();
     if (scale.x == 0 || scale.y == 0) return;

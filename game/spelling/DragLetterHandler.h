@@ -52,6 +52,10 @@ public:
     void OnDrag(engine::PointerEventData& eventData) override;
     void OnEndDrag(engine::PointerEventData& eventData) override;
 
+    // Moves the letter's centre back inside the play area (the rectangle of its parent)
+    // when it lies outside; also before Start, so a letter is made inside it.
+    void ClampToParent();
+
     engine::Ref<engine::GameObject> itemBeingDragged;   // this object while dragged
     engine::Vector3 startPosition{0, 0, 0};             // world position at drag start
     engine::Ref<engine::Transform> startParent;         // recorded only
@@ -68,7 +72,6 @@ public:
 
 private:
     void SetDraggedPosition(const engine::PointerEventData& eventData);
-    void ClampToParent();
 
     engine::Ref<LetterView> letter_;
 };

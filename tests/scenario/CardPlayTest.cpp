@@ -6,6 +6,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioTimeline.h"
 #include "engine/core/LogCapture.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSimulator.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -264,6 +265,39 @@ TEST_F(CardSceneTest, ALetterDraggedOutOfTheAreaIsPutBackWithClamp) {
     EXPECT_LE(letter->transform()->localPosition().x, hx + 0.01f);
     EXPECT_GE(letter->transform()->position().x, 0.0f);
     EXPECT_LE(letter->transform()->position().x, static_cast<float>(kScreenWidth));
+}
+
+class LongWordTest : public CardSceneTest {
+protected:
+    // Every frame from the first, no loose letter may lie outside the area, not even once.
+    void ExpectLettersMadeInside(const char* resName) {
+        CardSceneOptions options{.resName = resName};
+        ApplyCardSceneSettings(options);
+        auto built = BuildCardScene(engine::SceneManager::GetActiveScene(), options);
+        ASSERT_TRUE(built.has_value());
+        auto* parent = static_cast<engine::RectTransform*>(built->dock->DragLettersParent.get());
+        int seen = 0;
+        for (int frame = 0; frame < 20; ++frame) {
+            StepFrames(1);
+            float hx = parent->rect().width / parent->localScale().x * 0.5f;
+            float hy = parent->rect().height / parent->localScale().y * 0.5f;
+            seen = std::max(seen, parent->childCount());
+            for (int i = 0; i < parent->childCount(); ++i) {
+                engine::Vector3 p = parent->GetChild(i)->localPosition();
+                EXPECT_LE(std::abs(p.x), hx + 0.01f) << resName << " frame " << frame;
+                EXPECT_LE(std::abs(p.y), hy + 0.01f) << resName << " frame " << frame;
+            }
+        }
+        EXPECT_GE(seen, 8) << resName;
+    }
+};
+
+TEST_F(LongWordTest, TurtlesLettersAreMadeInsideTheArea) {
+    ExpectLettersMadeInside("turtle");
+}
+
+TEST_F(LongWordTest, DinosaursLettersAreMadeInsideTheArea) {
+    ExpectLettersMadeInside("dinosaur");
 }
 
 TEST_F(CardSceneTest, ANameWithASpaceHasABlankSlotThatNeedsNoLetter) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Engine.h"
@@ -104,6 +105,59 @@ TEST_F(PlayerPrefsTest, CorruptFileIsSetAsideAndDefaultsAreUsed) {
             }
         EXPECT_EQ(aside, 1) << content;
     }
+}
+
+TEST_F(PlayerPrefsTest, AFolderInTheFilesPlaceIsRefusedAndLeftAlone) {
+    fs::create_directories(prefsPath() / "inside");
+    Restart();
+    LogCapture log;
+    EXPECT_EQ(PlayerPrefs::GetInt("Level-1", 9), 9);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "is not a file"));
+    PlayerPrefs::SetInt("Level-1", 2);
+    EXPECT_FALSE(PlayerPrefs::Save());
+    EXPECT_TRUE(fs::is_directory(prefsPath() / "inside"));
+    for (auto& e : fs::directory_iterator(tempDir()))
+        EXPECT_EQ(e.path().filename(), "prefs.json") << "nothing set aside or left behind";
+}
+
+TEST_F(PlayerPrefsTest, SavingTextThatIsNotUtf8FailsWithALogLine) {
+    PlayerPrefs::SetInt("Level-1", 1);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    std::string before = FileText();
+    PlayerPrefs::SetString("Name", "\xff\xfe");
+    LogCapture log;
+    bool saved = true;
+    EXPECT_NO_THROW(saved = PlayerPrefs::Save());
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "cannot save"));
+    EXPECT_EQ(FileText(), before);
+}
+
+TEST_F(PlayerPrefsTest, NumbersOutOfRangeReadAsTheDefaultAndAreNotWrittenBack) {
+    {
+        std::ofstream(prefsPath()) << R"({"ints": {"big": 4294967297, "low": -2147483649,
+            "huge": 18446744073709551615, "max": 2147483647, "min": -2147483648},
+            "floats": {"far": 1e300, "neg": -1e39, "ok": 3.5}})";
+    }
+    Restart();
+    LogCapture log;
+    EXPECT_EQ(PlayerPrefs::GetInt("big", -7), -7);
+    EXPECT_EQ(PlayerPrefs::GetInt("low", -7), -7);
+    EXPECT_EQ(PlayerPrefs::GetInt("huge", -7), -7);
+    EXPECT_EQ(PlayerPrefs::GetInt("max"), 2147483647);
+    EXPECT_EQ(PlayerPrefs::GetInt("min"), -2147483647 - 1);
+    EXPECT_EQ(PlayerPrefs::GetFloat("far", 0.5f), 0.5f);
+    EXPECT_EQ(PlayerPrefs::GetFloat("neg", 0.5f), 0.5f);
+    EXPECT_EQ(PlayerPrefs::GetFloat("ok"), 3.5f);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "outside 32 bits"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "too large for a float"));
+    PlayerPrefs::SetFloat("inf", std::numeric_limits<float>::infinity());
+    EXPECT_FALSE(PlayerPrefs::HasKey("inf"));
+    PlayerPrefs::SetInt("other", 1);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    std::string text = FileText();
+    for (const char* gone : {"\"big\"", "\"low\"", "\"huge\"", "\"far\"", "null"})
+        EXPECT_EQ(text.find(gone), std::string::npos) << gone << " in " << text;
 }
 
 TEST_F(PlayerPrefsTest, DefaultPathFollowsXdgConfigHome) {

@@ -10,12 +10,14 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/LogCapture.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Font.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/HeadlessTest.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteMetadata.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
@@ -441,6 +443,31 @@ TEST_F(RenderTest, CircleDrawsARingAndIsHitOnlyOnIt) {
     StepFrames(1);
     EXPECT_TRUE(ColorNear(ScreenPixel(250, 200), Color::white()));
     EXPECT_TRUE(ColorNear(ScreenPixel(150, 200), Color::black()));
+}
+
+TEST_F(RenderTest, AMissingFontIsReportedOnceNotEveryFrame) {
+    Font::SetDefaultSearchPath(tempDir() / "Fonts");
+    Font::SetSystemFontFile(tempDir() / "none.ttf");
+    Resources::SetRoot(tempDir());
+    Canvas* canvas = MakeCanvas();
+    RectTransform* rt = MakeRect("Label", canvas->transform(), {100, 100, 400, 250});
+    rt->gameObject()->AddComponent<Text>()->SetText("Їжак");
+    LogCapture log;
+    StepFrames(10);
+    EXPECT_EQ(log.Count("no default font"), 1);
+    Font::SetSystemFontFile("/usr/share/fonts/truetype/andika/Andika-Regular.ttf");
+    Font::SetDefaultSearchPath({});
+}
+
+TEST(SpriteMetadataTest, ABorderOutOfFloatRangeIsRefusedWithAWarning) {
+    EXPECT_EQ(SpriteMetadata::ParseBorder(R"({"border": [1, 2, 3.5, -4]})", "a"),
+              Vector4(1, 2, 3.5f, 0));
+    for (const char* text :
+         {R"({"border": [1, 1, 1e39, 1]})", R"({"border": [-1e300, 1, 1, 1]})"}) {
+        LogCapture log;
+        EXPECT_EQ(SpriteMetadata::ParseBorder(text, "tile.json"), Vector4(0, 0, 0, 0)) << text;
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "tile.json")) << text;
+    }
 }
 
 }  // namespace

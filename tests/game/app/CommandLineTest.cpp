@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
@@ -47,6 +48,36 @@ TEST(CommandLineTest, DefaultsHelpVersionAndErrors) {
         EXPECT_FALSE(r.run) << args[0];
         EXPECT_NE(r.exitCode, 0) << args[0];
     }
+}
+
+TEST(CommandLineTest, NumberErrorsReadLikeSentences) {
+    struct Case {
+        std::vector<const char*> args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"--frames", "-5"},
+         "--frames: expected a number of frames (a whole number from 0 to 2147483647), not '-5'"},
+        {{"--frames", "x"},
+         "--frames: expected a number of frames (a whole number from 0 to 2147483647), not 'x'"},
+        {{"--frames", "99999999999"}, "not '99999999999'"},
+        {{"--at-frame", "1.5"}, "--at-frame: expected a frame number"},
+        {{"--seed", "-1"}, "--seed: expected a seed (a whole number from 0 to 4294967295)"},
+    };
+    for (const Case& c : cases) {
+        CommandLineOptions o;
+        ::testing::internal::CaptureStderr();
+        ParseResult r = Parse(c.args, o);
+        std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(r.run) << c.args[1];
+        EXPECT_NE(r.exitCode, 0) << c.args[1];
+        EXPECT_NE(err.find(c.message), std::string::npos) << err;
+        EXPECT_LT(err.size(), 200u) << err;
+    }
+    CommandLineOptions o;
+    EXPECT_TRUE(Parse({"--frames", "0", "--seed", "4294967295"}, o).run);
+    EXPECT_EQ(o.frames, 0);
+    EXPECT_EQ(*o.seed, 4294967295u);
 }
 
 }  // namespace

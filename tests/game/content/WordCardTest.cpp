@@ -111,6 +111,9 @@ TEST_F(WordCardTest, MalformedMetadataIsLoggedAndTreatedAsMissing) {
         R"({"imageCenter": {"x": "0.5"}})",
         R"({"imageCopyright": {"license": 4}})",
         R"({"scaleFactor": {"x": true}})",
+        R"({"imageCenter": {"x": 0.5, "z": 1e39}})",
+        R"({"scaleFactor": {"y": -1e300}})",
+        R"({"imageCenter": {"x": 1e400}})",
     };
     for (const char* text : cases) {
         WordCard card(info_);

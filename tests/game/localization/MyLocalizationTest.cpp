@@ -113,6 +113,8 @@ TEST_F(MyLocalizationTest, BrokenTablesRaiseTheLoadErrorNamingPathAndCause) {
     const Case cases[] = {
         {"broken/MyLocalizationData", "parse error"},
         {"wrong-shape/MyLocalizationData", "type must be string"},
+        {"sheet-id-huge/MyLocalizationData", "SheetId 1e+20 is out of range"},
+        {"sheet-id-wide/MyLocalizationData", "SheetId 5000000000 is out of range"},
         {"duplicate-token/MyLocalizationData", "token twice: a"},
         {"duplicate-section/MyLocalizationData", "section twice: UI"},
         {"duplicate-language/MyLocalizationData",
