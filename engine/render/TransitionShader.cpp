@@ -23,6 +23,7 @@ struct Face {
     std::array<Vector3, 2> bottom;  // left and right bottom corners; tops are at y + 1
     float u0 = 0, u1 = 1;           // texture columns at the left and right edge
     Color tint{1, 1, 1, 1};
+    bool mirrored = false;  // drawn reflected left-right, the picture itself kept upright
     float depth() const { return (bottom[0].z + bottom[1].z) * 0.5f; }
 };
 
@@ -39,8 +40,14 @@ void DrawFace(const Face& face, float d) {
         float t = static_cast<float>(i) / kStrips;
         Vector3 b = face.bottom[0] + (face.bottom[1] - face.bottom[0]) * t;
         float u = face.u0 + (face.u1 - face.u0) * t;
-        vertices.push_back({Project(b, d), face.tint, {u, 0}});
-        vertices.push_back({Project(b + Vector3(0, 1, 0), d), face.tint, {u, 1}});
+        Vector2 bottom = Project(b, d), top = Project(b + Vector3(0, 1, 0), d);
+        if (face.mirrored) {
+            bottom.x = 1 - bottom.x;
+            top.x = 1 - top.x;
+            u = 1 - u;
+        }
+        vertices.push_back({bottom, face.tint, {u, 0}});
+        vertices.push_back({top, face.tint, {u, 1}});
     }
     for (int i = 0; i < kStrips; ++i) {
         int a = 2 * i;
@@ -106,6 +113,7 @@ void TransitionShader::SetDefaults(Material& m) const {
     }
     m.SetFloat("_Reflection", 0.4f);
     m.SetFloat("_Elevation", 3);
+    m.SetFloat("_Mirror", 0);
 }
 
 void TransitionShader::Render(Texture* source, const Material& m) const {
@@ -113,6 +121,7 @@ void TransitionShader::Render(Texture* source, const Material& m) const {
     std::shared_ptr<Texture> second = m.GetTexture("_SecondTex");
     Texture* a = source ? source : Texture::white().get();
     Texture* b = second ? second.get() : Texture::white().get();
+    const bool mirror = m.GetFloat("_Mirror") > 0.5f;
     Graphics::Clear(Color::black());
     if (p <= 0) {
         Graphics::DrawRect({0, 0, 1, 1}, a, {0, 0, 1, 1}, Color::white(), BlendMode::Opaque);
@@ -128,9 +137,15 @@ void TransitionShader::Render(Texture* source, const Material& m) const {
             Graphics::DrawRect({0, 0, 1, 1}, b, {0, 0, 1, 1}, Color::white(), BlendMode::Opaque);
             const float w = 1 - p;
             const float shade = 1 - m.GetFloat("_Shading") * p;
+            const Color shaded{shade, shade, shade, 1};
+            if (mirror) {  // towards the right edge: the left half is the shaded one
+                Graphics::DrawRect({1 - w, 0, w * 0.5f, 1}, a, {0, 0, 0.5f, 1}, shaded);
+                Graphics::DrawRect({1 - w * 0.5f, 0, w * 0.5f, 1}, a, {0.5f, 0, 0.5f, 1},
+                                   Color::white());
+                break;
+            }
             Graphics::DrawRect({0, 0, w * 0.5f, 1}, a, {0, 0, 0.5f, 1}, Color::white());
-            Graphics::DrawRect({w * 0.5f, 0, w * 0.5f, 1}, a, {0.5f, 0, 0.5f, 1},
-                               {shade, shade, shade, 1});
+            Graphics::DrawRect({w * 0.5f, 0, w * 0.5f, 1}, a, {0.5f, 0, 0.5f, 1}, shaded);
             break;
         }
         case Shape::PageCurl: {
@@ -166,6 +181,7 @@ void TransitionShader::Render(Texture* source, const Material& m) const {
             };
             Face front{a, {turn(-0.5f, -0.5f), turn(0.5f, -0.5f)}};
             Face right{b, {turn(0.5f, -0.5f), turn(0.5f, 0.5f)}};
+            front.mirrored = right.mirrored = mirror;
             DrawSorted({front, right}, d);
             break;
         }

@@ -9,6 +9,8 @@
 //   Swap      "_Perspective" (0.2), "_Depth" (3)  perspective; how far the pictures recede
 //   Gate      "_Perspective" (0.4), "_Depth" (3)  doors open toward the viewer, the second
 //                                               picture comes from behind
+// Fold and Cube also take "_Mirror" (0): at 1 the turn runs the other way (the first
+// picture leaves to the right, the second comes in from the left), pictures kept upright.
 // "_Reflection" and "_Elevation" are accepted for the familiar parameter sets and not drawn.
 
 #include <string>

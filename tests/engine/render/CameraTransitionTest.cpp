@@ -53,5 +53,28 @@ TEST_F(CameraTransitionTest, EveryEffectGoesFromTheCameraToTheSecondTexture) {
     EXPECT_EQ(Shares(Color::blue(), Color::red()), std::make_pair(1.f, 0.f));
 }
 
+TEST_F(CameraTransitionTest, AMirroredTurnLeavesToTheOtherSide) {
+    auto* camera = GameObject::Create("Camera")->AddComponent<Camera>();
+    camera->SetBackgroundColor(Color::blue());
+    auto* transition = camera->gameObject()->AddComponent<CameraTransition>();
+    transition->secondTexture = Texture::Solid(8, 8, Color::red());
+    transition->progress = 0.5f;
+    for (const char* effect : {"Fold", "Cube"}) {
+        SCOPED_TRACE(effect);
+        transition->effect = effect;
+        // Where the camera's own picture lies: left of the middle, or right when mirrored.
+        for (float mirror : {0.f, 1.f}) {
+            transition->material()->SetFloat("_Mirror", mirror);
+            StepFrames(1);
+            const Color left = ScreenPixel(screenWidth / 8, screenHeight / 2);
+            const Color right = ScreenPixel(screenWidth * 7 / 8, screenHeight / 2);
+            const Color own = mirror > 0 ? right : left;
+            const Color other = mirror > 0 ? left : right;
+            EXPECT_GT(own.b, 0.5f) << mirror;
+            EXPECT_GT(other.r, 0.5f) << mirror;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace engine::testing
