@@ -3,10 +3,23 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/content/WordCard.h"
 
 namespace grovekeep {
+
+void CopyrightButton::Start() {
+    engine::Ref<CopyrightButton> self(this);
+    if (auto* button = GetComponent<engine::Button>())
+        showSub_ = button->onClick().Subscribe([self] {
+            if (self) self->ShowCopyrightInfo();
+        });
+    if (linkButton)
+        linkSub_ = linkButton->onClick().Subscribe([self] {
+            if (self) self->OpenCopyrightURL();
+        });
+}
 
 void CopyrightButton::ShowHideCopyrightButton(const WordCard* wc, bool showHide) {
     if (wc) imageCopyright = wc->imageCopyright;
@@ -16,7 +29,8 @@ void CopyrightButton::ShowHideCopyrightButton(const WordCard* wc, bool showHide)
 }
 
 void CopyrightButton::ShowCopyrightInfo() {
-    if (!infoText && copirightInfo) infoText = copirightInfo->GetComponentInChildren<engine::Text>(true);
+    if (!infoText && copirightInfo)
+        infoText = copirightInfo->GetComponentInChildren<engine::Text>(true);
     if (infoText) infoText->SetText(imageCopyright.ToString());
     if (copirightInfo) copirightInfo->SetActive(true);
     engine::Ref<CopyrightButton> self(this);

@@ -7,10 +7,12 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "game/content/CopyrightInfo.h"
 
 namespace engine {
+class Button;
 class GameObject;
 class Text;
 }  // namespace engine
@@ -31,6 +33,8 @@ public:
     // Bound to the link in the panel.
     void OpenCopyrightURL();
 
+    void Start() override;
+
     // --- tuning ---
     float infoSeconds = 4;
     bool useParentalGate = true;
@@ -38,11 +42,15 @@ public:
     // --- wiring ---
     engine::Ref<engine::GameObject> copirightInfo;  // the panel
     engine::Ref<engine::Text> infoText;             // its label; found in the panel when not set
+    engine::Ref<engine::Button> linkButton;         // in the panel: opens the credit's link
     // Opens a link behind the parental gate (the gate's link opener next to the button).
     std::function<void(const std::string& url)> openThroughGate;
 
     // --- state ---
     CopyrightInfo imageCopyright;
+
+private:
+    engine::Subscription showSub_, linkSub_;
 };
 
 }  // namespace grovekeep

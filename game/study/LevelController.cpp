@@ -51,8 +51,8 @@ void LevelController::CreatePages() {
     const float w = static_cast<float>(engine::Screen::width());
     const float h = static_cast<float>(std::max(1, engine::Screen::height()));
     for (int i = 0; i < kPageCount; ++i) {
-        engine::GameObject* go = pageTemplate ? engine::Instantiate(pageTemplate, transform())
-                                              : nullptr;
+        engine::GameObject* go =
+            pageTemplate ? engine::Instantiate(pageTemplate, transform()) : nullptr;
         if (!go) continue;
         go->transform()->SetLocalScale({1, 1, 1});
         // Far apart on one line, so each page's camera sees only its own page.

@@ -24,7 +24,14 @@ namespace grovekeep {
 
 class MyMultiTransition : public engine::Behaviour {
 public:
-    enum class TransitionKind { Fold = 0, PageCurl = 1, Cube = 2, Swap = 3, Gate = 4, GateClose = 5 };
+    enum class TransitionKind {
+        Fold = 0,
+        PageCurl = 1,
+        Cube = 2,
+        Swap = 3,
+        Gate = 4,
+        GateClose = 5
+    };
 
     // Stops what runs, then starts with these cameras and effect input.
     void StartTransition(engine::Camera* mCameraA, engine::Camera* mCameraB, float mProgress);

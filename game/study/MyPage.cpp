@@ -61,8 +61,8 @@ void MyPage::BeforeShow() {
 bool MyPage::ShouldOfferPlayView() const {
     if (!wordCard || !wordCard->wordCardList) return false;
     const WordCardList& list = *wordCard->wordCardList;
-    const bool passed = list.StarCount() > 0 ||
-                        WordCardInfoList::IsAllCardsOpen(LevelController::CurrentLevel);
+    const bool passed =
+        list.StarCount() > 0 || WordCardInfoList::IsAllCardsOpen(LevelController::CurrentLevel);
     return passed && list.firstLockedIndex == 0 && wordCard->mode == WordCardMode::studyCard &&
            wordCard->Status() == Status::NotStarted;
 }

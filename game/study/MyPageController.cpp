@@ -1,10 +1,10 @@
 #include "game/study/MyPageController.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-
-#include <fmt/format.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -79,7 +79,7 @@ int MyPageController::PrevPageIdx() const {
 MyPage* MyPageController::CurrentPage() const {
     const int i = CurrentPageIdx();
     return i >= 0 && i < static_cast<int>(pages.size()) ? pages[static_cast<size_t>(i)].get()
-                                                         : nullptr;
+                                                        : nullptr;
 }
 
 MyPage* MyPageController::NextPage() const {
@@ -417,8 +417,7 @@ void MyPageController::Update() {
         setVisible(m_NextButton.get(), IsNextPageEnabled());
         setVisible(m_PrevButton.get(), IsPrevPageEnabled());
         MyPage* current = CurrentPage();
-        if (copyrightButton && IsNeedToShowCopyrightButton() && current &&
-            !current->IsPageLocked())
+        if (copyrightButton && IsNeedToShowCopyrightButton() && current && !current->IsPageLocked())
             copyrightButton->ShowHideCopyrightButton(current->wordCard.get(), true);
     } else {
         setVisible(m_NextButton.get(), false);

@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Button.h"
 
 namespace grovekeep {
 
@@ -11,6 +12,13 @@ void MySnowButton::Start() {
     if (!buttonObj || !animator) {
         engine::Log::Error("buttonObj || animator == null");
         gameObject()->SetActive(false);
+        return;
+    }
+    if (auto* button = buttonObj->GetComponent<engine::Button>()) {
+        engine::Ref<MySnowButton> self(this);
+        pressSub_ = button->onClick().Subscribe([self] {
+            if (self) self->OnButtonClicked();
+        });
     }
 }
 

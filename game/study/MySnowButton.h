@@ -35,6 +35,9 @@ public:
     // --- state ---
     bool _visible = true;
     engine::Ref<engine::Animator> animator;
+
+private:
+    engine::Subscription pressSub_;  // the Button on buttonObj, when it has one
 };
 
 }  // namespace grovekeep

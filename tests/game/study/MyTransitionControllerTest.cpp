@@ -95,7 +95,8 @@ TEST_F(MyTransitionControllerTest, StoppingLeavesTheCameraThePageSettledOnInFron
         float progress;
         engine::Camera* front;
     };
-    for (Case c : {Case{0.6f, next}, Case{-0.6f, prev}, Case{0.4f, current}, Case{-0.4f, current}}) {
+    for (Case c :
+         {Case{0.6f, next}, Case{-0.6f, prev}, Case{0.4f, current}, Case{-0.4f, current}}) {
         controller->StartTransition(c.progress);
         StepFrames(1);
         controller->StopTransition();
@@ -117,9 +118,10 @@ TEST_F(MyTransitionControllerTest, AnUnsupportedCubeFallsBackToTheFold) {
     engine::Shader::Register("Shaders/TransitionCube", [] { return std::make_shared<GpuOnly>(); });
     engine::LogCapture log;
     controller->StartTransition(0.2f);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "'Cube' not supported, shader not supported."));
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
-                             "ERROR Transition not supported or too slow: Cube"));
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Error, "'Cube' not supported, shader not supported."));
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Error, "ERROR Transition not supported or too slow: Cube"));
     EXPECT_EQ(transition->effect()->effect, "Fold");
     EXPECT_EQ(transition->disabledPageMaxProgress, engine::Vector2(0, 0));
     EXPECT_FLOAT_EQ(transition->preferredScrollDuration, 0.8f);
@@ -134,8 +136,9 @@ TEST_F(MyTransitionControllerTest, KindsByNumberAndByName) {
         float id;
         Kind kind;
     };
-    for (Case c : {Case{2.7f, Kind::Cube}, Case{0, Kind::Fold}, Case{4.9f, Kind::Gate},
-                   Case{5, Kind::PageCurl}, Case{-1, Kind::PageCurl}, Case{-0.5f, Kind::PageCurl}}) {
+    for (Case c :
+         {Case{2.7f, Kind::Cube}, Case{0, Kind::Fold}, Case{4.9f, Kind::Gate},
+          Case{5, Kind::PageCurl}, Case{-1, Kind::PageCurl}, Case{-0.5f, Kind::PageCurl}}) {
         transition->SetEffect(c.id);
         EXPECT_EQ(transition->transitionKind, c.kind) << c.id;
     }
