@@ -82,9 +82,10 @@ std::shared_ptr<engine::AnimatorController> PageButtonAnimations() {
                                                            engine::Ease::OutBack, scaleTo(0, 1)))
             .AddState("Hide", engine::AnimationClip::Curve(kPageButton.hideSeconds,
                                                            engine::Ease::InQuad, scaleTo(1, 0)));
-        c->AddTransition({.from = "Show",
-                          .to = "Hide",
-                          .conditions = {engine::AnimatorCondition::If(MySnowButton::kHideButton)}});
+        c->AddTransition(
+            {.from = "Show",
+             .to = "Hide",
+             .conditions = {engine::AnimatorCondition::If(MySnowButton::kHideButton)}});
         c->AddTransition(
             {.from = "Hide",
              .to = "Show",

@@ -27,8 +27,7 @@ TEST(EaseValueTest, EveryCurveRunsFromTheStartToTheStartPlusTheChange) {
         EXPECT_NEAR(MyPageController::EaseValue(k.t, k.s, k.c, k.d, false), k.out, 1e-4);
         EXPECT_NEAR(MyPageController::EaseValue(k.t, k.s, k.c, k.d, true), k.in, 1e-4);
     }
-    const engine::Vector2 v =
-        MyPageController::EaseVector(0.4f, {1, 2}, {2, -2}, 0.8f);
+    const engine::Vector2 v = MyPageController::EaseVector(0.4f, {1, 2}, {2, -2}, 0.8f);
     EXPECT_NEAR(v.x, 1 + 2 * mid, 1e-5);
     EXPECT_NEAR(v.y, 2 - 2 * mid, 1e-5);
 }
