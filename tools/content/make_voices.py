@@ -19,6 +19,10 @@ ACUTE = "\u0301"
 ESPEAK = ["espeak-ng", "-s", "120", "-z"]           # a little slow, no trailing pause
 VOICE = {"RU": "ru+f3", "UK": "uk+f3"}             # friendly female variant
 GENERATED = ["Letters", "Names", "Exam", "Sounds"]  # folders this step owns (and "-UK" twins)
+# Every clip's speech is brought to one loudness, so a letter, a name and a sentence sound
+# alike; no peak goes above -3 dBFS, which leaves room for the encoder's overshoot.
+TARGET_DB = -20.0
+PEAK_DB = -3.0
 
 
 def lang_of(path):
@@ -74,13 +78,17 @@ def render(job, assets, tmp):
     raw, norm = base + "-raw.wav", base + ".wav"
     subprocess.run(ESPEAK + ["-v", VOICE[lang_of(path)], "-w", raw, espeak_input(path, text)],
                    check=True)
-    # Trim quiet ends, leave a short pad so the onset is not cut, normalise to -1 dBFS.
+    # Trim quiet ends and leave a short pad so the onset is not cut; then one loudness for all.
     # -R -D: no random dither, so reruns give the same bytes.
-    subprocess.run(["sox", "-D", "-R", raw, "-b", "16", norm,
+    trimmed = base + "-trim.wav"
+    subprocess.run(["sox", "-D", "-R", raw, "-b", "16", trimmed,
                     "silence", "1", "0.01", "0.5%", "reverse",
                     "silence", "1", "0.01", "0.5%", "reverse",
-                    "pad", "0.03", "0.06", "gain", "-n", "-1"], check=True)
+                    "pad", "0.03", "0.06"], check=True)
+    gain = audio.loudness_gain(trimmed, TARGET_DB, PEAK_DB)
+    subprocess.run(["sox", "-D", "-R", trimmed, "-b", "16", norm, "vol", "%.6f" % gain], check=True)
     stats = audio.measure(norm)
+    stats["peak_db"], stats["loud_db"] = audio.loudness(norm)
     audio.encode(norm, assets, path)
     return path, kind, stats
 
@@ -100,12 +108,13 @@ def main(assets):
     classes = {}
     for p, k, s in done:
         classes.setdefault((lang_of(p), k), []).append((s["dur"], p, s))
-    print("%-3s %-8s %5s %17s %11s %11s" % ("", "class", "clips", "duration s", "peak", "rms"))
+    print("%-3s %-8s %5s %17s %15s %17s" % ("", "class", "clips", "duration s", "peak dBFS",
+                                           "speech RMS dBFS"))
     for (lang, kind), items in sorted(classes.items()):
         d = sorted(x[0] for x in items)
-        pk = [x[2]["peak"] for x in items]
-        rm = [x[2]["rms"] for x in items]
-        print("%-3s %-8s %5d %7.2f .. %6.2f %4.2f..%4.2f %4.2f..%4.2f  shortest %s, longest %s" % (
+        pk = [x[2]["peak_db"] for x in items]
+        rm = [x[2]["loud_db"] for x in items]
+        print("%-3s %-8s %5d %7.2f .. %6.2f %6.1f..%5.1f %7.1f..%6.1f  shortest %s, longest %s" % (
             lang, kind, len(items), d[0], d[-1], min(pk), max(pk), min(rm), max(rm),
             min(items)[1], max(items)[1]))
     if bad:

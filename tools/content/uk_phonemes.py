@@ -17,6 +17,10 @@ CONSONANTS = {"б": "b", "в": "v", "г": "h", "ґ": "g", "д": "d", "ж": "Z", 
 SOFT = {"д": "d;", "т": "t;", "з": "z;", "с": "s;", "л": "l^", "н": "n^", "ц": "ts;",
         "р": "r;", "дз": "dz;"}
 APOSTROPHES = "'\u2019\u02bc"
+# One-syllable words that lean on the next word in a sentence and carry no stress of their
+# own: prepositions, conjunctions, particles. Spoken alone they keep their stress.
+CLITICS = {"в", "у", "з", "із", "зі", "до", "на", "по", "за", "від", "під", "над", "без", "для",
+           "при", "про", "і", "й", "та", "чи", "не", "ні", "би", "б", "же", "ж"}
 
 
 def _units(word):
@@ -32,7 +36,7 @@ def _units(word):
     return out
 
 
-def word_phonemes(word):
+def word_phonemes(word, clitic=False):
     word = word.lower()
     stressed = None
     if ACUTE in word:
@@ -42,7 +46,7 @@ def word_phonemes(word):
     if stressed is None:
         if vowel_count > 1:
             raise ValueError("Ukrainian word needs a stress mark: " + word)
-        stressed = 0
+        stressed = -1 if clitic else 0
     units = _units(word)
     out, vowel_no = [], -1
     for i, u in enumerate(units):
@@ -64,7 +68,9 @@ def word_phonemes(word):
         elif u in CONSONANTS or u in SOFT:
             softens = nxt == "ь" or nxt in ("я", "ю", "є", "і")
             if u in SOFT and softens:
-                out.append(SOFT[u])
+                # espeak drops the softness of a word-final [ts;]; a glide after it keeps it
+                end = nxt == "ь" and i + 2 == len(units)
+                out.append(SOFT[u] + ("I^" if end and u == "ц" else ""))
             elif u == "в" and (nxt == "" or nxt in CONSONANTS or nxt in SOFT) and vowel_count:
                 out.append("w")                        # Ukrainian в closes a syllable as [u̯]
             else:
@@ -80,7 +86,8 @@ def phonemes(text):
     if text.startswith("[["):
         return text
     words = [w for w in re.split(r"[^\w" + ACUTE + APOSTROPHES + "]+", text) if w]
-    return "[[" + " ".join(word_phonemes(w) for w in words) + "]]"
+    many = len(words) > 1
+    return "[[" + " ".join(word_phonemes(w, many and w.lower() in CLITICS) for w in words) + "]]"
 
 
 if __name__ == "__main__":
