@@ -1,33 +1,25 @@
 #include "app/CardScene.h"
 
-#include "app/Autoplay.h"
-#include "app/CardSceneDirector.h"
 #include "app/CommandLine.h"
-#include "app/FrostShader.h"
-#include "app/templates/CanvasSizedRect.h"
+#include "app/SceneKit.h"
 #include "app/templates/CardTemplates.h"
 #include "app/templates/LetterTemplates.h"
-#include "app/templates/PlayArea.h"
-#include "app/templates/StretchedRect.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioListener.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/input/EventSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "game/autoplay/Autoplay.h"
 #include "game/content/LevelController.h"
 #include "game/content/ScreenResolutionChangeAlert.h"
 #include "game/content/WordCard.h"
@@ -36,8 +28,11 @@
 #include "game/content/WordCardList.h"
 #include "game/localization/MyLang.h"
 #include "game/localization/MyLocalization.h"
+#include "game/scenes/CardSceneDirector.h"
 #include "game/spelling/DockLetterController.h"
+#include "game/spelling/FrostShader.h"
 #include "game/spelling/MyAspectRatioFitter.h"
+#include "game/spelling/PlayArea.h"
 #include "game/spelling/WordCardPlayer.h"
 #include "game/spelling/WordCardView.h"
 #include "game/state/AppSettings.h"
@@ -66,25 +61,107 @@ constexpr CardSceneLayout kLayout{
     .pixelDragThreshold = 10,
 };
 
-engine::RectTransform* Rect(engine::GameObject* go) {
-    return static_cast<engine::RectTransform*>(go->transform());
+// Where a card sits in the levels.
+struct CardPlace {
+    std::shared_ptr<const WordCardInfo> info;
+    int level = -1;
+};
+
+CardPlace FindCardPlace(const std::string& resName) {
+    const auto& levels = WordCardInfoList::Levels();
+    for (size_t l = 0; l < levels.size(); ++l) {
+        if (!levels[l]) continue;
+        for (const auto& info : *levels[l]) {
+            if (info && info->resName() == resName) return {info, static_cast<int>(l)};
+        }
+    }
+    return {};
+}
+
+// The card to play in its list: in its level's list, so completing it stores the level's
+// opened cards; a card of one's own in a list of one. nullopt (after an error log) for an
+// unknown card.
+struct ChosenCard {
+    std::shared_ptr<WordCardList> list;
+    std::shared_ptr<WordCard> card;
+    int level = -1;
+};
+std::optional<ChosenCard> ChooseCard(const CardSceneOptions& options) {
+    ChosenCard chosen;
+    if (options.info) {
+        chosen.list = std::make_shared<WordCardList>(WordCardList::Infos{options.info}, 0, false);
+    } else {
+        const CardPlace place = FindCardPlace(options.resName);
+        if (!place.info) {
+            engine::Log::Error("Card scene: no card named \"{}\" in the levels", options.resName);
+            return std::nullopt;
+        }
+        chosen.level = place.level;
+        chosen.list = std::make_shared<WordCardList>(place.level);
+        // Cards opened before stay opened; the chosen one is always played afresh.
+        chosen.list->ApplyStatusToCards(WordCard::WordCardStatus::Complete,
+                                        WordCardInfoList::GetOpenCardCount(place.level));
+        for (int i = 0; i < chosen.list->count() && !chosen.card; ++i) {
+            if (chosen.list->wordCardList[static_cast<size_t>(i)]->cardInfo != place.info) continue;
+            chosen.card = chosen.list->wordCardList[static_cast<size_t>(i)];
+            while (chosen.list->currentIndex() < i && chosen.list->SelectNext()) {
+            }
+        }
+    }
+    if (!chosen.card) chosen.card = chosen.list->wordCardList.front();
+    chosen.card->SetStatus(WordCard::WordCardStatus::NotStarted);
+    chosen.list->UpdateLockIndex();
+    return chosen;
+}
+
+// The picture under frost, filling the page; the player of the card sits on it.
+WordCardPlayer* BuildPicture(engine::Transform* parent) {
+    engine::GameObject* picture = StretchedRect("Picture", parent)->gameObject();
+    picture->AddComponent<engine::RawImage>();
+    picture->AddComponent<MyAspectRatioFitter>();
+    auto* view = picture->AddComponent<WordCardView>();
+    view->shader = engine::Shader::Create("Shaders/Frost");
+    view->defaultTexture = engine::Resources::Load<engine::Texture>("Images/landscape");
+    view->shineParticles = SparklesTemplate(parent);
+    auto* player = picture->AddComponent<WordCardPlayer>();
+    player->applausesSound = engine::Resources::Load<engine::AudioClip>("Effects/applause");
+    return player;
+}
+
+// The dock: one row of slots at the bottom of the page, scaled to its width.
+DockLetterController* BuildDock(engine::Transform* parent,
+                                engine::Ref<engine::RectTransform> letters) {
+    engine::GameObject* go = engine::GameObject::Create<engine::RectTransform>("Dock", parent);
+    auto* grid = go->AddComponent<engine::GridLayoutGroup>();
+    grid->SetCellSize(kLayout.cellSize);
+    grid->SetSpacing(kLayout.cellSpacing);
+    grid->childAlignment = engine::TextAnchor::MiddleCenter;
+    grid->constraint = engine::GridLayoutGroup::Constraint::FixedRowCount;
+    grid->constraintCount = 1;
+    go->AddComponent<engine::CanvasGroup>();
+    auto* dock = go->AddComponent<DockLetterController>();
+    dock->dockLetterTemplate = DockLetterTemplate;
+    dock->dragLetterTemplate = DragLetterTemplate;
+    dock->spellButtonTemplate = SpellButtonTemplate;
+    dock->DragLettersParent = letters;
+    dock->bottomDockPadding = kLayout.bottomDockPadding;
+    return dock;
+}
+
+// Sparkles for a card opened without being played burst along the dock's row.
+engine::ParticleSystem* BuildDockBurst(engine::Transform* parent) {
+    auto* burst = DockSparkleBurstTemplate(parent)->rectTransform();
+    burst->SetAnchors({0.5f, 0}, {0.5f, 0});
+    burst->SetAnchoredPosition({0, kLayout.bottomDockPadding + kLayout.cellSize.y * 0.5f});
+    return burst->GetComponent<engine::ParticleSystem>();
 }
 
 }  // namespace
 
 std::shared_ptr<const WordCardInfo> FindCardInfo(const std::string& resName, int& level) {
-    const auto& levels = WordCardInfoList::Levels();
-    for (size_t l = 0; l < levels.size(); ++l) {
-        if (!levels[l]) continue;
-        for (const auto& info : *levels[l]) {
-            if (info && info->resName() == resName) {
-                level = static_cast<int>(l);
-                return info;
-            }
-        }
-    }
-    level = -1;
-    return nullptr;
+    const CardPlace place = FindCardPlace(resName);
+    level = place.level;
+    return place.info;
 }
 
 bool RegisterCardScene(const CommandLineOptions& cl) {
@@ -96,8 +173,7 @@ bool RegisterCardScene(const CommandLineOptions& cl) {
     options.autoplay = cl.autoplay;
     options.debugPositions = cl.debugPositions;
     ApplyCardSceneSettings(options);
-    int level = -1;
-    if (!FindCardInfo(options.resName, level)) {
+    if (!FindCardPlace(options.resName).info) {
         engine::Log::Error("Card scene: no card named \"{}\" in the levels", options.resName);
         return false;
     }
@@ -119,137 +195,53 @@ void ApplyCardSceneSettings(const CardSceneOptions& options) {
     if (options.series) AppSettings::SetAssembleLettersInSeries(*options.series);
 }
 
-std::optional<CardSceneHandles> BuildCardScene(engine::Scene&, const CardSceneOptions& options) {
+std::optional<CardSceneHandles> BuildCardScene(engine::Scene& scene,
+                                               const CardSceneOptions& options) {
+    std::optional<ChosenCard> chosen = ChooseCard(options);
+    if (!chosen) return std::nullopt;
+    LevelController::CurrentLevel = chosen->level;
     RegisterFrostShader();
-    CardSceneHandles h;
 
-    // The card: in its level's list, so completing it stores the level's opened cards.
-    int level = -1;
-    std::shared_ptr<const WordCardInfo> info = options.info;
-    if (info) {
-        h.list = std::make_shared<WordCardList>(WordCardList::Infos{info}, 0, false);
-    } else {
-        info = FindCardInfo(options.resName, level);
-        if (!info) {
-            engine::Log::Error("Card scene: no card named \"{}\" in the levels", options.resName);
-            return std::nullopt;
-        }
-        h.list = std::make_shared<WordCardList>(level);
-        // Cards opened before stay opened; the chosen one is always played afresh.
-        h.list->ApplyStatusToCards(WordCard::WordCardStatus::Complete,
-                                   WordCardInfoList::GetOpenCardCount(level));
-        for (int i = 0; i < h.list->count(); ++i) {
-            if (h.list->wordCardList[static_cast<size_t>(i)]->cardInfo == info) {
-                h.card = h.list->wordCardList[static_cast<size_t>(i)];
-                while (h.list->currentIndex() < i && h.list->SelectNext()) {
-                }
-            }
-        }
-    }
-    if (!h.card) h.card = h.list->wordCardList.front();
-    h.card->SetStatus(WordCard::WordCardStatus::NotStarted);
-    h.list->UpdateLockIndex();
-    LevelController::CurrentLevel = level;
-
-    // Camera, listener, event system, resolution watch.
-    auto* camGo = engine::GameObject::Create("Main Camera");
-    camGo->SetTag("MainCamera");
-    auto* camera = camGo->AddComponent<engine::Camera>();
-    camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
-    camera->SetBackgroundColor(kLayout.background);
-    camGo->AddComponent<engine::AudioListener>();
-    h.camera = camera;
-    auto* events = engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
-    events->SetPixelDragThreshold(kLayout.pixelDragThreshold);
-    engine::GameObject::Create("ScreenResolutionChangeAlert")
+    PageRig page = BuildPageRig(scene, {.name = "Card",
+                                        .camera = {.background = kLayout.background},
+                                        .canvas = {
+                                            .referenceResolution = kLayout.referenceResolution,
+                                            .matchWidthOrHeight = kLayout.matchWidthOrHeight,
+                                        }});
+    BuildEventSystem(scene, {.pixelDragThreshold = kLayout.pixelDragThreshold});
+    engine::GameObject::Create(scene, "ScreenResolutionChangeAlert")
         ->AddComponent<ScreenResolutionChangeAlert>();
 
-    // Canvas.
-    auto* canvasGo = engine::GameObject::Create<engine::RectTransform>("Canvas");
-    auto* canvas = canvasGo->AddComponent<engine::Canvas>();
-    canvas->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
-    canvas->SetWorldCamera(camera);
-    auto* scaler = canvasGo->AddComponent<engine::CanvasScaler>();
-    scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-    scaler->referenceResolution = kLayout.referenceResolution;
-    scaler->matchWidthOrHeight = kLayout.matchWidthOrHeight;
-    scaler->Apply();
-
-    // The picture under frost, filling the screen.
-    engine::RectTransform* pictureRt = StretchedRect("Picture", canvasGo->transform());
-    engine::GameObject* picture = pictureRt->gameObject();
-    picture->AddComponent<engine::RawImage>();
-    picture->AddComponent<MyAspectRatioFitter>();
-    auto* view = picture->AddComponent<WordCardView>();
-    view->shader = engine::Shader::Create("Shaders/Frost");
-    view->defaultTexture = engine::Resources::Load<engine::Texture>("Images/landscape");
-    auto* player = picture->AddComponent<WordCardPlayer>();
-    player->applausesSound = engine::Resources::Load<engine::AudioClip>("Effects/applause");
-    h.view = view;
-    h.player = player;
-
-    engine::GameObject* sparkles = SparklesTemplate(canvasGo->transform());
-    view->shineParticles = sparkles;
-
-    // The dock at the bottom, inside a rectangle the size of the canvas.
-    auto* dockAreaGo =
-        engine::GameObject::Create<engine::RectTransform>("DockArea", canvasGo->transform());
-    dockAreaGo->AddComponent<CanvasSizedRect>();
-    Rect(dockAreaGo)->SetSizeDelta(kLayout.referenceResolution);
-    auto* dockGo =
-        engine::GameObject::Create<engine::RectTransform>("Dock", dockAreaGo->transform());
-    auto* grid = dockGo->AddComponent<engine::GridLayoutGroup>();
-    grid->SetCellSize(kLayout.cellSize);
-    grid->SetSpacing(kLayout.cellSpacing);
-    grid->childAlignment = engine::TextAnchor::MiddleCenter;
-    grid->constraint = engine::GridLayoutGroup::Constraint::FixedRowCount;
-    grid->constraintCount = 1;
-    dockGo->AddComponent<engine::CanvasGroup>();
-
-    // Sparkles for a card opened without being played burst along the dock's row.
-    engine::GameObject* burst = DockSparkleBurstTemplate(dockAreaGo->transform());
-    auto* burstRt = Rect(burst);
-    burstRt->SetAnchors({0.5f, 0}, {0.5f, 0});
-    burstRt->SetAnchoredPosition({0, kLayout.bottomDockPadding + kLayout.cellSize.y * 0.5f});
-    player->ps = burst->GetComponent<engine::ParticleSystem>();
-
-    // The play area of the loose letters, over everything else.
-    engine::GameObject* areaGo = PlayAreaTemplate(canvasGo->transform());
-    auto* area = areaGo->GetComponent<PlayArea>();
-    area->dock = Rect(dockGo);
-
-    auto* dock = dockGo->AddComponent<DockLetterController>();
-    dock->dockLetterTemplate = DockLetterTemplate;
-    dock->dragLetterTemplate = DragLetterTemplate;
-    dock->spellButtonTemplate = SpellButtonTemplate;
-    dock->DragLettersParent = area->lettersParent;
-    dock->bottomDockPadding = kLayout.bottomDockPadding;
+    engine::Transform* content = page.content.get();
+    WordCardPlayer* player = BuildPicture(content);
+    DockLetterController* dock = BuildDock(content, page.letters);
     player->dock = dock;
-    h.dock = dock;
-    engine::Ref<DockLetterController> dockRef(dock);
-    dockAreaGo->GetComponent<CanvasSizedRect>()
-        ->OnResized
-        .Subscribe([dockRef] {
-            if (dockRef) dockRef->UpdateDockSizeAndScale();
-        })
-        .Release();
+    player->ps = BuildDockBurst(content);
+    page.playArea->dock = dock->rectTransform();
 
-    auto* director = engine::GameObject::Create("CardScene")->AddComponent<CardSceneDirector>();
-    director->list = h.list;
-    director->card = h.card;
-    director->player = player;
-    director->camera = camera;
+    auto* director =
+        engine::GameObject::Create(scene, "CardScene")->AddComponent<CardSceneDirector>();
     director->debugPositions = options.debugPositions;
+    director->list = chosen->list;
+    director->card = chosen->card;
+    director->player = player;
+    director->camera = page.camera;
 
+    CardSceneHandles h{.player = player,
+                       .dock = dock,
+                       .view = player->GetComponent<WordCardView>(),
+                       .camera = page.camera,
+                       .list = chosen->list,
+                       .card = chosen->card};
     if (options.autoplay) {
-        auto* child = engine::GameObject::Create("Autoplay")->AddComponent<Autoplay>();
+        auto* child = engine::GameObject::Create(scene, "Autoplay")->AddComponent<Autoplay>();
         child->dock = dock;
         child->player = player;
-        child->camera = camera;
+        child->camera = page.camera;
         h.autoplay = child;
     }
     engine::Log::Info("Card scene: {} ({}), level {}", h.card->cardInfo->resName(),
-                      h.card->LocalizedName(), level);
+                      h.card->LocalizedName(), chosen->level);
     return h;
 }
 

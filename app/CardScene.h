@@ -1,7 +1,7 @@
 #pragma once
 // The card scene: one study card full-window, playable with mouse or touch. The frosted
 // picture fills the screen, the dock sits at the bottom, the letters burst out into the
-// play area; Escape quits.
+// play area; the back key quits.
 
 #include <cstdint>
 #include <memory>

@@ -47,7 +47,7 @@ class DemoDraggable : public engine::Behaviour,
 public:
     void OnBeginDrag(engine::PointerEventData& e) override {
         engine::Log::Info("Demo: drag begins at ({:.0f}, {:.0f})", e.position.x, e.position.y);
-        auto* rt = dynamic_cast<RectTransform*>(transform());
+        auto* rt = rectTransform();
         engine::Vector3 world;
         if (engine::RectTransformUtility::ScreenPointToWorldPointInRectangle(
                 rt, e.position, e.pressEventCamera.get(), world))
@@ -55,7 +55,7 @@ public:
         group()->SetBlocksRaycasts(false);
     }
     void OnDrag(engine::PointerEventData& e) override {
-        auto* rt = dynamic_cast<RectTransform*>(transform());
+        auto* rt = rectTransform();
         engine::Vector3 world;
         if (engine::RectTransformUtility::ScreenPointToWorldPointInRectangle(
                 rt, e.position, e.pressEventCamera.get(), world))
@@ -76,8 +76,7 @@ private:
 
 RectTransform* MakeRect(const std::string& name, engine::Transform* parent, Vector2 anchor,
                         Vector2 position, Vector2 size) {
-    auto* rt =
-        dynamic_cast<RectTransform*>(GameObject::Create<RectTransform>(name, parent)->transform());
+    auto* rt = GameObject::Create<RectTransform>(name, parent)->rectTransform();
     rt->SetAnchors(anchor, anchor);
     rt->SetSizeDelta(size);
     rt->SetAnchoredPosition(position);

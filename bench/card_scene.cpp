@@ -20,6 +20,7 @@
 #include "engine/core/ProcessState.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Systems.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/RenderBackend.h"
@@ -33,6 +34,7 @@ using namespace grovekeep;
 
 CardSceneHandles BuildTenLetterCard() {
     engine::ProcessState::ResetAll();
+    engine::Systems::Install();
     engine::Time::UseClock(std::make_shared<engine::ManualClock>());
     engine::Resources::SetRoot(GROVEKEEP_SOURCE_ASSETS);
     engine::PlayerPrefs::SetPath(std::filesystem::temp_directory_path() /

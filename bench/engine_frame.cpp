@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ProcessState.h"
+#include "engine/core/Systems.h"
 #include "engine/core/Time.h"
 
 namespace {
@@ -32,6 +33,7 @@ Routine EveryFrame(int* counter) {
 // resumeEveryFrame: the 200 routines resume each frame instead of only being checked.
 void Build(bool resumeEveryFrame, int* counter) {
     ProcessState::ResetAll();
+    Systems::Install();
     for (int i = 0; i < 1000; ++i) {
         auto* w = GameObject::Create("Worker")->AddComponent<Worker>();
         if (i % 5 == 0) w->StartRoutine(resumeEveryFrame ? EveryFrame(counter) : WaitLong());
@@ -59,6 +61,7 @@ BENCHMARK(BM_EngineFrame_1000Behaviours_200ResumingRoutines)->Unit(benchmark::kM
 
 void BM_CreateAndDestroy_100Objects(benchmark::State& state) {
     ProcessState::ResetAll();
+    Systems::Install();
     for (auto _ : state) {
         for (int i = 0; i < 100; ++i)
             Destroy(GameObject::Create("Temp")->AddComponent<Worker>()->gameObject());

@@ -13,6 +13,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
+#include "engine/core/Systems.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/RenderSystem.h"
@@ -51,6 +52,7 @@ fs::path LocalizationRoot() {
     const fs::path root = ScratchDir() / "made-up";
     fs::create_directories(root);
     engine::ProcessState::ResetAll();
+    engine::Systems::Install();
     engine::Resources::SetRoot(root);
     engine::PlayerPrefs::SetPath(ScratchDir() / "prefs.json");
     engine::Application::SetSystemLanguageOverride("Russian");
@@ -87,6 +89,7 @@ void StartProcess() {
     engine::Log::SetConsoleLevel(engine::LogLevel::Warning);  // the loads log every section
     static const fs::path root = LocalizationRoot();
     engine::ProcessState::ResetAll();
+    engine::Systems::Install();
     engine::Resources::SetRoot(root);
     engine::PlayerPrefs::SetPath(ScratchDir() / "prefs.json");
     engine::PlayerPrefs::DeleteAll();

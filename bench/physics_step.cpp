@@ -8,6 +8,7 @@
 #include "engine/core/ProcessState.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Systems.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2D.h"
@@ -32,6 +33,7 @@ void Wall(Vector2 at, Vector2 size) {
 // has contacts to solve; with gravity they pile up on the floor.
 std::shared_ptr<PhysicsWorld> BuildArena(bool gravity) {
     ProcessState::ResetAll();
+    Systems::Install();
     Random::InitState(7);
     Physics2D::SetGravity(gravity ? Vector2(0, -981) : Vector2(0, 0));
     Wall({0, -410}, {1240, 20});

@@ -23,8 +23,7 @@ namespace {
 using namespace engine;
 
 RectTransform* Place(const std::string& name, Transform* parent, Vector2 at, Vector2 size) {
-    auto* rt =
-        dynamic_cast<RectTransform*>(GameObject::Create<RectTransform>(name, parent)->transform());
+    auto* rt = GameObject::Create<RectTransform>(name, parent)->rectTransform();
     rt->SetAnchors({0, 0}, {0, 0});
     rt->SetSizeDelta(size);
     rt->SetAnchoredPosition(at);

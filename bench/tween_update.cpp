@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/ProcessState.h"
+#include "engine/core/Systems.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
 
@@ -15,6 +16,7 @@ using namespace engine;
 
 void BM_TweenUpdate500Floats(benchmark::State& state) {
     ProcessState::ResetAll();
+    Systems::Install();
     std::vector<float> values(500, 0.f);
     for (size_t i = 0; i < values.size(); ++i) {
         float* v = &values[i];
@@ -34,6 +36,7 @@ BENCHMARK(BM_TweenUpdate500Floats)->Unit(benchmark::kMicrosecond);
 
 void BM_TweenUpdate500Transforms(benchmark::State& state) {
     ProcessState::ResetAll();
+    Systems::Install();
     for (int i = 0; i < 500; ++i) {
         GameObject* go = GameObject::Create("Tile");
         DOLocalMove(go->transform(), Vector3(100, 50, 0), 1.f).SetLoops(-1, LoopType::Yoyo);

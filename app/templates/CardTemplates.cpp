@@ -105,7 +105,7 @@ public:
 
 engine::GameObject* SpellButtonTemplate(engine::Transform* parent) {
     auto* go = engine::GameObject::Create<engine::RectTransform>("SpellButton", parent);
-    static_cast<engine::RectTransform*>(go->transform())->SetSizeDelta(kSpell.size);
+    go->rectTransform()->SetSizeDelta(kSpell.size);
     auto* image = go->AddComponent<engine::Image>();
     image->SetSprite(TileSprite("Sprites/button_spell", kSpellDrawing));
     auto* animator = go->AddComponent<engine::Animator>();

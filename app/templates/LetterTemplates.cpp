@@ -91,7 +91,7 @@ engine::Text* AddLabel(engine::GameObject* tile, const char* name, engine::Color
 
 engine::GameObject* MakeTile(const char* name, engine::Transform* parent) {
     auto* go = engine::GameObject::Create<engine::RectTransform>(name, parent);
-    static_cast<engine::RectTransform*>(go->transform())->SetSizeDelta(kTile.size);
+    go->rectTransform()->SetSizeDelta(kTile.size);
     auto* image = go->AddComponent<engine::Image>();
     image->SetType(engine::Image::Type::Sliced);
     auto* view = go->AddComponent<LetterView>();

@@ -10,7 +10,7 @@ namespace grovekeep {
 // corners, no size delta); its RectTransform.
 inline engine::RectTransform* StretchedRect(const char* name, engine::Transform* parent) {
     auto* go = engine::GameObject::Create<engine::RectTransform>(name, parent);
-    auto* rt = static_cast<engine::RectTransform*>(go->transform());
+    auto* rt = go->rectTransform();
     rt->SetAnchors({0, 0}, {1, 1});
     rt->SetSizeDelta({0, 0});
     return rt;

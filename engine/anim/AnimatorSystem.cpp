@@ -5,7 +5,6 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Time.h"
-#include "engine/tween/SystemInstall.h"
 
 namespace engine {
 namespace {
@@ -24,7 +23,6 @@ Registry& R() {
 }  // namespace
 
 void AnimatorSystem::Register(Animator* animator) {
-    InstallSystemOnce<AnimatorSystem>();
     R().animators.push_back(animator);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/EngineSystem.h"
+#include "engine/core/Systems.h"
 
 namespace engine {
 
@@ -11,7 +12,7 @@ class Animator;
 class AnimatorSystem : public EngineSystem {
 public:
     void AfterLateUpdate() override;
-    int order() const override { return 1; }
+    int order() const override { return static_cast<int>(SystemOrder::Animator); }
 
     // Animators join at Awake and leave in their destructor.
     static void Register(Animator* animator);

@@ -44,7 +44,7 @@ ResourcesState& S() {
     return state;
 }
 
-detail::ProcessStateEntry g_reset{"Resources", [] { S().cache.clear(); }};
+ProcessStateEntry g_reset{"Resources", ProcessLayer::Engine, [] { S().cache.clear(); }};
 
 // True when file, with symlinks resolved, lies inside root.
 bool InsideRoot(const fs::path& file) {

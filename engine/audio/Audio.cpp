@@ -21,16 +21,12 @@ struct State {
 // Never destroyed: sources of scenes torn down at process exit still stop through it.
 State& S() {
     static auto* state = new State;
-    static const bool registered = [] {
-        ProcessState::Register("Audio", [] {
-            S().backend->StopAll(0);
-            S() = State{};
-        });
-        return true;
-    }();
-    (void)registered;
     return *state;
 }
+const ProcessStateEntry kReset{"Audio", ProcessLayer::Engine, [] {
+                                   S().backend->StopAll(0);
+                                   S() = State{};
+                               }};
 
 }  // namespace
 

@@ -9,13 +9,9 @@ namespace {
 
 float& Volume() {
     static float volume = 1;
-    static const bool registered = [] {
-        ProcessState::Register("AudioListener", [] { Volume() = 1; });
-        return true;
-    }();
-    (void)registered;
     return volume;
 }
+const ProcessStateEntry kReset{"AudioListener", ProcessLayer::Engine, [] { Volume() = 1; }};
 
 }  // namespace
 

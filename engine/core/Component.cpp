@@ -1,11 +1,16 @@
 #include "engine/core/Component.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
 Transform* Component::transform() const {
     return gameObject_ ? gameObject_->transform() : nullptr;
+}
+
+RectTransform* Component::rectTransform() const {
+    return gameObject_ ? gameObject_->rectTransform() : nullptr;
 }
 
 bool Component::CompareTag(std::string_view tag) const {

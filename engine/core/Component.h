@@ -9,6 +9,7 @@
 namespace engine {
 
 class GameObject;
+class RectTransform;
 class Transform;
 
 class Component : public Object {
@@ -16,6 +17,8 @@ public:
     // The object this component is attached to (never null once attached).
     GameObject* gameObject() const { return gameObject_; }
     Transform* transform() const;
+    // The transform as a RectTransform (UI objects), nullptr for a plain Transform.
+    RectTransform* rectTransform() const;
     bool CompareTag(std::string_view tag) const;
 
     template <class T>

@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
@@ -19,9 +20,18 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     return CreateWith(std::move(name), parent, std::make_unique<Transform>());
 }
 
+GameObject* GameObject::Create(Scene& scene, std::string name) {
+    return CreateIn(scene, std::move(name), nullptr, std::make_unique<Transform>());
+}
+
 GameObject* GameObject::CreateWith(std::string name, Transform* parent,
                                    std::unique_ptr<Transform> transform) {
     Scene& scene = parent ? parent->gameObject()->scene() : SceneManager::GetActiveScene();
+    return CreateIn(scene, std::move(name), parent, std::move(transform));
+}
+
+GameObject* GameObject::CreateIn(Scene& scene, std::string name, Transform* parent,
+                                 std::unique_ptr<Transform> transform) {
     std::unique_ptr<GameObject> owned(new GameObject(std::move(name)));
     GameObject* go = owned.get();
     scene.Adopt(std::move(owned));
@@ -36,6 +46,10 @@ GameObject* GameObject::CreateWith(std::string name, Transform* parent,
         scene.roots_.push_back(go->transform_);
     }
     return go;
+}
+
+RectTransform* GameObject::rectTransform() const {
+    return dynamic_cast<RectTransform*>(transform_);
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {

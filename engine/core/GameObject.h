@@ -12,6 +12,7 @@
 
 namespace engine {
 
+class RectTransform;
 class Scene;
 class Transform;
 
@@ -26,6 +27,13 @@ public:
     static GameObject* Create(std::string name, Transform* parent = nullptr) {
         static_assert(std::is_base_of_v<Transform, TTransform>, "Create<T>: T must be a Transform");
         return CreateWith(std::move(name), parent, std::make_unique<TTransform>());
+    }
+    // A new active root object of `scene` (scene builders build into the scene they are given).
+    static GameObject* Create(Scene& scene, std::string name);
+    template <class TTransform>
+    static GameObject* Create(Scene& scene, std::string name) {
+        static_assert(std::is_base_of_v<Transform, TTransform>, "Create<T>: T must be a Transform");
+        return CreateIn(scene, std::move(name), nullptr, std::make_unique<TTransform>());
     }
 
     // Constructs a T, attaches it, then calls Awake and (enabled) OnEnable at once when the
@@ -77,6 +85,8 @@ public:
     }
 
     Transform* transform() const { return transform_; }
+    // The transform as a RectTransform (objects made with Create<RectTransform>), else nullptr.
+    RectTransform* rectTransform() const;
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
     // Activates or deactivates the object; children follow in the hierarchy.
@@ -106,6 +116,8 @@ private:
     explicit GameObject(std::string name);
     static GameObject* CreateWith(std::string name, Transform* parent,
                                   std::unique_ptr<Transform> transform);
+    static GameObject* CreateIn(Scene& scene, std::string name, Transform* parent,
+                                std::unique_ptr<Transform> transform);
     void Attach(std::unique_ptr<Component> component);
     std::vector<Component*> ComponentsInChildren(bool includeInactive) const;
     std::vector<Component*> ComponentsInParents(bool includeInactive) const;

@@ -38,7 +38,7 @@ LifecycleState& S() {
     return *state;
 }
 
-ProcessStateEntry g_reset{"Lifecycle", [] { Lifecycle::Reset(); }};
+ProcessStateEntry g_reset{"Lifecycle", ProcessLayer::Core, [] { Lifecycle::Reset(); }};
 
 std::vector<Ref<Behaviour>> BehavioursOf(GameObject* go) {
     std::vector<Ref<Behaviour>> out;

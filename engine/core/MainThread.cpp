@@ -21,10 +21,10 @@ MainThreadState& State() {
 // Made during static initialisation, on the main thread, so that the first Post from a
 // worker cannot claim to be the main thread.
 [[maybe_unused]] MainThreadState& g_state = State();
-detail::ProcessStateEntry g_reset{"MainThread", [] {
-                                      std::lock_guard lock(State().mutex);
-                                      State().queue.clear();
-                                  }};
+ProcessStateEntry g_reset{"MainThread", ProcessLayer::Core, [] {
+                              std::lock_guard lock(State().mutex);
+                              State().queue.clear();
+                          }};
 }  // namespace
 
 void MainThread::Post(std::function<void()> task) {

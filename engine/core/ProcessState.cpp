@@ -1,7 +1,7 @@
 #include "engine/core/ProcessState.h"
 
+#include <algorithm>
 #include <utility>
-#include <vector>
 
 #include "engine/core/Engine.h"
 
@@ -10,8 +10,10 @@ namespace engine {
 namespace {
 struct Entry {
     std::string name;
+    ProcessLayer layer;
     std::function<void()> reset;
 };
+// Kept sorted by (layer, name): the order ResetAll runs them.
 std::vector<Entry>& Entries() {
     static std::vector<Entry> entries;
     return entries;
@@ -19,14 +21,18 @@ std::vector<Entry>& Entries() {
 bool g_resetting = false;
 }  // namespace
 
-void ProcessState::Register(std::string name, std::function<void()> reset) {
-    for (auto& e : Entries()) {
+void ProcessState::Register(std::string name, ProcessLayer layer, std::function<void()> reset) {
+    auto& entries = Entries();
+    for (auto& e : entries) {
         if (e.name == name) {
             e.reset = std::move(reset);
             return;
         }
     }
-    Entries().push_back({std::move(name), std::move(reset)});
+    auto at = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) {
+        return e.layer > layer || (e.layer == layer && e.name > name);
+    });
+    entries.insert(at, {std::move(name), layer, std::move(reset)});
 }
 
 void ProcessState::ResetAll() {
@@ -41,6 +47,12 @@ void ProcessState::ResetAll() {
 
 bool ProcessState::resetting() {
     return g_resetting;
+}
+
+std::vector<std::string> ProcessState::resetOrder() {
+    std::vector<std::string> names;
+    for (const auto& e : Entries()) names.push_back(e.name);
+    return names;
 }
 
 }  // namespace engine

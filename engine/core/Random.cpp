@@ -12,7 +12,7 @@ std::mt19937& Gen() {
     static std::mt19937 gen(kDefaultSeed);
     return gen;
 }
-detail::ProcessStateEntry g_reset{"Random", [] { Gen().seed(kDefaultSeed); }};
+ProcessStateEntry g_reset{"Random", ProcessLayer::Core, [] { Gen().seed(kDefaultSeed); }};
 }  // namespace
 
 void Random::InitState(uint32_t seed) {

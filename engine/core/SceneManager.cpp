@@ -32,12 +32,12 @@ SceneState& S() {
     return *state;
 }
 
-detail::ProcessStateEntry g_reset{"SceneManager", [] {
-                                      S().pending.reset();
-                                      S().registered.clear();
-                                      SceneManager::sceneLoaded.Clear();
-                                      SceneManager::sceneUnloading.Clear();
-                                  }};
+ProcessStateEntry g_reset{"SceneManager", ProcessLayer::Core, [] {
+                              S().pending.reset();
+                              S().registered.clear();
+                              SceneManager::sceneLoaded.Clear();
+                              SceneManager::sceneUnloading.Clear();
+                          }};
 
 }  // namespace
 

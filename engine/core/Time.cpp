@@ -19,7 +19,7 @@ TimeState& S() {
     static TimeState state;
     return state;
 }
-detail::ProcessStateEntry g_reset{"Time", [] { S() = TimeState{}; }};
+ProcessStateEntry g_reset{"Time", ProcessLayer::Core, [] { S() = TimeState{}; }};
 }  // namespace
 
 float Time::deltaTime() {

@@ -5,7 +5,6 @@
 #include "engine/core/Time.h"
 #include "engine/input/EventHandlers.h"
 #include "engine/input/ExecuteEvents.h"
-#include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasRenderer.h"
@@ -53,7 +52,6 @@ EventSystem* EventSystem::current() {
 }
 
 void EventSystem::OnEnable() {
-    InputSystem::EnsureInstalled();
     std::erase(Registry(), this);
     Registry().push_back(this);
 }

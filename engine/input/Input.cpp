@@ -25,7 +25,7 @@ InputState& S() {
     static InputState state;
     return state;
 }
-const detail::ProcessStateEntry kReset{"Input", [] { S() = {}; }};
+const ProcessStateEntry kReset{"Input", ProcessLayer::Engine, [] { S() = {}; }};
 
 size_t Index(KeyCode key) {
     return static_cast<size_t>(key) < kKeys ? static_cast<size_t>(key) : 0;
@@ -118,6 +118,8 @@ void Input::Apply(const InputEvent& event) {
         case InputEvent::Kind::MouseMove:
             if (button >= 0 || event.kind == InputEvent::Kind::MouseMove) s.mouse = event.position;
             break;
+        case InputEvent::Kind::Back:
+            break;  // not a key: only BackKey hears it
     }
 }
 

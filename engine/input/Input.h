@@ -1,6 +1,6 @@
 #pragma once
 // Keyboard and pointer state of the current frame, filled by the input pass at the start
-// of each frame. Escape is the back key.
+// of each frame. Escape is the back key: answer it with a BackKey handler, not by polling.
 
 #include <string>
 

@@ -16,7 +16,8 @@ inline constexpr int kMouseRight = -2;
 inline constexpr int kMouseMiddle = -3;
 
 struct InputEvent {
-    enum class Kind { PointerDown, PointerMove, PointerUp, MouseMove, KeyDown, KeyUp, Text };
+    // Back: the back key pressed by a button that is no key (the mouse's back button).
+    enum class Kind { PointerDown, PointerMove, PointerUp, MouseMove, KeyDown, KeyUp, Text, Back };
     Kind kind = Kind::PointerMove;
     int pointerId = kMouseLeft;   // pointer events
     Vector2 position{0, 0};       // screen pixels, y up (pointer and mouse events)

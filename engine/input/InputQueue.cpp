@@ -11,7 +11,7 @@ QueueState& State() {
     static QueueState state;
     return state;
 }
-const detail::ProcessStateEntry kReset{"InputQueue", [] { State() = {}; }};
+const ProcessStateEntry kReset{"InputQueue", ProcessLayer::Engine, [] { State() = {}; }};
 }  // namespace
 
 void InputQueue::Push(InputEvent event) {

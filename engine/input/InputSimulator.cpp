@@ -6,7 +6,6 @@
 #include "engine/core/ProcessState.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputQueue.h"
-#include "engine/input/InputSystem.h"
 
 namespace engine {
 namespace {
@@ -20,10 +19,9 @@ SimulatorState& S() {
     static SimulatorState state;
     return state;
 }
-const detail::ProcessStateEntry kReset{"InputSimulator", [] { S() = {}; }};
+const ProcessStateEntry kReset{"InputSimulator", ProcessLayer::Engine, [] { S() = {}; }};
 
 float Schedule(float delay) {
-    InputSystem::EnsureInstalled();  // scripted input works with or without a backend
     auto& s = S();
     const float now = Time::unscaledTime();
     // Nothing waits any more: the script starts again from now. Half a frame of slack
@@ -92,6 +90,13 @@ void InputSimulator::KeyUp(KeyCode key, float delay) {
 void InputSimulator::PressKey(KeyCode key) {
     KeyDown(key);
     KeyUp(key, kFrame);
+}
+
+void InputSimulator::PressBack(float delay) {
+    InputEvent event;
+    event.kind = InputEvent::Kind::Back;
+    event.dueTime = Schedule(delay);
+    InputQueue::Push(std::move(event));
 }
 
 void InputSimulator::TypeText(std::string utf8, float delay) {

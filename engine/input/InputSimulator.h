@@ -27,6 +27,8 @@ public:
     static void KeyUp(KeyCode key, float delaySeconds = 0);
     // Down, then up 1/60 s later.
     static void PressKey(KeyCode key);
+    // The back key by a button that is no key (the mouse's back button); see BackKey.
+    static void PressBack(float delaySeconds = 0);
     static void TypeText(std::string utf8, float delaySeconds = 0);
     // When the last scheduled event is due (unscaled seconds).
     static float scheduledUntil();

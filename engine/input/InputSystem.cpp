@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/input/BackKey.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputQueue.h"
@@ -83,6 +84,11 @@ int MousePointer(Uint8 button) {
 }
 
 void Dispatch(const InputEvent& event) {
+    if (event.kind == InputEvent::Kind::Back ||
+        (event.kind == InputEvent::Kind::KeyDown && event.key == KeyCode::Escape)) {
+        BackKey::Press();
+        return;
+    }
     EventSystem* system = EventSystem::current();
     if (!system) return;
     switch (event.kind) {
@@ -110,13 +116,6 @@ void Dispatch(const InputEvent& event) {
 }  // namespace
 
 InputSystem::InputSystem(bool pollPlatform) : pollPlatform_(pollPlatform) {}
-
-std::shared_ptr<InputSystem> InputSystem::EnsureInstalled() {
-    if (auto existing = Engine::GetSystem<InputSystem>()) return existing;
-    auto system = std::make_shared<InputSystem>(false);
-    Engine::AddSystem(system);
-    return system;
-}
 
 Vector2 InputSystem::FromWindowPoints(int x, int y) const {
     RenderBackend* backend = RenderBackend::Current();
@@ -157,6 +156,8 @@ void InputSystem::Translate(const SDL_Event& e) {
                 e.type == SDL_KEYDOWN ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
             event.key = FromSdl(e.key.keysym.sym);
             if (event.key == KeyCode::None) return;
+            // A held back key goes back once, not once per auto-repeat.
+            if (event.key == KeyCode::Escape && e.key.repeat) return;
             if (e.type == SDL_KEYDOWN && event.key == KeyCode::Backspace) {
                 InputEvent text = event;
                 text.kind = InputEvent::Kind::Text;
@@ -173,6 +174,11 @@ void InputSystem::Translate(const SDL_Event& e) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (e.button.which == SDL_TOUCH_MOUSEID) return;  // fingers come as touch events
+            if (e.button.button == SDL_BUTTON_X1) {           // the mouse's back button
+                if (e.type != SDL_MOUSEBUTTONDOWN) return;
+                event.kind = InputEvent::Kind::Back;
+                break;
+            }
             event.pointerId = MousePointer(e.button.button);
             if (event.pointerId == 0) return;
             event.kind = e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::PointerDown

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/core/EngineSystem.h"
+#include "engine/core/Systems.h"
 #include "engine/math/Types.h"
 
 union SDL_Event;
@@ -17,13 +18,11 @@ class InputSystem : public EngineSystem {
 public:
     // pollPlatform false (headless) reads only the queue; SDL is not asked for events.
     explicit InputSystem(bool pollPlatform);
-    // The engine's input system, added (without platform polling) when there is none.
-    static std::shared_ptr<InputSystem> EnsureInstalled();
     void SetPollPlatform(bool poll) { pollPlatform_ = poll; }
 
     void PollEvents() override;
     void OnReset() override;
-    int order() const override { return -100; }
+    int order() const override { return static_cast<int>(SystemOrder::Input); }
 
     // Converts one SDL event into queue events (public for tests of the mapping).
     void Translate(const SDL_Event& event);

@@ -6,7 +6,6 @@
 #include "engine/core/ProcessState.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/tween/SystemInstall.h"
 
 namespace engine {
 namespace {
@@ -19,13 +18,9 @@ struct State {
 
 State& S() {
     static State state;
-    static const bool registered = [] {
-        ProcessState::Register("Physics2D", [] { S() = State{}; });
-        return true;
-    }();
-    (void)registered;
     return state;
 }
+const ProcessStateEntry kReset{"Physics2D", ProcessLayer::Engine, [] { S() = State{}; }};
 
 }  // namespace
 
@@ -40,7 +35,6 @@ void Physics2D::SetGravity(Vector2 gravity) {
 
 std::shared_ptr<PhysicsWorld> Physics2D::WorldFor(Scene& scene) {
     if (auto world = FindWorld(scene)) return world;
-    InstallSystemOnce<PhysicsSystem>();
     auto world = std::make_shared<PhysicsWorld>(S().gravity);
     S().worlds.emplace_back(&scene, world);
     return world;

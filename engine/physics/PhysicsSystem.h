@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/EngineSystem.h"
+#include "engine/core/Systems.h"
 
 namespace engine {
 
@@ -10,6 +11,7 @@ class PhysicsSystem : public EngineSystem {
 public:
     void FixedStep(float dt) override;
     void OnSceneUnloading(Scene& scene) override;
+    int order() const override { return static_cast<int>(SystemOrder::Physics); }
 };
 
 }  // namespace engine

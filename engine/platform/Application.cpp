@@ -34,14 +34,14 @@ AppState& S() {
     return state;
 }
 
-detail::ProcessStateEntry g_reset{"Application", [] {
-                                      bool headless = S().headless;
-                                      std::string dataPath = S().persistentDataPath;
-                                      S() = AppState{};
-                                      S().headless = headless;
-                                      S().persistentDataPath = dataPath;
-                                      Application::quitting.Clear();
-                                  }};
+ProcessStateEntry g_reset{"Application", ProcessLayer::Engine, [] {
+                              bool headless = S().headless;
+                              std::string dataPath = S().persistentDataPath;
+                              S() = AppState{};
+                              S().headless = headless;
+                              S().persistentDataPath = dataPath;
+                              Application::quitting.Clear();
+                          }};
 
 struct ShutdownRegistration {
     ShutdownRegistration() {

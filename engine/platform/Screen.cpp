@@ -18,10 +18,10 @@ ScreenState& S() {
     return state;
 }
 
-detail::ProcessStateEntry g_reset{"Screen", [] {
-                                      S() = ScreenState{};
-                                      Screen::resized.Clear();
-                                  }};
+ProcessStateEntry g_reset{"Screen", ProcessLayer::Engine, [] {
+                              S() = ScreenState{};
+                              Screen::resized.Clear();
+                          }};
 
 }  // namespace
 

@@ -28,7 +28,7 @@ InfoState& S() {
     return state;
 }
 
-detail::ProcessStateEntry g_reset{"SystemInfo", [] { S() = InfoState{}; }};
+ProcessStateEntry g_reset{"SystemInfo", ProcessLayer::Engine, [] { S() = InfoState{}; }};
 
 }  // namespace
 

@@ -44,12 +44,12 @@ PrefsState& S() {
 }
 
 // The path and the test hook are configuration of the process run; the values are state.
-detail::ProcessStateEntry g_reset{"PlayerPrefs", [] {
-                                      S().values.clear();
-                                      S().loaded = false;
-                                      S().dirty = false;
-                                      S().beforeRename = nullptr;
-                                  }};
+ProcessStateEntry g_reset{"PlayerPrefs", ProcessLayer::Engine, [] {
+                              S().values.clear();
+                              S().loaded = false;
+                              S().dirty = false;
+                              S().beforeRename = nullptr;
+                          }};
 
 struct ShutdownRegistration {
     ShutdownRegistration() {

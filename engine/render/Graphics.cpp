@@ -44,8 +44,8 @@ GraphicsState& State() {
     return state;
 }
 
-detail::ProcessStateEntry g_reset{"Graphics",
-                                  [] { State().softwareTriangleLimit = kSoftwareTriangleLimit; }};
+ProcessStateEntry g_reset{"Graphics", ProcessLayer::Engine,
+                          [] { State().softwareTriangleLimit = kSoftwareTriangleLimit; }};
 
 SDL_Renderer* Renderer() {
     RenderBackend* backend = RenderBackend::Current();

@@ -9,7 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Physics2D.h"
-#include "engine/tween/SystemInstall.h"
+#include "engine/render/ParticleUpdater.h"
 
 namespace engine {
 namespace {
@@ -21,23 +21,20 @@ std::vector<ParticleSystem*>& Registry() {
     return *systems;
 }
 
-// Moves every particle system on once per frame, after tweens and animators.
-class ParticleUpdater : public EngineSystem {
-public:
-    void AfterLateUpdate() override { ParticleSystem::SimulateAll(Time::deltaTime()); }
-    int order() const override { return 2; }
-};
-
 // Systems without a seed of their own get 1, 2, 3... in creation order, so a
 // run repeats exactly after ProcessState::ResetAll.
 uint32_t g_seedCounter = 0;
-detail::ProcessStateEntry g_seedReset{"ParticleSystem", [] { g_seedCounter = 0; }};
+ProcessStateEntry g_seedReset{"ParticleSystem", ProcessLayer::Engine, [] { g_seedCounter = 0; }};
 
 uint32_t NextSeed() {
     return ++g_seedCounter * 2654435761u;
 }
 
 }  // namespace
+
+void ParticleUpdater::AfterLateUpdate() {
+    ParticleSystem::SimulateAll(Time::deltaTime());
+}
 
 void ParticleSystem::SimulateAll(float dt) {
     const auto systems = Registry();
@@ -52,7 +49,6 @@ ParticleSystem::~ParticleSystem() {
 
 void ParticleSystem::Awake() {
     rng_.seed(randomSeed != 0 ? randomSeed : NextSeed());
-    InstallSystemOnce<ParticleUpdater>();
     Registry().push_back(this);
 }
 

@@ -47,12 +47,7 @@ void RenderSystem::RegisterLoaders() {
 std::shared_ptr<RenderSystem> RenderSystem::Install(std::unique_ptr<RenderBackend> backend) {
     if (!backend) return nullptr;
     RegisterLoaders();
-    const bool headless = backend->isHeadless();
-    auto system = std::make_shared<RenderSystem>(std::move(backend));
-    Engine::AddSystem(system);
-    LayoutSystem::EnsureInstalled();
-    InputSystem::EnsureInstalled()->SetPollPlatform(!headless);
-    return system;
+    return Systems::Install(std::move(backend));
 }
 
 void RenderSystem::RequestScreenshot(std::filesystem::path file, int atFrame, bool quitAfter) {

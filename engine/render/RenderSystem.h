@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "engine/core/EngineSystem.h"
+#include "engine/core/Systems.h"
 #include "engine/render/RenderBackend.h"
 
 namespace engine {
@@ -17,9 +18,8 @@ public:
     explicit RenderSystem(std::unique_ptr<RenderBackend> backend);
     ~RenderSystem() override;
 
-    // Adds a RenderSystem over `backend`, the layout pass and the input pass (reading
-    // SDL's events unless the backend is headless) to the Engine, and registers the render
-    // loaders. Returns the render system (nullptr when backend is nullptr).
+    // Systems::Install with `backend` (the engine's systems, this renderer over the backend)
+    // and the render loaders. Returns the render system (nullptr when backend is nullptr).
     static std::shared_ptr<RenderSystem> Install(std::unique_ptr<RenderBackend> backend);
     // Registers the Resources loaders for Texture, Sprite and Font and the built-in page
     // transition shaders (idempotent).
@@ -33,7 +33,7 @@ public:
     bool screenshotSucceeded() const { return screenshotOk_; }
 
     void Render() override;
-    int order() const override { return 100; }
+    int order() const override { return static_cast<int>(SystemOrder::Render); }
 
 private:
     std::unique_ptr<RenderBackend> backend_;

@@ -19,7 +19,7 @@ std::vector<std::shared_ptr<RenderTexture>>& Pool() {
     static std::vector<std::shared_ptr<RenderTexture>> pool;
     return pool;
 }
-const detail::ProcessStateEntry kReset{"RenderTexture pool", [] { Pool().clear(); }};
+const ProcessStateEntry kReset{"RenderTexture pool", ProcessLayer::Engine, [] { Pool().clear(); }};
 }  // namespace
 
 RenderTexture::RenderTexture(int width, int height, int depthBits)

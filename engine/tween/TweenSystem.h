@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/EngineSystem.h"
+#include "engine/core/Systems.h"
 
 namespace engine {
 
@@ -8,6 +9,7 @@ namespace engine {
 class TweenSystem : public EngineSystem {
 public:
     void AfterLateUpdate() override;
+    int order() const override { return static_cast<int>(SystemOrder::Tweens); }
 };
 
 }  // namespace engine

@@ -6,7 +6,6 @@
 #include "engine/core/ProcessState.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/tween/SystemInstall.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/tween/TweenSystem.h"
 
@@ -15,13 +14,9 @@ namespace {
 
 TweenRunner& Runner() {
     static TweenRunner runner;
-    static const bool registered = [] {
-        ProcessState::Register("Tweens", [] { Runner().KillAll(); });
-        return true;
-    }();
-    (void)registered;
     return runner;
 }
+const ProcessStateEntry kReset{"Tweens", ProcessLayer::Engine, [] { Runner().KillAll(); }};
 
 float Lerp(float a, float b, float t) {
     return a + (b - a) * t;
@@ -51,7 +46,6 @@ Tween Build(std::function<T()> getter, std::function<void(T)> setter, T to, floa
         state->targetKey = target.get();
         state->targetAlive = [target] { return static_cast<bool>(target); };
     }
-    InstallSystemOnce<TweenSystem>();
     Runner().Add(state);
     return Tween(state);
 }

@@ -27,7 +27,6 @@ void Canvas::Awake() {
 }
 
 void Canvas::OnEnable() {
-    LayoutSystem::EnsureInstalled();
     auto& registry = Registry();
     if (std::find(registry.begin(), registry.end(), this) == registry.end())
         registry.push_back(this);
@@ -43,10 +42,6 @@ void Canvas::SetScaleFactor(float factor) {
     if (factor == scaleFactor_) return;
     scaleFactor_ = factor;
     UpdateRootRect();
-}
-
-RectTransform* Canvas::rectTransform() const {
-    return dynamic_cast<RectTransform*>(transform());
 }
 
 bool Canvas::isRootCanvas() const {

@@ -34,7 +34,6 @@ public:
     bool isRootCanvas() const;
     // The topmost canvas this one sits in (itself when it is a root).
     Canvas* rootCanvas();
-    RectTransform* rectTransform() const;
     // The camera whose rendering shows this canvas, nullptr for an overlay.
     Camera* drawingCamera() const;
 

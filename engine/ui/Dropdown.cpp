@@ -23,7 +23,7 @@ public:
 
 RectTransform* MakeRect(const std::string& name, Transform* parent) {
     GameObject* go = GameObject::Create<RectTransform>(name, parent);
-    return dynamic_cast<RectTransform*>(go->transform());
+    return go->rectTransform();
 }
 }  // namespace
 
@@ -84,7 +84,7 @@ std::vector<GameObject*> Dropdown::listItems() const {
 
 void Dropdown::Show() {
     if (IsExpanded() || !IsInteractable()) return;
-    auto* self = dynamic_cast<RectTransform*>(transform());
+    auto* self = rectTransform();
     Canvas* canvas = nullptr;
     for (Transform* t = transform(); t; t = t->parent())
         if (auto* c = t->GetComponent<Canvas>(); c && c->enabled()) canvas = c;

@@ -10,10 +10,6 @@
 
 namespace engine {
 
-RectTransform* Graphic::rectTransform() const {
-    return dynamic_cast<RectTransform*>(transform());
-}
-
 Canvas* Graphic::canvas() const {
     for (Transform* t = transform(); t; t = t->parent())
         if (auto* c = t->GetComponent<Canvas>(); c && c->enabled()) return c;

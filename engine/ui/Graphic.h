@@ -21,7 +21,6 @@ public:
     bool raycastTarget() const { return raycastTarget_; }
     void SetRaycastTarget(bool value) { raycastTarget_ = value; }
 
-    RectTransform* rectTransform() const;
     // The nearest enabled canvas above (or on) this object; nullptr outside a canvas.
     Canvas* canvas() const;
 

@@ -21,7 +21,6 @@ const std::vector<GridLayoutGroup*>& GridLayoutGroup::all() {
 }
 
 void GridLayoutGroup::OnEnable() {
-    LayoutSystem::EnsureInstalled();
     auto& registry = Registry();
     if (std::find(registry.begin(), registry.end(), this) == registry.end())
         registry.push_back(this);
@@ -33,7 +32,7 @@ void GridLayoutGroup::OnDisable() {
 }
 
 void GridLayoutGroup::SetLayoutNow() {
-    auto* self = dynamic_cast<RectTransform*>(transform());
+    auto* self = rectTransform();
     if (!self) return;
     std::vector<RectTransform*> children;
     for (int i = 0; i < self->childCount(); ++i) {

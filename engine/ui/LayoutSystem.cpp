@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GridLayoutGroup.h"
 
@@ -17,15 +18,18 @@ int Depth(const Transform* t) {
 }
 }  // namespace
 
-void LayoutSystem::EnsureInstalled() {
-    if (!Engine::GetSystem<LayoutSystem>()) Engine::AddSystem(std::make_shared<LayoutSystem>());
-}
+LayoutSystem::LayoutSystem()
+    : screenResized_(Screen::resized.Subscribe([] { UpdateRootCanvases(); })) {}
 
-void LayoutSystem::RunLayout() {
-    // Copies: a layout callback may enable or disable components.
+void LayoutSystem::UpdateRootCanvases() {
+    // A copy: a layout callback may enable or disable components.
     std::vector<Canvas*> canvases = Canvas::all();
     for (Canvas* canvas : canvases)
         if (canvas->isActiveAndEnabled()) canvas->UpdateRootRect();
+}
+
+void LayoutSystem::RunLayout() {
+    UpdateRootCanvases();
     std::vector<GridLayoutGroup*> grids = GridLayoutGroup::all();
     std::stable_sort(grids.begin(), grids.end(),
                      [](const GridLayoutGroup* a, const GridLayoutGroup* b) {

@@ -8,9 +8,9 @@ int LevelController::CurrentLevel = -1;
 
 namespace {
 
-// A plain field has no first use to hook into: it registers at start-up.
-const engine::detail::ProcessStateEntry kCurrentLevelReset{
-    "LevelController.CurrentLevel", [] { LevelController::CurrentLevel = -1; }};
+const engine::ProcessStateEntry kCurrentLevelReset{"LevelController.CurrentLevel",
+                                                   engine::ProcessLayer::Game,
+                                                   [] { LevelController::CurrentLevel = -1; }};
 
 }  // namespace
 

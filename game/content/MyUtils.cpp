@@ -33,12 +33,11 @@ struct State {
 };
 
 State& Raw() {
-    static State state = [] {
-        engine::ProcessState::Register("MyUtils", [] { Raw() = State{}; });
-        return State{};
-    }();
+    static State state;
     return state;
 }
+const engine::ProcessStateEntry kReset{"MyUtils", engine::ProcessLayer::Game,
+                                       [] { Raw() = State{}; }};
 
 // The table, read from its resource the first time; a missing table stays empty.
 const std::unordered_map<std::string, float>& AspectTable() {

@@ -13,12 +13,11 @@ struct State {
 };
 
 State& Raw() {
-    static State state = [] {
-        engine::ProcessState::Register("ScreenResolutionChangeAlert", [] { Raw() = State{}; });
-        return State{};
-    }();
+    static State state;
     return state;
 }
+const engine::ProcessStateEntry kReset{"ScreenResolutionChangeAlert", engine::ProcessLayer::Game,
+                                       [] { Raw() = State{}; }};
 
 }  // namespace
 

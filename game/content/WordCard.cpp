@@ -24,12 +24,11 @@ struct State {
 };
 
 State& Registry() {
-    static State state = [] {
-        engine::ProcessState::Register("WordCard", [] { Registry() = State{}; });
-        return State{};
-    }();
+    static State state;
     return state;
 }
+const engine::ProcessStateEntry kReset{"WordCard", engine::ProcessLayer::Game,
+                                       [] { Registry() = State{}; }};
 
 // A string member, "" when absent or null; throws on any other type.
 std::string ReadString(const nlohmann::json& object, const char* key) {

@@ -49,13 +49,11 @@ struct State {
 };
 
 std::unique_ptr<State>& StatePtr() {
-    static std::unique_ptr<State> state = [] {
-        engine::ProcessState::Register("WordCardInfoList",
-                                       [] { StatePtr() = std::make_unique<State>(); });
-        return std::make_unique<State>();
-    }();
+    static std::unique_ptr<State> state = std::make_unique<State>();
     return state;
 }
+const engine::ProcessStateEntry kReset{"WordCardInfoList", engine::ProcessLayer::Game,
+                                       [] { StatePtr() = std::make_unique<State>(); }};
 
 // The registry after its first-use set-up: the exam button, the levels of the learning
 // language, and the rebuild on every language change.

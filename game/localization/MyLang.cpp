@@ -13,12 +13,11 @@ struct State {
 };
 
 State& Raw() {
-    static State state = [] {
-        engine::ProcessState::Register("MyLang", [] { Raw() = State{}; });
-        return State{};
-    }();
+    static State state;
     return state;
 }
+const engine::ProcessStateEntry kReset{"MyLang", engine::ProcessLayer::Game,
+                                       [] { Raw() = State{}; }};
 
 // Settles the interface language once per process, before the first text or card list.
 void InitUILanguage() {

@@ -23,13 +23,11 @@ struct State {
 };
 
 std::unique_ptr<State>& StatePtr() {
-    static std::unique_ptr<State> state = [] {
-        engine::ProcessState::Register("MyLocalization",
-                                       [] { StatePtr() = std::make_unique<State>(); });
-        return std::make_unique<State>();
-    }();
+    static std::unique_ptr<State> state = std::make_unique<State>();
     return state;
 }
+const engine::ProcessStateEntry kReset{"MyLocalization", engine::ProcessLayer::Game,
+                                       [] { StatePtr() = std::make_unique<State>(); }};
 
 State& Raw() {
     return *StatePtr();

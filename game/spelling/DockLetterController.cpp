@@ -237,10 +237,10 @@ float DockLetterController::CellPitchX() const {
 
 void DockLetterController::UpdateDockSizeAndScale() {
     engine::Log::Info("DockLetterController.UpdateDockSizeAndScale()");
-    auto* rt = dynamic_cast<engine::RectTransform*>(transform());
-    auto* parent = rt ? dynamic_cast<engine::RectTransform*>(rt->parent()) : nullptr;
+    auto* rt = rectTransform();
+    auto* parent = rt && rt->parent() ? rt->parent()->rectTransform() : nullptr;
     if (!rt || !parent || !gridLayoutGroup) return;
-    float w = parent->sizeDelta().x;
+    float w = parent->rect().width;  // the canvas width when the dock fills a page
     // Children destroyed by the last Clear() are still attached until the frame ends.
     int children = 0;
     for (int i = 0; i < rt->childCount(); ++i)
@@ -258,7 +258,7 @@ void DockLetterController::UpdateDockSizeAndScale() {
 
 void DockLetterController::MoveDock(bool toBottom, float duration) {
     dockPositionBottom = toBottom;
-    auto* rt = dynamic_cast<engine::RectTransform*>(transform());
+    auto* rt = rectTransform();
     if (!rt) return;
     float y = 0;
     if (toBottom) {
@@ -308,7 +308,7 @@ engine::Routine DockLetterController::doShowSpellButton(float delay) {
     if (!spellButtonTemplate || _spellButton || isSpellButtonCreating) co_return;
     isSpellButtonCreating = true;
     if (delay > 0.01f) co_await engine::Seconds(delay);
-    auto* rt = dynamic_cast<engine::RectTransform*>(transform());
+    auto* rt = rectTransform();
     engine::Vector2 p = rt->anchoredPosition();
     engine::DOAnchorPos(rt, {p.x - CellPitchX() * 0.5f, p.y}, 0.2f);
     co_await engine::Seconds(0.2f);
@@ -346,7 +346,7 @@ engine::Routine DockLetterController::doHideSpellButton() {
     if (!_spellButton) co_return;
     engine::Destroy(_spellButton->gameObject());
     _spellButton.Reset();
-    auto* rt = dynamic_cast<engine::RectTransform*>(transform());
+    auto* rt = rectTransform();
     engine::Vector2 p = rt->anchoredPosition();
     rt->SetAnchoredPosition({p.x - CellPitchX() * 0.5f, p.y});
     engine::DOAnchorPos(rt, p, 0.2f);

@@ -17,13 +17,10 @@ struct SharedDrag {
 };
 SharedDrag& Shared() {
     static SharedDrag state;
-    static bool registered = [] {
-        engine::ProcessState::Register("DragHandelerUiRigidBody", [] { state = SharedDrag{}; });
-        return true;
-    }();
-    (void)registered;
     return state;
 }
+const engine::ProcessStateEntry kReset{"DragHandelerUiRigidBody", engine::ProcessLayer::Game,
+                                       [] { Shared() = SharedDrag{}; }};
 }  // namespace
 
 engine::Ref<engine::GameObject>& DragHandelerUiRigidBody::itemBeingDragged() {

@@ -28,8 +28,7 @@ DragLetterHandler* DragLetterHandler::FromEvent(const engine::PointerEventData& 
 
 void DragLetterHandler::Start() {
     canvas = FindInParents<engine::Canvas>(gameObject());
-    if (engine::Transform* p = transform()->parent())
-        parentRT = dynamic_cast<engine::RectTransform*>(p);
+    if (engine::Transform* p = transform()->parent()) parentRT = p->rectTransform();
 }
 
 void DragLetterHandler::OnPointerDown(engine::PointerEventData&) {

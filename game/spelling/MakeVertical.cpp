@@ -17,7 +17,7 @@ float MakeVertical::TiltOf(float zDegrees) {
 }
 
 void MakeVertical::Start() {
-    rt = dynamic_cast<engine::RectTransform*>(transform());
+    rt = rectTransform();
     rb = GetComponent<engine::Rigidbody2D>();
     if (!rt) engine::Log::Error("MakeVertical.rt == null");
 }

@@ -10,7 +10,7 @@ void MeasureUISpeed::Start() {
     samples_.clear();
     velocity = {0, 0, 0};
     if (smoothing < 2) smoothing = 1;
-    hasRect_ = dynamic_cast<engine::RectTransform*>(transform()) != nullptr;
+    hasRect_ = rectTransform() != nullptr;
     if (hasRect_) savedPosition_ = transform()->position();
 }
 

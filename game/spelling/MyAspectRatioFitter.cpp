@@ -50,8 +50,8 @@ void MyAspectRatioFitter::OnTransformParentChanged() {
 
 void MyAspectRatioFitter::Update() {
     // A parent resized by its own anchors does not tell its children; follow it here.
-    auto* rt = dynamic_cast<engine::RectTransform*>(transform());
-    auto* parent = rt ? dynamic_cast<engine::RectTransform*>(rt->parent()) : nullptr;
+    auto* rt = rectTransform();
+    auto* parent = rt && rt->parent() ? rt->parent()->rectTransform() : nullptr;
     if (!parent) return;
     engine::Vector2 size = parent->rect().size();
     if (size != lastParentSize_) UpdateRect();
@@ -60,10 +60,10 @@ void MyAspectRatioFitter::Update() {
 void MyAspectRatioFitter::UpdateRect() {
     // Setting our own size calls back into OnRectTransformDimensionsChange.
     if (laying_) return;
-    auto* rt = dynamic_cast<engine::RectTransform*>(transform());
+    auto* rt = rectTransform();
     if (!rt) return;
     laying_ = true;
-    auto* parent = dynamic_cast<engine::RectTransform*>(rt->parent());
+    auto* parent = rt->parent() ? rt->parent()->rectTransform() : nullptr;
     const float ratio = m_AspectRatio > 0 ? m_AspectRatio : 1.0f;
     switch (m_AspectMode) {
         case AspectMode::None:

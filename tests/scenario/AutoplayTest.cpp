@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "app/Autoplay.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioTimeline.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/Random.h"
+#include "game/autoplay/Autoplay.h"
 #include "game/content/WordCard.h"
 #include "tests/scenario/CardSceneFixture.h"
 

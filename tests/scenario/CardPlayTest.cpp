@@ -260,7 +260,7 @@ TEST_F(CardSceneTest, ALetterDraggedOutOfTheAreaIsPutBackWithClamp) {
          0.3f);
     EXPECT_TRUE(log.Contains("CLAMP! "));
     StepFrames(30);
-    auto* parent = static_cast<engine::RectTransform*>(letter->transform()->parent());
+    auto* parent = letter->transform()->parent()->rectTransform();
     float hx = parent->rect().width / parent->localScale().x * 0.5f;
     EXPECT_LE(letter->transform()->localPosition().x, hx + 0.01f);
     EXPECT_GE(letter->transform()->position().x, 0.0f);

@@ -1,6 +1,5 @@
 #include "tests/scenario/CardSceneFixture.h"
 
-#include "app/Autoplay.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -10,6 +9,7 @@
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "game/autoplay/Autoplay.h"
 #include "game/content/WordCard.h"
 #include "game/content/WordCardInfo.h"
 #include "game/spelling/DockLetter.h"

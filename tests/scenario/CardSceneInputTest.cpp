@@ -1,5 +1,5 @@
 // Taps in the card scene: a slot says its letter (or its reading piece with phonics), the
-// spell button spells the letters without the word, Escape quits.
+// spell button spells the letters without the word, Escape (the back key) quits.
 
 #include <gtest/gtest.h>
 

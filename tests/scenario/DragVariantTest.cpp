@@ -30,7 +30,7 @@ TEST_F(CardSceneTest, TheUiBodyDragJumpsToTheFingerAndIsThrown) {
     canvas->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
     canvas->SetWorldCamera(camera);
     auto* go = engine::GameObject::Create<engine::RectTransform>("Ball", canvasGo->transform());
-    static_cast<engine::RectTransform*>(go->transform())->SetSizeDelta({60, 60});
+    go->rectTransform()->SetSizeDelta({60, 60});
     go->AddComponent<engine::Image>();
     auto* body = go->AddComponent<engine::Rigidbody2D>();
     go->AddComponent<engine::BoxCollider2D>()->SetSize({60, 60});

@@ -7,6 +7,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Engine.h"
 #include "engine/core/ProcessState.h"
+#include "engine/core/Systems.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -59,6 +60,7 @@ private:
 
 void EngineTest::SetUp() {
     ProcessState::ResetAll();
+    Systems::Install();
     clock_ = std::make_shared<ManualClock>();
     Time::UseClock(clock_);
     Application::SetHeadless(true);

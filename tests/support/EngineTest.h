@@ -1,6 +1,7 @@
 #pragma once
 // EngineTest: the fixture every engine, game and scenario test starts from. SetUp puts the
-// process back to its start (ProcessState::ResetAll), runs on a ManualClock (1/60 s per
+// process back to its start (ProcessState::ResetAll), installs the engine's systems
+// (Systems::Install, no renderer), runs on a ManualClock (1/60 s per
 // frame), headless, with PlayerPrefs in a fresh temporary file and Resources at the
 // source assets/ (SetRoot in the test for fixtures). TearDown resets again.
 #include <gtest/gtest.h>

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Engine.h"
@@ -20,7 +24,7 @@ class ProcessStateTest : public EngineTest {};
 // One call puts every process-wide state back to its start; a game class registers its own.
 TEST_F(ProcessStateTest, ResetAllPutsEveryStateBackToItsStart) {
     static int currentLevel = -1;  // a game static, as LevelController keeps it
-    ProcessState::Register("TestLevel", [] { currentLevel = -1; });
+    ProcessState::Register("TestLevel", ProcessLayer::Game, [] { currentLevel = -1; });
     currentLevel = 5;
 
     Random::InitState(99);
@@ -54,6 +58,26 @@ TEST_F(ProcessStateTest, ResetAllPutsEveryStateBackToItsStart) {
     unsetenv("LC_MESSAGES");
     EXPECT_EQ(Application::systemLanguage(), SystemLanguage::Russian);
     StepFrames(1);  // the posted task is gone
+}
+
+// Resets run layer by layer (core, engine, game, app), by name within a layer: the order is
+// the same whichever file registered first.
+TEST_F(ProcessStateTest, ResetsRunByLayerThenByName) {
+    std::vector<std::string> ran;
+    ProcessState::Register("Test.Zeta", ProcessLayer::App, [&] { ran.push_back("Test.Zeta"); });
+    ProcessState::Register("Test.Beta", ProcessLayer::Game, [&] { ran.push_back("Test.Beta"); });
+    ProcessState::Register("Test.Alpha", ProcessLayer::Game, [&] { ran.push_back("Test.Alpha"); });
+    ProcessState::Register("Test.Core", ProcessLayer::Core, [&] { ran.push_back("Test.Core"); });
+    ProcessState::ResetAll();
+    EXPECT_EQ(ran, (std::vector<std::string>{"Test.Core", "Test.Alpha", "Test.Beta", "Test.Zeta"}));
+    const auto order = ProcessState::resetOrder();
+    auto at = [&](const std::string& name) {
+        return std::find(order.begin(), order.end(), name) - order.begin();
+    };
+    EXPECT_LT(at("Time"), at("Input"));  // the engine's own states: core before the rest
+    EXPECT_LT(at("Input"), at("InputQueue"));
+    for (const char* name : {"Test.Zeta", "Test.Beta", "Test.Alpha", "Test.Core"})
+        ProcessState::Register(name, ProcessLayer::App, [] {});  // inert for later tests
 }
 
 }  // namespace

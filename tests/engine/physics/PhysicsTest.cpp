@@ -10,6 +10,7 @@
 #include "engine/core/ProcessState.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Systems.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/AreaEffector2D.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -455,6 +456,7 @@ TEST_F(PhysicsTest, TwoRunsWithTheSameSeedAgree) {
     };
     const auto first = run();
     ProcessState::ResetAll();
+    Systems::Install();
     const auto second = run();
     ASSERT_EQ(first.size(), second.size());
     for (size_t i = 0; i < first.size(); ++i) EXPECT_EQ(first[i], second[i]) << i;

@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/ProcessState.h"
+#include "engine/core/Systems.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "tests/support/EngineTest.h"
 
@@ -21,6 +22,7 @@ protected:
     // A new process run over the same file.
     void Restart() {
         ProcessState::ResetAll();
+        Systems::Install();
         PlayerPrefs::SetPath(prefsPath());
     }
     std::string FileText() {

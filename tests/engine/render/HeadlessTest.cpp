@@ -27,7 +27,7 @@ EventSystem* HeadlessTest::MakeEventSystem() {
 
 RectTransform* HeadlessTest::MakeRect(const std::string& name, Transform* parent, Rect placement) {
     GameObject* go = GameObject::Create<RectTransform>(name, parent);
-    auto* rt = dynamic_cast<RectTransform*>(go->transform());
+    auto* rt = go->rectTransform();
     rt->SetAnchors({0, 0}, {0, 0});
     rt->SetPivot({0, 0});
     rt->SetSizeDelta(placement.size());

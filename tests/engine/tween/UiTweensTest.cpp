@@ -19,7 +19,7 @@ class UiTweensTest : public EngineTest {};
 // The dock slides and fades; a letter's label changes colour.
 TEST_F(UiTweensTest, ShortcutsMoveFadeAndColour) {
     GameObject* go = GameObject::Create<RectTransform>("Dock");
-    auto* rt = dynamic_cast<RectTransform*>(go->transform());
+    auto* rt = go->rectTransform();
     auto* group = go->AddComponent<CanvasGroup>();
     auto* label = GameObject::Create<RectTransform>("Label", rt)->AddComponent<Graphic>();
     label->SetColor(Color{1, 1, 1, 1});

@@ -104,7 +104,7 @@ TEST_F(ControlsTest, DropdownShowsChoosesAndRefreshes) {
     EXPECT_EQ(chosen.size(), 1u);
 
     // Near the bottom of the screen the list opens upwards: the first row is above it.
-    dynamic_cast<RectTransform*>(dropdown->transform())->SetAnchoredPosition({100, 10});
+    dropdown->rectTransform()->SetAnchoredPosition({100, 10});
     Click({150, 30});
     ASSERT_TRUE(dropdown->IsExpanded());
     Click({150, 110});  // rows 50..90 (second) and 90..130 (first)

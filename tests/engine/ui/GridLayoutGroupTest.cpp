@@ -20,9 +20,9 @@ protected:
     }
     // Bottom-left corner of child i in the grid's space, measured from the grid's bottom-left.
     static Vector2 CellCorner(GridLayoutGroup* grid, int i) {
-        auto* child = dynamic_cast<RectTransform*>(grid->transform()->GetChild(i));
+        auto* child = grid->transform()->GetChild(i)->rectTransform();
         auto corners = child->GetWorldCorners();
-        auto gridCorners = dynamic_cast<RectTransform*>(grid->transform())->GetWorldCorners();
+        auto gridCorners = grid->rectTransform()->GetWorldCorners();
         return Vector2(corners[0]) - Vector2(gridCorners[0]);
     }
 };
@@ -35,8 +35,7 @@ TEST_F(GridLayoutGroupTest, ChildrenFillRowsFromTheTopLeftInHierarchyOrder) {
     for (int i = 0; i < 5; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(CellCorner(grid, i), expected[i]);
-        EXPECT_EQ(dynamic_cast<RectTransform*>(grid->transform()->GetChild(i))->rect().size(),
-                  Vector2(100, 50));
+        EXPECT_EQ(grid->transform()->GetChild(i)->rectTransform()->rect().size(), Vector2(100, 50));
     }
     // Reordering the hierarchy reorders the cells; an inactive child leaves no gap.
     grid->transform()->GetChild(4)->SetAsFirstSibling();

@@ -17,13 +17,12 @@ protected:
     // A 400 x 300 parent with its pivot at the centre, so its rect is (-200, -150, 400, 300).
     RectTransform* MakeParent() {
         GameObject* go = GameObject::Create<RectTransform>("Parent");
-        auto* rt = dynamic_cast<RectTransform*>(go->transform());
+        auto* rt = go->rectTransform();
         rt->SetSizeDelta({400, 300});
         return rt;
     }
     static RectTransform* Child(RectTransform* parent) {
-        return dynamic_cast<RectTransform*>(
-            GameObject::Create<RectTransform>("Child", parent)->transform());
+        return GameObject::Create<RectTransform>("Child", parent)->rectTransform();
     }
 };
 

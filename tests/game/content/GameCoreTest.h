@@ -9,6 +9,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Clock.h"
 #include "engine/core/ProcessState.h"
+#include "engine/core/Systems.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -30,6 +31,7 @@ protected:
 
     void Restart() {
         engine::ProcessState::ResetAll();
+        engine::Systems::Install();
         engine::Time::UseClock(std::make_shared<engine::ManualClock>());
         engine::Application::SetHeadless(true);
         engine::PlayerPrefs::SetPath(prefsPath());

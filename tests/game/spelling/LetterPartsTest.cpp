@@ -159,10 +159,10 @@ class FitterTest : public EngineTest {
 protected:
     MyAspectRatioFitter* MakeFitter(engine::Vector2 parentSize) {
         auto* parentGo = engine::GameObject::Create<engine::RectTransform>("Parent");
-        static_cast<engine::RectTransform*>(parentGo->transform())->SetSizeDelta(parentSize);
+        parentGo->rectTransform()->SetSizeDelta(parentSize);
         auto* go =
             engine::GameObject::Create<engine::RectTransform>("Picture", parentGo->transform());
-        rt = static_cast<engine::RectTransform*>(go->transform());
+        rt = go->rectTransform();
         return go->AddComponent<MyAspectRatioFitter>();
     }
     engine::RectTransform* rt = nullptr;

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "app/FrostShader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LogCapture.h"
 #include "engine/render/RenderBackend.h"
@@ -16,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/content/WordCard.h"
 #include "game/content/WordCardInfo.h"
+#include "game/spelling/FrostShader.h"
 #include "game/spelling/MyAspectRatioFitter.h"
 #include "game/spelling/WordCardView.h"
 #include "tests/support/EngineTest.h"

@@ -1,4 +1,4 @@
-#include "app/Autoplay.h"
+#include "game/autoplay/Autoplay.h"
 
 #include <cmath>
 #include <unordered_map>

@@ -1,13 +1,12 @@
-#include "app/CardSceneDirector.h"
+#include "game/scenes/CardSceneDirector.h"
 
-#include "app/Autoplay.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/RectTransform.h"
+#include "game/autoplay/Autoplay.h"
 #include "game/content/WordCard.h"
 #include "game/content/WordCardList.h"
 #include "game/spelling/DockLetter.h"
@@ -16,6 +15,17 @@
 #include "game/spelling/WordCardPlayer.h"
 
 namespace grovekeep {
+
+void CardSceneDirector::OnEnable() {
+    back_ = engine::BackKey::Register([] {
+        engine::Log::Info("Card scene: back key, quitting");
+        engine::Engine::RequestQuit();
+    });
+}
+
+void CardSceneDirector::OnDisable() {
+    back_.Reset();
+}
 
 void CardSceneDirector::Start() {
     if (!player) return;
@@ -29,10 +39,6 @@ engine::Routine CardSceneDirector::Begin() {
 }
 
 void CardSceneDirector::Update() {
-    if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) {
-        engine::Log::Info("Card scene: Escape, quitting");
-        engine::Engine::RequestQuit();
-    }
     if (debugPositions && debugEveryFrames > 0 &&
         engine::Time::frameCount() % debugEveryFrames == 0)
         LogPositions();

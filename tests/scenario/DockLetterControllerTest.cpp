@@ -29,10 +29,10 @@ protected:
         engine::GameObject::Create("Alert")->AddComponent<ScreenResolutionChangeAlert>();
         auto* canvasGo = engine::GameObject::Create<engine::RectTransform>("Canvas");
         canvasGo->AddComponent<engine::Canvas>();
-        canvasRt = static_cast<engine::RectTransform*>(canvasGo->transform());
+        canvasRt = canvasGo->rectTransform();
         auto* parentGo =
             engine::GameObject::Create<engine::RectTransform>("DockArea", canvasGo->transform());
-        parent = static_cast<engine::RectTransform*>(parentGo->transform());
+        parent = parentGo->rectTransform();
         parent->SetSizeDelta({1920, 1080});
         auto* dockGo = engine::GameObject::Create<engine::RectTransform>("Dock", parent);
         auto* grid = dockGo->AddComponent<engine::GridLayoutGroup>();
@@ -105,7 +105,7 @@ TEST_F(DockTest, SpellButtonAppearsOnceAndAHideIsNotUndoneWithinItsAnimation) {
 TEST_F(DockTest, ASecondHideWhileTheButtonGoesAwayLeavesTheRowCentred) {
     dock->DoBuildDock("КОТ", true, std::nullopt);
     StepFrames(2);
-    auto* rt = static_cast<engine::RectTransform*>(dock->transform());
+    auto* rt = dock->rectTransform();
     const float centre = rt->anchoredPosition().x;
     dock->ShowSpellButton(true, 0);
     StepSeconds(0.3f);
@@ -146,7 +146,7 @@ TEST_F(DockTest, StopRaisesSpellFinishedEvenWhenNothingIsSpelled) {
 TEST_F(DockTest, MoveDockJumpsForShortDurationsAndSlidesOtherwise) {
     dock->DoBuildDock("КОТ", true, std::nullopt);
     StepFrames(2);
-    auto* rt = static_cast<engine::RectTransform*>(dock->transform());
+    auto* rt = dock->rectTransform();
     dock->MoveDock(false, 0.01f);
     EXPECT_FLOAT_EQ(rt->anchoredPosition().y, 0);
     dock->MoveDock(true, 0.5f);

@@ -41,8 +41,4 @@ private:
     float fittedScale_ = -1;
 };
 
-// Makes the play area under `parent` (stretched over it) with its walls; the loose letters
-// go into the returned area's "DragLetters" child.
-engine::GameObject* PlayAreaTemplate(engine::Transform* parent);
-
 }  // namespace grovekeep

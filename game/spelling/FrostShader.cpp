@@ -1,4 +1,4 @@
-#include "app/FrostShader.h"
+#include "game/spelling/FrostShader.h"
 
 #include <array>
 #include <cmath>

@@ -1,8 +1,7 @@
-#include "app/templates/PlayArea.h"
+#include "game/spelling/PlayArea.h"
 
 #include <unordered_set>
 
-#include "app/templates/StretchedRect.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -15,26 +14,6 @@
 
 namespace grovekeep {
 
-namespace {
-engine::BoxCollider2D* MakeWall(const char* name, engine::Transform* parent) {
-    auto* go = engine::GameObject::Create<engine::RectTransform>(name, parent);
-    auto* box = go->AddComponent<engine::BoxCollider2D>();
-    box->SetFriction(0.6f);
-    return box;
-}
-}  // namespace
-
-engine::GameObject* PlayAreaTemplate(engine::Transform* parent) {
-    engine::GameObject* go = StretchedRect("PlayArea", parent)->gameObject();
-    auto* area = go->AddComponent<PlayArea>();
-    area->floor = MakeWall("Floor", go->transform());
-    area->ceiling = MakeWall("Ceiling", go->transform());
-    area->leftWall = MakeWall("LeftWall", go->transform());
-    area->rightWall = MakeWall("RightWall", go->transform());
-    area->lettersParent = StretchedRect("DragLetters", go->transform());
-    return go;
-}
-
 void PlayArea::Start() {
     Fit();
 }
@@ -44,7 +23,7 @@ void PlayArea::LateUpdate() {
 }
 
 void PlayArea::Fit() {
-    auto* rt = dynamic_cast<engine::RectTransform*>(transform());
+    auto* rt = rectTransform();
     if (!rt) return;
     engine::Vector2 size = rt->rect().size();
     float scale = MyUtils::GetParentCanvasScaleFactor(gameObject());
@@ -57,7 +36,7 @@ void PlayArea::Fit() {
     const float w = size.x, h = size.y;
     auto place = [](engine::BoxCollider2D* box, engine::Vector2 pos, engine::Vector2 boxSize) {
         if (!box) return;
-        static_cast<engine::RectTransform*>(box->transform())->SetAnchoredPosition(pos);
+        box->rectTransform()->SetAnchoredPosition(pos);
         box->SetSize(boxSize);
     };
     place(floor.get(), {0, -h * 0.5f - t * 0.5f}, {w + 2 * t, t});
@@ -77,7 +56,7 @@ void PlayArea::FixedUpdate() {
         engine::Transform* letter = parent->GetChild(i);
         auto* body = letter->GetComponent<engine::Rigidbody2D>();
         auto* drag = letter->GetComponent<DragLetterHandler>();
-        auto* rt = dynamic_cast<engine::RectTransform*>(letter);
+        auto* rt = letter->rectTransform();
         if (!body || !drag || !drag->enabled() || drag->itemBeingDragged || !rt ||
             body->IsDestroying())
             continue;

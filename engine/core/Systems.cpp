@@ -1,0 +1,43 @@
+#include "engine/core/Systems.h"
+
+#include "engine/anim/AnimatorSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/input/InputSystem.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/render/ParticleUpdater.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/tween/TweenSystem.h"
+#include "engine/ui/LayoutSystem.h"
+
+namespace engine {
+namespace {
+
+template <class T, class... A>
+void AddMissing(A&&... args) {
+    if (!Engine::GetSystem<T>()) Engine::AddSystem(std::make_shared<T>(std::forward<A>(args)...));
+}
+
+}  // namespace
+
+void Systems::Install() {
+    AddMissing<InputSystem>(false);
+    AddMissing<PhysicsSystem>();
+    AddMissing<TweenSystem>();
+    AddMissing<AnimatorSystem>();
+    AddMissing<ParticleUpdater>();
+    AddMissing<LayoutSystem>();
+}
+
+std::shared_ptr<RenderSystem> Systems::Install(std::unique_ptr<RenderBackend> backend) {
+    Install();
+    if (!backend) return nullptr;
+    if (auto old = Engine::GetSystem<RenderSystem>()) Engine::RemoveSystem(old);
+    const bool headless = backend->isHeadless();
+    auto render = std::make_shared<RenderSystem>(std::move(backend));
+    Engine::AddSystem(render);
+    Engine::GetSystem<InputSystem>()->SetPollPlatform(!headless);
+    return render;
+}
+
+}  // namespace engine

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Systems.h"
+
+namespace engine {
+
+// Moves every particle system on once per frame, after tweens and animators.
+class ParticleUpdater : public EngineSystem {
+public:
+    void AfterLateUpdate() override;
+    int order() const override { return static_cast<int>(SystemOrder::Particles); }
+};
+
+}  // namespace engine
