@@ -39,10 +39,10 @@ class PlayArea;
 
 struct CameraLayout {
     std::string name = "Main Camera";
-    engine::Color background{0, 0, 0, 1};             // the solid colour it clears to
-    float depth = 0;                                  // higher draws later (on top)
-    std::shared_ptr<engine::RenderTexture> target;    // nullptr: the screen
-    bool main = true;                                 // tagged "MainCamera", hears the audio
+    engine::Color background{0, 0, 0, 1};           // the solid colour it clears to
+    float depth = 0;                                // higher draws later (on top)
+    std::shared_ptr<engine::RenderTexture> target;  // nullptr: the screen
+    bool main = true;                               // tagged "MainCamera", hears the audio
 };
 // A camera clearing to its background; the main one carries the scene's audio listener.
 engine::Camera* BuildCamera(engine::Scene& scene, const CameraLayout& layout);

@@ -17,12 +17,11 @@ struct State {
 };
 
 State& Raw() {
-    static State state = [] {
-        engine::ProcessState::Register("AppVersion", [] { Raw() = State{}; });
-        return State{};
-    }();
+    static State state;
     return state;
 }
+const engine::ProcessStateEntry kReset{"AppVersion", engine::ProcessLayer::Game,
+                                       [] { Raw() = State{}; }};
 
 }  // namespace
 

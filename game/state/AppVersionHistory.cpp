@@ -18,12 +18,11 @@ struct State {
 };
 
 State& Raw() {
-    static State state = [] {
-        engine::ProcessState::Register("AppVersionHistory", [] { Raw() = State{}; });
-        return State{};
-    }();
+    static State state;
     return state;
 }
+const engine::ProcessStateEntry kReset{"AppVersionHistory", engine::ProcessLayer::Game,
+                                       [] { Raw() = State{}; }};
 
 bool IsBlank(const std::string& s) {
     return s.find_first_not_of(" \t\r\n") == std::string::npos;

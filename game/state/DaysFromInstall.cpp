@@ -20,12 +20,11 @@ struct State {
 };
 
 State& Raw() {
-    static State state = [] {
-        engine::ProcessState::Register("DaysFromInstall", [] { Raw() = State{}; });
-        return State{};
-    }();
+    static State state;
     return state;
 }
+const engine::ProcessStateEntry kReset{"DaysFromInstall", engine::ProcessLayer::Game,
+                                       [] { Raw() = State{}; }};
 
 using engine::PlayerPrefs;
 

@@ -1,7 +1,5 @@
 // The back key: one press reaches the newest handler only; Escape, the mouse's back button
 // and the simulator all press it, a held Escape once.
-#include "engine/input/BackKey.h"
-
 #include <SDL.h>
 #include <gmock/gmock.h>
 
@@ -9,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/input/BackKey.h"
 #include "engine/input/InputSimulator.h"
 #include "engine/input/InputSystem.h"
 #include "tests/support/EngineTest.h"
