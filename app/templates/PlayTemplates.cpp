@@ -65,7 +65,7 @@ const TileDrawing kExamDrawing{
     .fill = {1.0f, 0.78f, 0.3f, 1}, .border = {0.8f, 0.4f, 0.1f, 1}, .round = true};
 
 engine::RectTransform* Rect(engine::GameObject* go) {
-    return static_cast<engine::RectTransform*>(go->transform());
+    return go->rectTransform();
 }
 
 std::shared_ptr<engine::AnimatorController> PageButtonAnimations() {

@@ -315,7 +315,7 @@ engine::Routine MyPageController::DoMove(bool forward, float duration) {
 
 bool MyPageController::CanvasPoint(const engine::PointerEventData& eventData,
                                    engine::Vector2& local) const {
-    auto* rect = canvas ? dynamic_cast<engine::RectTransform*>(canvas->transform()) : nullptr;
+    auto* rect = canvas ? canvas->rectTransform() : nullptr;
     if (!rect) return false;
     return engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(
         rect, eventData.position, eventData.pressEventCamera.get(), local);
@@ -356,10 +356,9 @@ void MyPageController::ApplyPointer(engine::PointerEventData& eventData) {
     engine::Vector2 local;
     if (!CanvasPoint(eventData, local)) return;
     if (circle) {
-        if (auto* rt = dynamic_cast<engine::RectTransform*>(circle->transform()))
-            rt->SetLocalPosition({local.x, local.y, 0});
+        if (auto* rt = circle->rectTransform()) rt->SetLocalPosition({local.x, local.y, 0});
     }
-    auto* rect = dynamic_cast<engine::RectTransform*>(canvas->transform());
+    auto* rect = canvas->rectTransform();
     const float width = rect ? rect->rect().width : 0.f;
     if (width <= 0) return;
     const float delta = (dragStartPosition - local.x) / width;
