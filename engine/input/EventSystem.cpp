@@ -246,6 +246,7 @@ void EventSystem::ProcessDrag(Pointer& pointer) {
         const Vector2 moved = data.position - data.pressPosition;
         const float threshold = static_cast<float>(pixelDragThreshold_);
         if (data.useDragThreshold && glm::dot(moved, moved) < threshold * threshold) return;
+        pointer.endDragHandlers = ExecuteEvents::HandlersOn<IEndDragHandler>(drag);
         ExecuteEvents::Execute<IBeginDragHandler>(
             drag, data, [&](IBeginDragHandler& h) { h.OnBeginDrag(data); });
         data.dragging = true;
@@ -274,9 +275,15 @@ void EventSystem::HandlePointerUp(int pointerId, Vector2 position) {
     if (data.dragging) {
         ExecuteEvents::ExecuteHierarchy<IDropHandler>(hit, data,
                                                       [&](IDropHandler& h) { h.OnDrop(data); });
-        if (GameObject* drag = data.pointerDrag.get())
-            ExecuteEvents::Execute<IEndDragHandler>(drag, data,
-                                                    [&](IEndDragHandler& h) { h.OnEndDrag(data); });
+        // The drag ends where it began, even for a handler the drop has just disabled.
+        const std::vector<Ref<Behaviour>> enders = std::move(pointer.endDragHandlers);
+        pointer.endDragHandlers.clear();
+        for (const Ref<Behaviour>& ref : enders) {
+            Behaviour* behaviour = ref.get();
+            if (!behaviour || behaviour->IsDestroying()) continue;
+            data.used = false;
+            dynamic_cast<IEndDragHandler*>(behaviour)->OnEndDrag(data);
+        }
     }
     GameObject* press = data.pointerPress.get();
     if (press)
@@ -306,6 +313,7 @@ void EventSystem::CancelAll() {
         pointer.data.dragging = false;
         pointer.data.pointerPress = Ref<GameObject>();
         pointer.data.pointerDrag = Ref<GameObject>();
+        pointer.endDragHandlers.clear();
     }
     std::erase_if(pointers_, [](const auto& p) { return !IsMouse(p.first); });
 }

@@ -11,8 +11,12 @@
 //   move   | yes     | enter/exit along the changed hierarchy | beyond pixelDragThreshold from
 //          |         | OnBeginDrag, then OnDrag: pointerDrag  | pressPosition the drag begins;
 //          |         |                                        | a begun drag never clicks
-//   up     | yes     | OnDrop: nearest drop handler upward    | then OnEndDrag (pointerDrag),
-//          |         | from the hit, only while dragging      | OnPointerUp (pointerPress),
+//   up     | yes     | OnDrop: nearest drop handler upward    | then OnEndDrag to the end-drag
+//          |         | from the hit, only while dragging      | handlers of pointerDrag when
+//          |         |                                        | the drag began (also when the
+//          |         |                                        | drop disabled them; not when
+//          |         |                                        | destroyed), OnPointerUp
+//          |         |                                        | (pointerPress),
 //          |         |                                        | OnPointerClick when the press
 //          |         |                                        | object is the click handler
 //          |         |                                        | under the release, no drag
@@ -72,6 +76,7 @@ private:
         bool pressed = false;
         Ref<GameObject> lastPress;  // for counting clicks
         std::vector<Ref<GameObject>> hovered;
+        std::vector<Ref<Behaviour>> endDragHandlers;  // taken when the drag began
     };
     Pointer& Get(int pointerId);
     void UpdateEnterExit(Pointer& pointer, GameObject* newEnter);

@@ -42,7 +42,9 @@ void DrawParticles(const ParticleSystem& system, float alpha) {
 
 void Visit(Transform* t, CanvasGroup::Effect inherited, const CanvasRenderer::Walker& visit) {
     GameObject* go = t->gameObject();
-    if (!go->activeSelf()) return;
+    // Destroyed objects stay attached until the frame ends; from their Destroy on they are
+    // neither drawn nor hit.
+    if (!go->activeSelf() || go->IsDestroying()) return;
     CanvasGroup::Effect effect = inherited;
     for (CanvasGroup* group : go->GetComponents<CanvasGroup>()) {
         if (!group->enabled()) continue;
@@ -52,10 +54,11 @@ void Visit(Transform* t, CanvasGroup::Effect inherited, const CanvasRenderer::Wa
         effect.interactable = effect.interactable && group->interactable();
     }
     for (Graphic* graphic : go->GetComponents<Graphic>())
-        if (graphic->enabled()) visit.graphic(*graphic, effect);
+        if (graphic->enabled() && !graphic->IsDestroying()) visit.graphic(*graphic, effect);
     if (visit.drawParticles && effect.alpha > 0)
         for (ParticleSystem* particles : go->GetComponents<ParticleSystem>())
-            if (particles->enabled()) DrawParticles(*particles, effect.alpha);
+            if (particles->enabled() && !particles->IsDestroying())
+                DrawParticles(*particles, effect.alpha);
     for (int i = 0; i < t->childCount(); ++i) Visit(t->GetChild(i), effect, visit);
 }
 

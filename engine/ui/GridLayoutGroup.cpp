@@ -37,7 +37,9 @@ void GridLayoutGroup::SetLayoutNow() {
     std::vector<RectTransform*> children;
     for (int i = 0; i < self->childCount(); ++i) {
         auto* child = dynamic_cast<RectTransform*>(self->GetChild(i));
-        if (child && child->gameObject()->activeSelf()) children.push_back(child);
+        // A child destroyed this frame is still attached until the frame ends: it holds no cell.
+        if (child && child->gameObject()->activeSelf() && !child->gameObject()->IsDestroying())
+            children.push_back(child);
     }
     if (children.empty()) return;
     const int n = static_cast<int>(children.size());

@@ -29,9 +29,13 @@ protected:
         EXPECT_EQ(scene.card->Status(), WordCard::WordCardStatus::Complete);
         EXPECT_EQ(scene.autoplay->lettersDelivered(), 4);
         std::vector<std::string> moves;
+        int dragsEnded = 0;
         for (const auto& line : log.lines()) {
             if (line.find("Autoplay: take") != std::string::npos) moves.push_back(line);
+            // The drop that lets a slot take the letter does not swallow the drag's end.
+            if (line.find("OnEndDrag:DragLetter - ") != std::string::npos) ++dragsEnded;
         }
+        EXPECT_EQ(dragsEnded, 4);
         return moves;
     }
 };

@@ -33,6 +33,8 @@ public:
     // enter, exit and drop.
     bool passThroughWhileDragged = false;
     std::vector<PointerEventData> dropData;
+    // Like a slot taking a letter: the drop disables the dragged object's handler.
+    bool disableDraggedOnDrop = false;
     // Every event's data as the handler saw it, with its kind.
     std::vector<std::pair<std::string, PointerEventData>> seen;
 
@@ -64,6 +66,8 @@ public:
     void OnDrop(PointerEventData& e) override {
         Add("drop", e);
         dropData.push_back(e);
+        if (disableDraggedOnDrop && e.pointerDrag)
+            e.pointerDrag->GetComponent<Recorder>()->SetEnabled(false);
     }
 };
 
@@ -319,6 +323,18 @@ TEST_F(EventSystemTest, HandlerDestroyedMidDragEndsQuietly) {
     StepFrames(3);
     EXPECT_EQ(Only({"drag"}).size(), 1u);
     EXPECT_EQ(events->pressedCount(), 0);
+}
+
+// The end of a drag reaches the handler that began it, even when the drop disabled it.
+TEST_F(EventSystemTest, ADropThatDisablesTheDraggedHandlerStillEndsItsDrag) {
+    Recorder* letter = MakeTarget("Letter", {50, 50, 60, 60});
+    letter->passThroughWhileDragged = true;
+    MakeTarget("Slot", {400, 300, 80, 80})->disableDraggedOnDrop = true;
+    InputSimulator::Drag(0, {80, 80}, {440, 340}, 0.25f, 5);
+    StepFrames(30);
+    EXPECT_EQ(Only({"beginDrag", "drop", "endDrag", "up"}),
+              (std::vector<std::string>{"Letter:beginDrag", "Slot:drop", "Letter:endDrag"}));
+    EXPECT_FALSE(letter->enabled());
 }
 
 }  // namespace
