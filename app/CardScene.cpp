@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "app/SceneKit.h"
+#include "app/StartupServices.h"
 #include "app/templates/CardTemplates.h"
 #include "app/templates/LetterTemplates.h"
 #include "engine/assets/Resources.h"
@@ -211,6 +212,7 @@ std::optional<CardSceneHandles> BuildCardScene(engine::Scene& scene,
     BuildEventSystem(scene, {.pixelDragThreshold = kLayout.pixelDragThreshold});
     engine::GameObject::Create(scene, "ScreenResolutionChangeAlert")
         ->AddComponent<ScreenResolutionChangeAlert>();
+    AddStartupServices(scene);
 
     engine::Transform* content = page.content.get();
     WordCardPlayer* player = BuildPicture(content);

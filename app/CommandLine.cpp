@@ -80,6 +80,12 @@ void AddOptions(CLI::App& app, CommandLineOptions& o) {
         ->check(CLI::IsMember({"on", "off"}));
     app.add_option("--series", o.series, "Letters must be placed left to right (stored setting)")
         ->check(CLI::IsMember({"on", "off"}));
+    app.add_option("--analytics", o.analytics,
+                   "Keep usage events in the local analytics file (stored setting)")
+        ->check(CLI::IsMember({"on", "off"}));
+    app.add_option("--remote-settings", o.remoteSettings,
+                   "Tuning values from a JSON FILE or an http(s) URL "
+                   "(default: $XDG_CONFIG_HOME/grovekeep/remote-settings.json)");
     app.add_flag("--autoplay", o.autoplay, "An automated child plays the card with pointer events");
     app.add_flag("--debug-positions", o.debugPositions,
                  "Log window positions (top-left pixels) of loose letters and their slots");

@@ -29,6 +29,8 @@ struct CommandLineOptions {
     std::string uiLang;            // --ui-lang ru|uk: interface language for this run
     std::string phonics;           // --phonics on|off: spell by reading pieces (stored)
     std::string series;            // --series on|off: letters left to right (stored)
+    std::string analytics;         // --analytics on|off: keep usage events locally (stored)
+    std::string remoteSettings;    // --remote-settings FILE|URL: where tuning values come from
     bool autoplay = false;         // --autoplay: an automated child plays the card
     bool debugPositions = false;   // --debug-positions: log letter and slot positions
 };

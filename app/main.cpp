@@ -11,6 +11,7 @@
 #include "app/CardScene.h"
 #include "app/CommandLine.h"
 #include "app/SceneRegistry.h"
+#include "app/StartupServices.h"
 #include "engine/assets/AssetRoot.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/Audio.h"
@@ -41,6 +42,7 @@ int Run(const grovekeep::CommandLineOptions& options) {
     if (!options.systemLanguage.empty())
         Application::SetSystemLanguageOverride(options.systemLanguage);
     if (!options.prefsFile.empty()) PlayerPrefs::SetPath(options.prefsFile);
+    grovekeep::ConfigureServices(options);
     std::optional<std::filesystem::path> dataDir;
     if (!options.dataDir.empty()) {
         dataDir = options.dataDir;

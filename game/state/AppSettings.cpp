@@ -4,6 +4,7 @@
 
 #include "engine/core/ProcessState.h"
 #include "engine/platform/Application.h"
+#include "game/services/MyRS.h"
 #include "game/state/MyPP.h"
 
 namespace grovekeep {
@@ -14,6 +15,7 @@ struct State {
     std::optional<bool> usePhonics;
     std::optional<bool> assembleLettersInSeries;
     std::optional<bool> useAmericanZ;
+    std::optional<bool> analytics;
 };
 
 State& Raw() {
@@ -52,6 +54,18 @@ bool AppSettings::UseAmericanZ() {
 
 void AppSettings::SetUseAmericanZ(bool value) {
     MyPP::SetBoolValue(kUseAmericanZKey, Raw().useAmericanZ, value);
+}
+
+bool AppSettings::Analytics() {
+    return MyPP::GetBoolValue(kAnalyticsKey, Raw().analytics, true);
+}
+
+void AppSettings::SetAnalytics(bool value) {
+    MyPP::SetBoolValue(kAnalyticsKey, Raw().analytics, value);
+}
+
+bool AppSettings::UseParentalGateLink() {
+    return MyRS::GetBool(MyRS::kUseParentalGateLink, MyRS::kUseParentalGateLinkDefault, true);
 }
 
 }  // namespace grovekeep

@@ -9,6 +9,7 @@ public:
     static constexpr const char* kUsePhonicsKey = "UsePhonics";
     static constexpr const char* kAssembleLettersInSeriesKey = "AssembleLettersInSeries";
     static constexpr const char* kUseAmericanZKey = "UseAmericanZ";
+    static constexpr const char* kAnalyticsKey = "Analytics";
 
     // Spell finished words and tapped letters by phonemes instead of letter names (default false).
     static bool UsePhonics();
@@ -19,6 +20,12 @@ public:
     // Stored and reported only; defaults to (device language is English) while never written.
     static bool UseAmericanZ();
     static void SetUseAmericanZ(bool value);
+    // Usage events are kept in the local analytics file (default true; stored).
+    static bool Analytics();
+    static void SetAnalytics(bool value);
+    // Store links of the cross-promotion panel pass the parental gate: the remote setting
+    // "UseParentalGateLink", true until remote settings say otherwise.
+    static bool UseParentalGateLink();
 };
 
 }  // namespace grovekeep

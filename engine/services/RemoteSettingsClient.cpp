@@ -1,0 +1,318 @@
+#include "engine/services/RemoteSettingsClient.h"
+
+#include <curl/curl.h>
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <mutex>
+#include <optional>
+#include <sstream>
+#include <thread>
+
+#include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
+#include "engine/core/ProcessState.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/WallClock.h"
+#include "engine/platform/XdgDirs.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+using json = nlohmann::json;
+
+namespace {
+
+constexpr size_t kMaxAnswerBytes = 256 * 1024;
+
+struct RemoteState {
+    RemoteSettingsConfig config;
+    std::optional<json> fetched;
+    json active = json::object();
+    std::thread worker;
+    uint64_t generation = 0;  // completions posted before a reset do nothing after it
+    ~RemoteState() {
+        if (worker.joinable()) worker.join();  // a fetch still running at exit
+    }
+};
+
+RemoteState& S() {
+    static RemoteState state;
+    return state;
+}
+
+detail::ProcessStateEntry g_reset{"RemoteSettingsClient", [] {
+                                      RemoteSettingsClient::WaitForWorker();
+                                      ++S().generation;
+                                      S().config = RemoteSettingsConfig{};
+                                      S().fetched.reset();
+                                      S().active = json::object();
+                                  }};
+
+bool IsUrl(std::string_view s) {
+    return s.starts_with("http://") || s.starts_with("https://");
+}
+
+int64_t NowSeconds() {
+    using namespace std::chrono;
+    return duration_cast<seconds>(WallClock::Now().time_since_epoch()).count();
+}
+
+std::optional<std::string> ReadFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The body as a JSON object, or the reason it is not one.
+std::optional<json> ParseObject(const std::string& body, std::string& why) {
+    json value = json::parse(body, nullptr, false);
+    if (value.is_discarded()) {
+        why = "not JSON";
+        return std::nullopt;
+    }
+    if (!value.is_object()) {
+        why = "not a JSON object";
+        return std::nullopt;
+    }
+    return value;
+}
+
+struct FetchResult {
+    bool ok = false;
+    json values = json::object();
+};
+
+FetchResult FetchFile(const std::string& source) {
+    FetchResult r{.ok = true};
+    std::error_code ec;
+    if (!fs::exists(source, ec)) {
+        Log::Info("remote settings: no file '{}'; the defaults apply", source);
+        return r;
+    }
+    auto text = ReadFile(source);
+    std::string why = "unreadable";
+    auto values = text ? ParseObject(*text, why) : std::nullopt;
+    if (!values) {
+        Log::Error("remote settings: '{}' is {}; it is ignored and the defaults apply", source, why);
+        return r;
+    }
+    Log::Info("remote settings: {} values from '{}'", values->size(), source);
+    r.values = std::move(*values);
+    return r;
+}
+
+size_t CollectBody(char* data, size_t size, size_t count, void* user) {
+    auto* body = static_cast<std::string*>(user);
+    const size_t n = size * count;
+    if (body->size() + n > kMaxAnswerBytes) return 0;  // too big: abort the transfer
+    body->append(data, n);
+    return n;
+}
+
+// GETs url; the body on status 200, else the reason.
+std::optional<std::string> HttpGet(const std::string& url, std::chrono::milliseconds timeout,
+                                   std::string& why) {
+    CURL* curl = curl_easy_init();
+    if (!curl) {
+        why = "libcurl could not start";
+        return std::nullopt;
+    }
+    std::string body;
+    const std::string agent = XdgDirs::productFolder() + "/" + Application::version();
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 3L);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, long(timeout.count()));
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, long(timeout.count()));
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_USERAGENT, agent.c_str());
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &CollectBody);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
+    const CURLcode rc = curl_easy_perform(curl);
+    long status = 0;
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    curl_easy_cleanup(curl);
+    if (rc != CURLE_OK) {
+        why = curl_easy_strerror(rc);
+        return std::nullopt;
+    }
+    if (status != 200) {
+        why = "HTTP status " + std::to_string(status);
+        return std::nullopt;
+    }
+    return body;
+}
+
+// The cached values of url when the cache is younger than maxAge and not expired.
+std::optional<json> ReadCache(const fs::path& file, const std::string& url, int64_t maxAge,
+                              int64_t& fetchedAt) {
+    auto text = ReadFile(file);
+    if (!text) return std::nullopt;
+    json cache = json::parse(*text, nullptr, false);
+    if (!cache.is_object() || cache.value("source", "") != url || !cache.contains("values") ||
+        !cache["values"].is_object())
+        return std::nullopt;
+    const int64_t now = NowSeconds();
+    fetchedAt = cache.value("fetched", int64_t(0));
+    if (now >= cache.value("expires", int64_t(0)) || now - fetchedAt >= maxAge) return std::nullopt;
+    return cache["values"];
+}
+
+void WriteCache(const fs::path& file, const std::string& url, const json& values,
+                std::chrono::seconds lifetime) {
+    const int64_t now = NowSeconds();
+    json cache = {{"source", url},
+                  {"fetched", now},
+                  {"expires", now + lifetime.count()},
+                  {"values", values}};
+    std::error_code ec;
+    fs::create_directories(file.parent_path(), ec);
+    fs::path temp = file;
+    temp += ".tmp";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out << cache.dump(2) << "\n";
+        if (!out) {
+            Log::Warning("remote settings: cannot write the cache '{}'", file.string());
+            return;
+        }
+    }
+    fs::rename(temp, file, ec);
+    if (ec) Log::Warning("remote settings: cannot write the cache '{}': {}", file.string(), ec.message());
+}
+
+fs::path CacheFile(const RemoteSettingsConfig& c) {
+    return c.cacheFile.empty() ? XdgDirs::StateHome() / "remote-settings-cache.json" : c.cacheFile;
+}
+
+FetchResult FetchUrl(const RemoteSettingsConfig& config, const std::string& url,
+                     std::chrono::seconds cacheExpiration) {
+    const fs::path cacheFile = CacheFile(config);
+    const int64_t lifetime = config.cacheLifetime.count();
+    int64_t fetchedAt = 0;
+    if (cacheExpiration.count() > 0) {
+        if (auto cached = ReadCache(cacheFile, url, cacheExpiration.count(), fetchedAt))
+            return {true, std::move(*cached)};
+    }
+    std::string why;
+    if (auto body = HttpGet(url, config.timeout, why)) {
+        if (auto values = ParseObject(*body, why)) {
+            Log::Info("remote settings: {} values from '{}'", values->size(), url);
+            WriteCache(cacheFile, url, *values, config.cacheLifetime);
+            return {true, std::move(*values)};
+        }
+        why = "the answer is " + why;
+    }
+    Log::Warning("remote settings: fetching '{}' failed: {}", url, why);
+    if (auto cached = ReadCache(cacheFile, url, lifetime, fetchedAt)) {
+        Log::Info("remote settings: using the copy cached {} s ago", NowSeconds() - fetchedAt);
+        return {true, std::move(*cached)};
+    }
+    return {};
+}
+
+}  // namespace
+
+int64_t RemoteValue::AsInt64() const {
+    if (value.is_number_unsigned()) {
+        if (value.get<uint64_t>() > uint64_t(INT64_MAX))
+            throw std::out_of_range(value.dump() + " does not fit in 64 bits");
+        return value.get<int64_t>();
+    }
+    if (value.is_number_integer()) return value.get<int64_t>();
+    if (value.is_number_float()) {
+        const double d = value.get<double>();
+        if (std::trunc(d) == d && d >= -9.2e18 && d <= 9.2e18) return int64_t(d);
+        throw std::invalid_argument(value.dump() + " is not an integer");
+    }
+    if (value.is_string()) {
+        const std::string& s = value.get_ref<const std::string&>();
+        int64_t v = 0;
+        auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+        if (ec == std::errc::result_out_of_range)
+            throw std::out_of_range("\"" + s + "\" does not fit in 64 bits");
+        if (ec == std::errc() && end == s.data() + s.size() && !s.empty()) return v;
+    }
+    throw std::invalid_argument(value.dump() + " is not an integer");
+}
+
+bool RemoteValue::AsBool() const {
+    if (value.is_boolean()) return value.get<bool>();
+    if (value.is_number_integer() && (value == 0 || value == 1)) return value == 1;
+    if (value.is_string()) {
+        std::string s = value.get<std::string>();
+        for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
+        if (s == "true" || s == "1") return true;
+        if (s == "false" || s == "0") return false;
+    }
+    throw std::invalid_argument(value.dump() + " is not a boolean");
+}
+
+void RemoteSettingsClient::Configure(RemoteSettingsConfig config) {
+    S().config = std::move(config);
+}
+
+const RemoteSettingsConfig& RemoteSettingsClient::config() {
+    return S().config;
+}
+
+std::string RemoteSettingsClient::source() {
+    const auto& c = S().config;
+    return c.source.empty() ? (XdgDirs::ConfigHome() / "remote-settings.json").string() : c.source;
+}
+
+bool RemoteSettingsClient::sourceIsUrl() {
+    return IsUrl(source());
+}
+
+void RemoteSettingsClient::FetchAsync(std::chrono::seconds cacheExpiration,
+                                      std::function<void(bool ok)> done) {
+    static std::once_flag curlInit;
+    std::call_once(curlInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    WaitForWorker();
+    RemoteState& s = S();
+    const uint64_t generation = s.generation;
+    s.worker = std::thread([generation, config = s.config, src = source(), cacheExpiration,
+                            done = std::move(done)]() mutable {
+        FetchResult r = IsUrl(src) ? FetchUrl(config, src, cacheExpiration) : FetchFile(src);
+        MainThread::Post([generation, r = std::move(r), done = std::move(done)]() mutable {
+            if (S().generation != generation) return;
+            if (r.ok) S().fetched = std::move(r.values);
+            if (done) done(r.ok);
+        });
+    });
+}
+
+void RemoteSettingsClient::ActivateAsync(std::function<void(bool)> done) {
+    const uint64_t generation = S().generation;
+    MainThread::Post([generation, done = std::move(done)] {
+        RemoteState& s = S();
+        if (s.generation != generation) return;
+        const bool activated = s.fetched.has_value();
+        if (activated) {
+            s.active = std::move(*s.fetched);
+            s.fetched.reset();
+        }
+        if (done) done(activated);
+    });
+}
+
+RemoteValue RemoteSettingsClient::GetValue(std::string_view key) {
+    const json& active = S().active;
+    auto it = active.find(std::string(key));
+    if (it == active.end()) return {ValueSource::Default, json()};
+    return {ValueSource::Remote, *it};
+}
+
+void RemoteSettingsClient::WaitForWorker() {
+    if (S().worker.joinable()) S().worker.join();
+}
+
+}  // namespace engine
