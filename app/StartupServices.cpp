@@ -21,8 +21,8 @@ namespace grovekeep {
 void ConfigureServices(const CommandLineOptions& options, const ServicesConfig& config) {
     if (!options.analytics.empty()) AppSettings::SetAnalytics(options.analytics == "on");
     engine::AnalyticsClient::Configure({.enabled = AppSettings::Analytics()});
-    engine::CrashReporter::Configure({.product = "Grovekeep",
-                                      .version = engine::Application::version()});
+    engine::CrashReporter::Configure(
+        {.product = "Grovekeep", .version = engine::Application::version()});
     engine::RemoteSettingsClient::Configure(
         {.source = options.remoteSettings,
          .timeout = std::chrono::milliseconds(config.remoteSettingsTimeoutMs)});

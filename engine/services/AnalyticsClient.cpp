@@ -43,7 +43,8 @@ std::string ToJsonLine(const PendingEvent& e) {
     nlohmann::ordered_json params = nlohmann::ordered_json::object();
     for (const auto& p : e.parameters)
         std::visit([&](const auto& v) { params[p.name] = v; }, p.value);
-    nlohmann::ordered_json line = {{"time", FormatTime(e.time)}, {"event", e.name}, {"params", params}};
+    nlohmann::ordered_json line = {
+        {"time", FormatTime(e.time)}, {"event", e.name}, {"params", params}};
     // Text that is not valid UTF-8 is replaced, never a reason to lose the line.
     return line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
@@ -67,7 +68,9 @@ struct AnalyticsClient::Writer {
     bool failing = false;  // writer thread only
     std::thread thread;
 
-    explicit Writer(AnalyticsConfig c) : config(std::move(c)) { thread = std::thread([this] { Run(); }); }
+    explicit Writer(AnalyticsConfig c) : config(std::move(c)) {
+        thread = std::thread([this] { Run(); });
+    }
     ~Writer() {
         {
             std::lock_guard lock(mutex);
@@ -166,7 +169,9 @@ detail::ProcessStateEntry g_reset{"AnalyticsClient", [] {
                                   }};
 
 struct ShutdownRegistration {
-    ShutdownRegistration() { Engine::AddShutdownHook("AnalyticsClient", [] { AnalyticsClient::Flush(); }); }
+    ShutdownRegistration() {
+        Engine::AddShutdownHook("AnalyticsClient", [] { AnalyticsClient::Flush(); });
+    }
 } g_shutdown;
 
 }  // namespace
@@ -193,8 +198,9 @@ fs::path AnalyticsClient::file() {
 void AnalyticsClient::CheckDependencies(std::function<void(DependencyStatus)> done) {
     auto& s = AnalyticsState::Get();
     const uint64_t generation = s.generation;
-    const DependencyStatus status =
-        file().filename().empty() ? DependencyStatus::UnavailableDisabled : DependencyStatus::Available;
+    const DependencyStatus status = file().filename().empty()
+                                        ? DependencyStatus::UnavailableDisabled
+                                        : DependencyStatus::Available;
     MainThread::Post([generation, status, done = std::move(done)] {
         auto& st = AnalyticsState::Get();
         if (st.generation != generation) return;

@@ -23,10 +23,10 @@
 namespace engine {
 
 struct AnalyticsConfig {
-    bool enabled = true;          // off: events are dropped, nothing is written
-    std::filesystem::path file;   // empty: XdgDirs::StateHome() / "analytics.jsonl"
+    bool enabled = true;               // off: events are dropped, nothing is written
+    std::filesystem::path file;        // empty: XdgDirs::StateHome() / "analytics.jsonl"
     uintmax_t rotateBytes = 1u << 20;  // a file this big is rotated before the next write
-    size_t maxPending = 10000;    // events waiting for the disk beyond this are dropped
+    size_t maxPending = 10000;         // events waiting for the disk beyond this are dropped
 };
 
 class AnalyticsClient {

@@ -213,7 +213,6 @@ void CrashReporter::Configure(CrashReporterConfig config) {
         ss.ss_size = g_altStack.size();
         sigaltstack(&ss, nullptr);
     }
-
 }
 
 fs::path CrashReporter::folder() {
@@ -242,6 +241,8 @@ bool CrashReporter::Install() {
         if (!g_configured) Log::SetLineObserver(&KeepLine);
     }
     const std::string dir = ConfiguredFolder().string();
+    std::error_code ec;
+    fs::create_directories(dir, ec);
     if (dir.size() >= sizeof(g_folder)) {
         Log::Error("### CrashReporter: the reports folder path is too long: '{}'", dir);
         return false;
@@ -254,7 +255,7 @@ bool CrashReporter::Install() {
     // backtrace() loads its unwinder on first use; do that now, not in the handler.
     void* warm[1];
     backtrace(warm, 1);
-    struct sigaction action{};
+    struct sigaction action {};
     action.sa_sigaction = &OnFatalSignal;
     action.sa_flags = SA_SIGINFO | SA_ONSTACK | SA_RESETHAND;
     sigemptyset(&action.sa_mask);

@@ -5,9 +5,9 @@
 namespace engine {
 
 enum class DependencyStatus {
-    Available,             // the client can be used
-    UnavailableDisabled,   // the client was configured without a place to write
-    UnavailableFolder,     // its folder cannot be made
+    Available,            // the client can be used
+    UnavailableDisabled,  // the client was configured without a place to write
+    UnavailableFolder,    // its folder cannot be made
 };
 
 // "Available", "UnavailableDisabled", "UnavailableFolder".

@@ -98,7 +98,8 @@ FetchResult FetchFile(const std::string& source) {
     std::string why = "unreadable";
     auto values = text ? ParseObject(*text, why) : std::nullopt;
     if (!values) {
-        Log::Error("remote settings: '{}' is {}; it is ignored and the defaults apply", source, why);
+        Log::Error("remote settings: '{}' is {}; it is ignored and the defaults apply", source,
+                   why);
         return r;
     }
     Log::Info("remote settings: {} values from '{}'", values->size(), source);
@@ -168,10 +169,8 @@ std::optional<json> ReadCache(const fs::path& file, const std::string& url, int6
 void WriteCache(const fs::path& file, const std::string& url, const json& values,
                 std::chrono::seconds lifetime) {
     const int64_t now = NowSeconds();
-    json cache = {{"source", url},
-                  {"fetched", now},
-                  {"expires", now + lifetime.count()},
-                  {"values", values}};
+    json cache = {
+        {"source", url}, {"fetched", now}, {"expires", now + lifetime.count()}, {"values", values}};
     std::error_code ec;
     fs::create_directories(file.parent_path(), ec);
     fs::path temp = file;
@@ -185,7 +184,9 @@ void WriteCache(const fs::path& file, const std::string& url, const json& values
         }
     }
     fs::rename(temp, file, ec);
-    if (ec) Log::Warning("remote settings: cannot write the cache '{}': {}", file.string(), ec.message());
+    if (ec)
+        Log::Warning("remote settings: cannot write the cache '{}': {}", file.string(),
+                     ec.message());
 }
 
 fs::path CacheFile(const RemoteSettingsConfig& c) {

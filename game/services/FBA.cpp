@@ -76,9 +76,9 @@ void FBA::Initialize() {
         }
         s.app = engine::AnalyticsClient::DefaultInstance();
         s.analyticsReady = true;
-        Log::Info("### FBA: Analytics client is ready{}",
-                  engine::AnalyticsClient::config().enabled ? ""
-                                                            : " (turned off: events are dropped)");
+        Log::Info(
+            "### FBA: Analytics client is ready{}",
+            engine::AnalyticsClient::config().enabled ? "" : " (turned off: events are dropped)");
         s.OnAnalyticsReady->Raise();
     });
 }

@@ -59,17 +59,17 @@ void FBALogStartValues::Start() {
 void FBALogStartValues::LogStartValues() {
     const std::string system(engine::ToString(engine::Application::systemLanguage()));
     engine::Log::Info("### FBA Log StartValues");
-    FBA::SendToClient("Start_Values",
-                      {{"AppVersion", AppVersion::VersionPlatform()},
-                       {"RunKind", RunKind()},
-                       {"AppVersionHistory", AppVersionHistory::AppVersions()},
-                       {"AppLanguage",
-                        std::string(LangCodeName(MyLang::LearningLanguage())) + "/" + system},
-                       {"SysLanguage", system}});
-    FBA::SendToClient("AppSettings",
-                      {{"UsePhonics", BoolText(AppSettings::UsePhonics())},
-                       {"AssembleLettersInSeries", BoolText(AppSettings::AssembleLettersInSeries())},
-                       {"UseAmericanZ", BoolText(AppSettings::UseAmericanZ())}});
+    FBA::SendToClient(
+        "Start_Values",
+        {{"AppVersion", AppVersion::VersionPlatform()},
+         {"RunKind", RunKind()},
+         {"AppVersionHistory", AppVersionHistory::AppVersions()},
+         {"AppLanguage", std::string(LangCodeName(MyLang::LearningLanguage())) + "/" + system},
+         {"SysLanguage", system}});
+    FBA::SendToClient("AppSettings", {{"UsePhonics", BoolText(AppSettings::UsePhonics())},
+                                      {"AssembleLettersInSeries",
+                                       BoolText(AppSettings::AssembleLettersInSeries())},
+                                      {"UseAmericanZ", BoolText(AppSettings::UseAmericanZ())}});
 }
 
 }  // namespace grovekeep

@@ -15,9 +15,11 @@ ParseResult Parse(std::vector<const char*> args, CommandLineOptions& o) {
 
 TEST(CommandLineTest, EveryOptionLandsInItsField) {
     CommandLineOptions o;
-    ParseResult r = Parse({"--headless", "--frames", "120", "--seed", "7", "--log", "/tmp/x.log",
-                           "--data-dir", "/d", "--prefs", "/p.json", "--system-language", "uk_UA"},
-                          o);
+    ParseResult r =
+        Parse({"--headless", "--frames", "120", "--seed", "7", "--log", "/tmp/x.log", "--data-dir",
+               "/d", "--prefs", "/p.json", "--system-language", "uk_UA", "--analytics", "off",
+               "--remote-settings", "https://example.org/rs.json"},
+              o);
     EXPECT_TRUE(r.run);
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.frames, 120);
@@ -27,6 +29,8 @@ TEST(CommandLineTest, EveryOptionLandsInItsField) {
     EXPECT_EQ(o.dataDir, "/d");
     EXPECT_EQ(o.prefsFile, "/p.json");
     EXPECT_EQ(o.systemLanguage, "uk_UA");
+    EXPECT_EQ(o.analytics, "off");
+    EXPECT_EQ(o.remoteSettings, "https://example.org/rs.json");
 }
 
 TEST(CommandLineTest, DefaultsHelpVersionAndErrors) {
@@ -42,7 +46,7 @@ TEST(CommandLineTest, DefaultsHelpVersionAndErrors) {
         EXPECT_EQ(r.exitCode, 0) << args[0];
     }
     for (auto args : std::vector<std::vector<const char*>>{
-             {"--frames", "-3"}, {"--frames", "many"}, {"--bogus"}}) {
+             {"--frames", "-3"}, {"--frames", "many"}, {"--bogus"}, {"--analytics", "maybe"}}) {
         CommandLineOptions x;
         ParseResult r = Parse(args, x);
         EXPECT_FALSE(r.run) << args[0];

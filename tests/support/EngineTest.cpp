@@ -2,7 +2,9 @@
 
 #include <stdlib.h>
 
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Engine.h"
@@ -79,6 +81,16 @@ void EngineTest::TearDown() {
 
 void EngineTest::StepFrames(int n) {
     for (int i = 0; i < n; ++i) Engine::Step();
+}
+
+bool EngineTest::StepUntil(const std::function<bool()>& done) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > giveUp) return false;
+        Engine::Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
 }
 
 void EngineTest::StepSeconds(float seconds) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -23,6 +24,9 @@ protected:
     void StepFrames(int n);
     // Runs frames until at least `seconds` of clock time have passed (ceil(seconds / step)).
     void StepSeconds(float seconds);
+    // Runs frames, pausing a millisecond between them, until done() holds (true) or ten
+    // seconds of real time have passed (false): for results that worker threads post.
+    bool StepUntil(const std::function<bool()>& done);
     ManualClock& clock() { return *clock_; }
     // A fresh folder for this test, removed in TearDown.
     const std::filesystem::path& tempDir() const { return tempDir_; }
