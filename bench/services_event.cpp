@@ -19,7 +19,8 @@ namespace {
 using namespace engine;
 
 std::filesystem::path BenchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "grovekeep-bench-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "grovekeep-bench-XXXXXX").string();
     if (!mkdtemp(pattern.data())) return std::filesystem::temp_directory_path();
     return pattern;
 }

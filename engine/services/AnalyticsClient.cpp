@@ -161,12 +161,12 @@ struct AnalyticsState {
 
 namespace {
 
-detail::ProcessStateEntry g_reset{"AnalyticsClient", [] {
-                                      auto& s = AnalyticsState::Get();
-                                      s.instance.reset();  // writes what is queued, then stops
-                                      s.config = AnalyticsConfig{};
-                                      ++s.generation;
-                                  }};
+const ProcessStateEntry kReset{"AnalyticsClient", ProcessLayer::Engine, [] {
+                                   auto& s = AnalyticsState::Get();
+                                   s.instance.reset();  // writes what is queued, then stops
+                                   s.config = AnalyticsConfig{};
+                                   ++s.generation;
+                               }};
 
 struct ShutdownRegistration {
     ShutdownRegistration() {

@@ -61,10 +61,10 @@ void JoinChecker() {
 void UninstallHandlers();
 
 // A reset is a new process: the handlers go until a start installs them again.
-detail::ProcessStateEntry g_reset{"CrashReporter", [] {
-                                      JoinChecker();
-                                      UninstallHandlers();
-                                  }};
+const ProcessStateEntry kReset{"CrashReporter", ProcessLayer::Engine, [] {
+                                   JoinChecker();
+                                   UninstallHandlers();
+                               }};
 
 std::mutex g_configMutex;
 CrashReporterConfig g_config;

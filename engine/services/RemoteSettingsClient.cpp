@@ -43,13 +43,13 @@ RemoteState& S() {
     return state;
 }
 
-detail::ProcessStateEntry g_reset{"RemoteSettingsClient", [] {
-                                      RemoteSettingsClient::WaitForWorker();
-                                      ++S().generation;
-                                      S().config = RemoteSettingsConfig{};
-                                      S().fetched.reset();
-                                      S().active = json::object();
-                                  }};
+const ProcessStateEntry kReset{"RemoteSettingsClient", ProcessLayer::Engine, [] {
+                                   RemoteSettingsClient::WaitForWorker();
+                                   ++S().generation;
+                                   S().config = RemoteSettingsConfig{};
+                                   S().fetched.reset();
+                                   S().active = json::object();
+                               }};
 
 bool IsUrl(std::string_view s) {
     return s.starts_with("http://") || s.starts_with("https://");

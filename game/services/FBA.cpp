@@ -25,14 +25,13 @@ State& Raw() {
     return state;
 }
 
-engine::detail::ProcessStateEntry g_reset{"FBA", [] {
-                                              State& s = Raw();
-                                              s.analyticsReady = false;
-                                              s.app = nullptr;
-                                              s.initStarted = 0;
-                                              s.OnAnalyticsReady =
-                                                  std::make_unique<engine::Event<>>();
-                                          }};
+const engine::ProcessStateEntry kReset{"FBA", engine::ProcessLayer::Game, [] {
+                                           State& s = Raw();
+                                           s.analyticsReady = false;
+                                           s.app = nullptr;
+                                           s.initStarted = 0;
+                                           s.OnAnalyticsReady = std::make_unique<engine::Event<>>();
+                                       }};
 
 }  // namespace
 

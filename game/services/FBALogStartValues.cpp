@@ -23,12 +23,11 @@ struct State {
 };
 
 State& Raw() {
-    static State state = [] {
-        engine::ProcessState::Register("FBALogStartValues", [] { Raw() = State{}; });
-        return State{};
-    }();
+    static State state;
     return state;
 }
+const engine::ProcessStateEntry kReset{"FBALogStartValues", engine::ProcessLayer::Game,
+                                       [] { Raw() = State{}; }};
 
 std::string BoolText(bool b) {
     return b ? "True" : "False";

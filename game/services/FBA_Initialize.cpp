@@ -12,12 +12,11 @@ struct State {
 };
 
 State& Raw() {
-    static State state = [] {
-        engine::ProcessState::Register("FBA_Initialize", [] { Raw() = State{}; });
-        return State{};
-    }();
+    static State state;
     return state;
 }
+const engine::ProcessStateEntry kReset{"FBA_Initialize", engine::ProcessLayer::Game,
+                                       [] { Raw() = State{}; }};
 
 }  // namespace
 

@@ -31,7 +31,7 @@ State& Raw() {
     return state;
 }
 
-engine::detail::ProcessStateEntry g_reset{"MyRS", [] { Raw() = State{}; }};
+const engine::ProcessStateEntry kReset{"MyRS", engine::ProcessLayer::Game, [] { Raw() = State{}; }};
 
 const char* BoolText(bool b) {
     return b ? "True" : "False";

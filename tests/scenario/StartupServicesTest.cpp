@@ -1,7 +1,6 @@
-#include "app/StartupServices.h"
-
 #include <gtest/gtest.h>
 
+#include "app/StartupServices.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/SceneManager.h"

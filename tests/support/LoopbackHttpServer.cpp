@@ -79,9 +79,10 @@ void LoopbackHttpServer::Answer(int client) {
             return;
         }
     }
-    const std::string answer = "HTTP/1.1 " + status +
-                               "\r\nContent-Type: application/json\r\nContent-Length: " +
-                               std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+    const std::string answer =
+        "HTTP/1.1 " + status +
+        "\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) +
+        "\r\nConnection: close\r\n\r\n" + body;
     [[maybe_unused]] ssize_t n = write(client, answer.data(), answer.size());
 }
 

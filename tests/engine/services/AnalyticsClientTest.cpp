@@ -1,5 +1,3 @@
-#include "engine/services/AnalyticsClient.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -8,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/LogCapture.h"
+#include "engine/services/AnalyticsClient.h"
 #include "tests/support/EngineTest.h"
 
 namespace engine {
@@ -31,7 +30,8 @@ protected:
     static std::vector<nlohmann::ordered_json> Lines(const fs::path& file) {
         std::vector<nlohmann::ordered_json> lines;
         std::ifstream in(file);
-        for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::ordered_json::parse(line));
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(nlohmann::ordered_json::parse(line));
         return lines;
     }
 
@@ -53,7 +53,7 @@ TEST_F(AnalyticsClientTest, EventsBecomeJsonLinesInOrder) {
     EXPECT_EQ(lines[0]["event"], "ExamFinished");
     EXPECT_EQ(lines[0]["params"].dump(),
               R"({"Level":"3","Stars":2,"Share":0.5,"Name":"Ёж �"})");  // order and types kept
-    EXPECT_EQ(lines[0]["time"].get<std::string>().size(), 24u);      // 2026-05-01T09:30:00.250Z
+    EXPECT_EQ(lines[0]["time"].get<std::string>().size(), 24u);         // 2026-05-01T09:30:00.250Z
     EXPECT_EQ(lines[1]["event"], "Empty");
     EXPECT_TRUE(lines[1]["params"].is_object());
 }

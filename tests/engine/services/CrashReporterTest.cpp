@@ -1,5 +1,3 @@
-#include "engine/services/CrashReporter.h"
-
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -8,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/LogCapture.h"
+#include "engine/services/CrashReporter.h"
 #include "tests/support/EngineTest.h"
 
 namespace engine {

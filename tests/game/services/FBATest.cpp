@@ -1,10 +1,9 @@
-#include "game/services/FBA.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/LogCapture.h"
 #include "engine/services/AnalyticsClient.h"
+#include "game/services/FBA.h"
 #include "game/services/FBA_Initialize.h"
 #include "tests/game/services/ServicesTest.h"
 

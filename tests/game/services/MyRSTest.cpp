@@ -1,11 +1,10 @@
-#include "game/services/MyRS.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "engine/core/LogCapture.h"
 #include "engine/platform/WallClock.h"
+#include "game/services/MyRS.h"
 #include "game/state/AppSettings.h"
 #include "tests/game/services/ServicesTest.h"
 #include "tests/support/LoopbackHttpServer.h"
@@ -34,10 +33,11 @@ protected:
 TEST_F(MyRSTest, ReadsBeforeTheFetchGiveTheDefaults) {
     WriteRemoteFile(R"({"DoYouLikeThisGameRundays": 5, "UseParentalGateLink": false})");
     LogCapture log;
-    EXPECT_EQ(MyRS::GetInt(MyRS::kDoYouLikeThisGameRundays, MyRS::kDoYouLikeThisGameRundaysDefault,
-                           true),
-              2);
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "* RS:> NotReady Key: DoYouLikeThisGameRundays == 2"));
+    EXPECT_EQ(
+        MyRS::GetInt(MyRS::kDoYouLikeThisGameRundays, MyRS::kDoYouLikeThisGameRundaysDefault, true),
+        2);
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Error, "* RS:> NotReady Key: DoYouLikeThisGameRundays == 2"));
     EXPECT_TRUE(AppSettings::UseParentalGateLink());
     EXPECT_TRUE(log.Contains(LogLevel::Error, "* RS:> NotReady Key: UseParentalGateLink == True"));
     EXPECT_FALSE(MyRS::HasRemoteKey("UseParentalGateLink"));
@@ -75,11 +75,13 @@ TEST_F(MyRSTest, FileValuesAreReadTypedWithTheirLogLines) {
         {"DoYouLikeThisGameRundays", 2, true, 5, "* RS:> DoYouLikeThisGameRundays == 5"},
         {"AsText", 1, true, 7, "* RS:> AsText == 7"},
         {"Whole", 1, true, 3, "* RS:> Whole == 3"},
-        {"Huge", 1, true, 2147483647, "* RS:> Huge == 9999999999 does not fit 32 bits; clamped to 2147483647"},
+        {"Huge", 1, true, 2147483647,
+         "* RS:> Huge == 9999999999 does not fit 32 bits; clamped to 2147483647"},
         {"Tiny", 1, true, -2147483648, "clamped to -2147483648"},
         {"NotANumber", 4, true, 4,
          "* RS:> ERROR Key: NotANumber == 4, Exception: \"abc\" is not an integer"},
-        {"Fraction", 4, false, 4, "* RS:> ERROR Key: Fraction == 4, Exception: 2.5 is not an integer"},
+        {"Fraction", 4, false, 4,
+         "* RS:> ERROR Key: Fraction == 4, Exception: 2.5 is not an integer"},
         {"Missing", 3, true, 3, "* RS:> NO Key: Missing == 3"},
         {"Quiet", 3, false, 3, ""},
     };
@@ -173,7 +175,8 @@ TEST_F(MyRSTest, HttpAnswersEachEndInAUsableValue) {
 }
 
 TEST_F(MyRSTest, TheLastGoodAnswerStandsInUntilItExpires) {
-    auto server = std::make_unique<Server>(Server::Mode::Json, R"({"DoYouLikeThisGameRundays": 6})");
+    auto server =
+        std::make_unique<Server>(Server::Mode::Json, R"({"DoYouLikeThisGameRundays": 6})");
     const std::string url = server->url();
     RestartGame(url);
     ASSERT_TRUE(StartServices());

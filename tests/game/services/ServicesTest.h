@@ -46,7 +46,8 @@ protected:
     // Starts remote settings and runs frames until the fetch has ended; true when ready.
     bool FetchRemoteSettings(engine::LogCapture& log) {
         MyRS::Initialize();
-        StepUntil([&] { return MyRS::IsReady() || log.Contains("### Failed to fetch Remote Config."); });
+        StepUntil(
+            [&] { return MyRS::IsReady() || log.Contains("### Failed to fetch Remote Config."); });
         return MyRS::IsReady();
     }
 
