@@ -767,6 +767,17 @@ def sc_sky(cv, v):
         branch(cv, 560, 0, 1024, "#8a5a3a", "#7ccf5a")
         flowers(cv, 12, 520, 620, ("#ffffff", "#ffc1d9"))
         return 560
+    if v == "snowbranch":  # a bare winter branch with snow lying on it
+        clouds(cv, 3, 80, 300, wmin=140, wmax=240)
+        hill(cv, 640, 30, "#eef4fb", 2)
+        ground(cv, 700, "#ffffff", "#dce8f5")
+        d = cv.draw()
+        d.line([tuple(_s(0, 570)), tuple(_s(512, 560)), tuple(_s(1024, 546))], fill=_c("#6d4a2e"), width=26 * SS,
+               joint="curve")
+        d.polygon([tuple(_s(x, y)) for x, y in ((0, 560), (200, 548), (512, 546), (800, 536), (1024, 534),
+                                                 (1024, 546), (512, 556), (0, 566))], fill=_c("#ffffff"))
+        snowfall(cv, 40)
+        return 556
     clouds(cv, 5, 80, 700, wmin=140, wmax=260)
     return 620
 
