@@ -3,8 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/SceneKit.h"
 #include "app/StartupServices.h"
-#include "app/templates/CardTemplates.h"
-#include "app/templates/LetterTemplates.h"
+#include "app/templates/StudyCardTemplate.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Engine.h"
@@ -115,48 +114,6 @@ std::optional<ChosenCard> ChooseCard(const CardSceneOptions& options) {
     return chosen;
 }
 
-// The picture under frost, filling the page; the player of the card sits on it.
-WordCardPlayer* BuildPicture(engine::Transform* parent) {
-    engine::GameObject* picture = StretchedRect("Picture", parent)->gameObject();
-    picture->AddComponent<engine::RawImage>();
-    picture->AddComponent<MyAspectRatioFitter>();
-    auto* view = picture->AddComponent<WordCardView>();
-    view->shader = engine::Shader::Create("Shaders/Frost");
-    view->defaultTexture = engine::Resources::Load<engine::Texture>("Images/landscape");
-    view->shineParticles = SparklesTemplate(parent);
-    auto* player = picture->AddComponent<WordCardPlayer>();
-    player->applausesSound = engine::Resources::Load<engine::AudioClip>("Effects/applause");
-    return player;
-}
-
-// The dock: one row of slots at the bottom of the page, scaled to its width.
-DockLetterController* BuildDock(engine::Transform* parent,
-                                engine::Ref<engine::RectTransform> letters) {
-    engine::GameObject* go = engine::GameObject::Create<engine::RectTransform>("Dock", parent);
-    auto* grid = go->AddComponent<engine::GridLayoutGroup>();
-    grid->SetCellSize(kLayout.cellSize);
-    grid->SetSpacing(kLayout.cellSpacing);
-    grid->childAlignment = engine::TextAnchor::MiddleCenter;
-    grid->constraint = engine::GridLayoutGroup::Constraint::FixedRowCount;
-    grid->constraintCount = 1;
-    go->AddComponent<engine::CanvasGroup>();
-    auto* dock = go->AddComponent<DockLetterController>();
-    dock->dockLetterTemplate = DockLetterTemplate;
-    dock->dragLetterTemplate = DragLetterTemplate;
-    dock->spellButtonTemplate = SpellButtonTemplate;
-    dock->DragLettersParent = letters;
-    dock->bottomDockPadding = kLayout.bottomDockPadding;
-    return dock;
-}
-
-// Sparkles for a card opened without being played burst along the dock's row.
-engine::ParticleSystem* BuildDockBurst(engine::Transform* parent) {
-    auto* burst = DockSparkleBurstTemplate(parent)->rectTransform();
-    burst->SetAnchors({0.5f, 0}, {0.5f, 0});
-    burst->SetAnchoredPosition({0, kLayout.bottomDockPadding + kLayout.cellSize.y * 0.5f});
-    return burst->GetComponent<engine::ParticleSystem>();
-}
-
 }  // namespace
 
 std::shared_ptr<const WordCardInfo> FindCardInfo(const std::string& resName, int& level) {
@@ -214,12 +171,11 @@ std::optional<CardSceneHandles> BuildCardScene(engine::Scene& scene,
         ->AddComponent<ScreenResolutionChangeAlert>();
     AddStartupServices(scene);
 
-    engine::Transform* content = page.content.get();
-    WordCardPlayer* player = BuildPicture(content);
-    DockLetterController* dock = BuildDock(content, page.letters);
-    player->dock = dock;
-    player->ps = BuildDockBurst(content);
-    page.playArea->dock = dock->rectTransform();
+    const StudyCard study = BuildStudyCard(page, {.cellSize = kLayout.cellSize,
+                                                  .cellSpacing = kLayout.cellSpacing,
+                                                  .bottomDockPadding = kLayout.bottomDockPadding});
+    WordCardPlayer* player = study.player;
+    DockLetterController* dock = study.dock;
 
     auto* director =
         engine::GameObject::Create(scene, "CardScene")->AddComponent<CardSceneDirector>();

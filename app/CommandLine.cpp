@@ -72,8 +72,10 @@ void AddOptions(CLI::App& app, CommandLineOptions& o) {
         ->check(WholeNumber("a frame number", INT_MAX));
     app.add_option("--card", o.card,
                    "Play one study card full-window (resource name: hedgehog, owl, ...)");
+    app.add_option("--level", o.level,
+                   "Open the play scene on level N (1-16; another number plays the default level)");
     app.add_option("--ui-lang", o.uiLang,
-                   "Interface language for this run (the card's language follows)")
+                   "Interface language for this run (the cards' language follows)")
         ->check(CLI::IsMember({"ru", "uk"}));
     app.add_option("--phonics", o.phonics,
                    "Spell by reading pieces instead of letter names (stored setting)")
@@ -86,7 +88,8 @@ void AddOptions(CLI::App& app, CommandLineOptions& o) {
     app.add_option("--remote-settings", o.remoteSettings,
                    "Tuning values from a JSON FILE or an http(s) URL "
                    "(default: $XDG_CONFIG_HOME/grovekeep/remote-settings.json)");
-    app.add_flag("--autoplay", o.autoplay, "An automated child plays the card with pointer events");
+    app.add_flag("--autoplay", o.autoplay,
+                 "An automated child plays the card, or the whole level, with pointer events");
     app.add_flag("--debug-positions", o.debugPositions,
                  "Log window positions (top-left pixels) of loose letters and their slots");
 }

@@ -26,12 +26,13 @@ struct CommandLineOptions {
     std::string screenshot;        // --screenshot FILE: write the screen as PNG, then exit
     int screenshotFrame = 10;      // --at-frame N: the frame of the screenshot
     std::string card;              // --card RESNAME: play one study card full-window
+    std::optional<int> level;      // --level N: open the play scene on level N (1-16)
     std::string uiLang;            // --ui-lang ru|uk: interface language for this run
     std::string phonics;           // --phonics on|off: spell by reading pieces (stored)
     std::string series;            // --series on|off: letters left to right (stored)
     std::string analytics;         // --analytics on|off: keep usage events locally (stored)
     std::string remoteSettings;    // --remote-settings FILE|URL: where tuning values come from
-    bool autoplay = false;         // --autoplay: an automated child plays the card
+    bool autoplay = false;         // --autoplay: an automated child plays the card or level
     bool debugPositions = false;   // --debug-positions: log letter and slot positions
 };
 

@@ -10,6 +10,7 @@
 
 #include "app/CardScene.h"
 #include "app/CommandLine.h"
+#include "app/PlayScene.h"
 #include "app/SceneRegistry.h"
 #include "app/StartupServices.h"
 #include "engine/assets/AssetRoot.h"
@@ -94,6 +95,8 @@ int Run(const grovekeep::CommandLineOptions& options) {
     if (!options.card.empty()) {
         if (!grovekeep::RegisterCardScene(options)) return 1;
         SceneManager::LoadScene(grovekeep::kCardSceneName);
+    } else if (options.level) {
+        grovekeep::OpenPlayScene(options);
     } else {
         SceneManager::LoadScene(0);
     }

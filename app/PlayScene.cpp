@@ -1,0 +1,104 @@
+#include "app/PlayScene.h"
+
+#include "app/CardScene.h"
+#include "app/CommandLine.h"
+#include "app/SceneKit.h"
+#include "app/templates/PageTemplate.h"
+#include "app/templates/PlayTemplates.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/Canvas.h"
+#include "game/autoplay/PlayAutoplay.h"
+#include "game/content/LevelController.h"
+#include "game/content/ScreenResolutionChangeAlert.h"
+#include "game/content/WordCardInfoList.h"
+#include "game/spelling/FrostShader.h"
+#include "game/study/CopyrightButton.h"
+#include "game/study/LevelController.h"
+#include "game/study/MyMultiTransition.h"
+#include "game/study/MyPageController.h"
+#include "game/study/MySnowButton.h"
+#include "game/study/MyTransitionController.h"
+
+namespace grovekeep {
+
+namespace {
+
+// --- tuning ---
+struct PlaySceneLayout {
+    int pixelDragThreshold;  // at 160 dpi
+    int defaultLevel;        // played when the scene starts without a chosen level
+    CanvasLayout mainCanvas;
+};
+const PlaySceneLayout kLayout{
+    .pixelDragThreshold = 10,
+    .defaultLevel = 0,
+    .mainCanvas = {.name = "MainCanvas", .referenceResolution = {1920, 1080}, .sortingOrder = 10},
+};
+
+}  // namespace
+
+PlaySceneHandles BuildPlayScene(engine::Scene& scene, const PlaySceneOptions& options) {
+    RegisterFrostShader();
+    PlaySceneHandles h;
+    BuildEventSystem(scene, {.pixelDragThreshold = kLayout.pixelDragThreshold});
+    engine::GameObject::Create("AudioListener")->AddComponent<engine::AudioListener>();
+    engine::GameObject::Create("ScreenResolutionChangeAlert")
+        ->AddComponent<ScreenResolutionChangeAlert>();
+
+    // Over every page: the page controller with the page-turn effect, and its controls.
+    engine::Canvas* main = BuildRootCanvas(scene, kLayout.mainCanvas, nullptr);
+    engine::GameObject* mainGo = main->gameObject();
+    auto* controller = mainGo->AddComponent<MyPageController>();
+    mainGo->AddComponent<MyTransitionController>();
+    mainGo->AddComponent<MyMultiTransition>();
+    controller->m_PrevButton =
+        SnowButtonTemplate(main->transform(), false)->GetComponent<MySnowButton>();
+    controller->m_NextButton =
+        SnowButtonTemplate(main->transform(), true)->GetComponent<MySnowButton>();
+    controller->copyrightButton =
+        CopyrightButtonTemplate(main->transform())->GetComponent<CopyrightButton>();
+    controller->circle = DragIndicatorTemplate(main->transform());
+    h.controller = controller;
+
+    // The set-up: level, cards and the three pages.
+    auto* levels = engine::GameObject::Create("Pages")->AddComponent<study::LevelController>();
+    levels->defaultLevel = kLayout.defaultLevel;
+    levels->pageTemplate = PageTemplate;
+    levels->myPageController = controller;
+    h.levelController = levels;
+
+    if (options.autoplay) {
+        auto* child = engine::GameObject::Create("PlayAutoplay")->AddComponent<PlayAutoplay>();
+        child->controller = controller;
+        h.autoplay = child;
+    }
+    return h;
+}
+
+void OpenPlayScene(const CommandLineOptions& cl) {
+    CardSceneOptions settings;
+    if (!cl.uiLang.empty()) settings.uiLanguage = cl.uiLang;
+    if (!cl.phonics.empty()) settings.phonics = cl.phonics == "on";
+    if (!cl.series.empty()) settings.series = cl.series == "on";
+    ApplyCardSceneSettings(settings);
+    const int levels = static_cast<int>(WordCardInfoList::Levels().size());
+    LevelController::CurrentLevel = -1;
+    if (cl.level && *cl.level >= 1 && *cl.level <= levels)
+        LevelController::CurrentLevel = *cl.level - 1;
+    else if (cl.level)
+        engine::Log::Error("--level {}: there are levels 1 to {}; playing the default level",
+                           *cl.level, levels);
+    RegisterPlayScene({.autoplay = cl.autoplay});
+    engine::SceneManager::LoadScene(kPlaySceneName);
+}
+
+void RegisterPlayScene(const PlaySceneOptions& options) {
+    engine::SceneManager::Register(
+        kPlaySceneIndex, kPlaySceneName,
+        [options](engine::Scene& scene) { BuildPlayScene(scene, options); });
+}
+
+}  // namespace grovekeep

@@ -1,0 +1,47 @@
+#pragma once
+// The play scene: the cards of the current level as a strip of three pages turned with a
+// rotating cube, by swipes, the next and previous buttons or the arrow keys, up to the exam
+// invitation on the last page.
+
+#include <optional>
+
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Scene;
+}
+
+namespace grovekeep {
+
+struct CommandLineOptions;
+class MyPageController;
+class PlayAutoplay;
+namespace study {
+class LevelController;
+}
+
+struct PlaySceneOptions {
+    bool autoplay = false;  // an automated child plays the whole level
+};
+
+// What tests and tools reach in a built play scene.
+struct PlaySceneHandles {
+    engine::Ref<MyPageController> controller;
+    engine::Ref<study::LevelController> levelController;
+    engine::Ref<PlayAutoplay> autoplay;
+};
+
+// The scene's name and build index.
+inline constexpr const char* kPlaySceneName = "Scene_Play";
+inline constexpr int kPlaySceneIndex = 1;
+
+// Builds the play scene for LevelController::CurrentLevel into `scene`.
+PlaySceneHandles BuildPlayScene(engine::Scene& scene, const PlaySceneOptions& options = {});
+// Registers the play scene under its name and index with these options.
+void RegisterPlayScene(const PlaySceneOptions& options = {});
+// For --level N: the run's language and settings, the current level N - 1 (as the menu
+// sets it; the scene refuses a level that does not exist), the play scene registered with
+// the command line's options and loaded.
+void OpenPlayScene(const CommandLineOptions& options);
+
+}  // namespace grovekeep

@@ -1,0 +1,116 @@
+#include "game/autoplay/PlayAutoplay.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/input/InputSimulator.h"
+#include "engine/platform/Screen.h"
+#include "game/autoplay/Autoplay.h"
+#include "game/content/WordCard.h"
+#include "game/content/WordCardList.h"
+#include "game/spelling/WordCardPlayer.h"
+#include "game/study/MyPage.h"
+#include "game/study/MyPageController.h"
+#include "game/study/MySnowButton.h"
+#include "game/study/MyTransitionController.h"
+
+namespace grovekeep {
+
+namespace {
+using Status = WordCard::WordCardStatus;
+
+// pred() or the deadline (game time) has passed.
+template <class Pred>
+auto OrTimeout(Pred pred, float seconds) {
+    const float until = engine::Time::time() + seconds;
+    return [pred, until] { return pred() || engine::Time::time() >= until; };
+}
+}  // namespace
+
+void PlayAutoplay::Start() {
+    StartRoutine(Run());
+}
+
+engine::Routine PlayAutoplay::Run() {
+    engine::Log::Info("PlayAutoplay: started");
+    co_await engine::Until([this] { return !controller || controller->CurrentPage(); });
+    while (controller) {
+        engine::Ref<MyPage> page = controller->CurrentPage();
+        co_await engine::Until(
+            OrTimeout([page] { return !page || page->Player(); }, giveUpSeconds));
+        if (!page || !page->Player()) break;
+        std::shared_ptr<WordCard> card = page->wordCard;
+        if (card && card->mode == WordCardMode::examButton) {
+            atExam_ = true;
+            engine::Log::Info("PlayAutoplay: at the exam invitation after {} cards (frame {})",
+                              cardsPlayed_, engine::Time::frameCount());
+            co_return;
+        }
+        if (card && card->mode == WordCardMode::studyCard && card->Status() != Status::Complete)
+            co_await PlayCard(page);
+        co_await Turn();
+        if (!controller || turnFailed_) break;
+    }
+    engine::Log::Error("PlayAutoplay: stopped before the exam invitation");
+}
+
+engine::Routine PlayAutoplay::PlayCard(engine::Ref<MyPage> page) {
+    // The card starts a frame or two after its page became current.
+    auto playing = [page] { return !page || (page->wcPlayer && page->wcPlayer->isPlaying); };
+    co_await engine::Until(OrTimeout(playing, giveUpSeconds));
+    if (!page || !playing()) co_return;
+    auto* go = engine::GameObject::Create("Autoplay", transform());
+    auto* child = go->AddComponent<Autoplay>();
+    child->pointerId = pointerId;
+    child->dock = page->wcPlayer->dock;
+    child->player = page->wcPlayer;
+    child->camera = page->camera;
+    child->replayTap = false;
+    std::shared_ptr<WordCard> card = page->wordCard;
+    auto done = [page, card] {
+        return !page || (card->Status() == Status::Complete && !page->IsPageLocked());
+    };
+    co_await engine::Until(OrTimeout(done, giveUpSeconds));
+    engine::Destroy(go);
+    if (page && done()) {
+        ++cardsPlayed_;
+        engine::Log::Info("PlayAutoplay: card {} done ({})", cardsPlayed_, card->LocalizedName());
+    }
+}
+
+engine::Routine PlayAutoplay::Turn() {
+    engine::Ref<MyPageController> c = controller;
+    auto ready = [c] {
+        return !c || (c->IsNextPageEnabled() && !c->IsMoveRunning() && !c->m_bDragging);
+    };
+    co_await engine::Until(OrTimeout(ready, giveUpSeconds));
+    if (!c || !ready()) {
+        turnFailed_ = true;
+        co_return;
+    }
+    co_await engine::Seconds(lookSeconds);
+    const int from = c->cards ? c->cards->currentIndex() : -1;
+    const bool button = turns_ % 2 == 0 && c->m_NextButton && c->m_NextButton->Visible();
+    ++turns_;
+    if (button) {
+        const engine::Vector3 at = c->m_NextButton->buttonObj->transform()->position();
+        engine::Log::Info("PlayAutoplay: next button at ({:.0f}, {:.0f})", at.x, at.y);
+        engine::InputSimulator::Tap(pointerId, {at.x, at.y});
+    } else {
+        const float w = static_cast<float>(engine::Screen::width());
+        const float y = static_cast<float>(engine::Screen::height()) * 0.6f;
+        engine::Log::Info("PlayAutoplay: swipe to the next page");
+        engine::InputSimulator::Drag(pointerId, {w * 0.8f, y}, {w * 0.2f, y}, swipeSeconds,
+                                     std::max(4, static_cast<int>(swipeSeconds * 60)));
+    }
+    auto turned = [c, from] {
+        return !c || (c->cards->currentIndex() != from && !c->IsMoveRunning());
+    };
+    co_await engine::Until(OrTimeout(turned, giveUpSeconds));
+    if (!turned()) {
+        engine::Log::Error("PlayAutoplay: the page did not turn");
+        turnFailed_ = true;
+    }
+}
+
+}  // namespace grovekeep

@@ -1,0 +1,45 @@
+#pragma once
+// An automated child for the play scene: it plays each card of the level as the card
+// autoplay does (real pointer events through the event system), then turns to the next
+// page, by the next button and by a swipe in turn, until the exam invitation.
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/math/Types.h"
+
+namespace grovekeep {
+
+class MyPage;
+class MyPageController;
+
+class PlayAutoplay : public engine::Behaviour {
+public:
+    void Start() override;
+
+    // --- tuning ---
+    int pointerId = 0;           // a finger
+    float swipeSeconds = 0.25f;  // a quick flick across most of the screen
+    float lookSeconds = 0.4f;    // a pause on a finished card before turning
+    float giveUpSeconds = 60;    // a page that never lets go ends the run (logged)
+
+    // --- wiring ---
+    engine::Ref<MyPageController> controller;
+
+    // --- state ---
+    int cardsPlayed() const { return cardsPlayed_; }
+    int turns() const { return turns_; }
+    bool atExam() const { return atExam_; }
+
+private:
+    engine::Routine Run();
+    engine::Routine PlayCard(engine::Ref<MyPage> page);
+    engine::Routine Turn();
+
+    int cardsPlayed_ = 0;
+    int turns_ = 0;
+    bool atExam_ = false;
+    bool turnFailed_ = false;
+};
+
+}  // namespace grovekeep
