@@ -3,6 +3,7 @@
 #include "app/CardScene.h"
 #include "app/CommandLine.h"
 #include "app/SceneKit.h"
+#include "app/StartupServices.h"
 #include "app/templates/PageTemplate.h"
 #include "app/templates/PlayTemplates.h"
 #include "engine/audio/AudioListener.h"
@@ -47,6 +48,7 @@ PlaySceneHandles BuildPlayScene(engine::Scene& scene, const PlaySceneOptions& op
     engine::GameObject::Create("AudioListener")->AddComponent<engine::AudioListener>();
     engine::GameObject::Create("ScreenResolutionChangeAlert")
         ->AddComponent<ScreenResolutionChangeAlert>();
+    if (options.opensTheGame) AddStartupServices(scene);
 
     // Over every page: the page controller with the page-turn effect, and its controls.
     engine::Canvas* main = BuildRootCanvas(scene, kLayout.mainCanvas, nullptr);
@@ -91,7 +93,7 @@ void OpenPlayScene(const CommandLineOptions& cl) {
     else if (cl.level)
         engine::Log::Error("--level {}: there are levels 1 to {}; playing the default level",
                            *cl.level, levels);
-    RegisterPlayScene({.autoplay = cl.autoplay});
+    RegisterPlayScene({.autoplay = cl.autoplay, .opensTheGame = true});
     engine::SceneManager::LoadScene(kPlaySceneName);
 }
 

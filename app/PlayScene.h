@@ -21,7 +21,8 @@ class LevelController;
 }
 
 struct PlaySceneOptions {
-    bool autoplay = false;  // an automated child plays the whole level
+    bool autoplay = false;      // an automated child plays the whole level
+    bool opensTheGame = false;  // the first scene of the run (--level): start-up services too
 };
 
 // What tests and tools reach in a built play scene.
