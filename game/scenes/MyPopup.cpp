@@ -1,0 +1,141 @@
+#include "game/scenes/MyPopup.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/tween/UiTweens.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/content/MyUtils.h"
+
+namespace grovekeep {
+
+namespace {
+
+struct State {
+    std::vector<engine::Ref<MyPopup>> open;  // popups counted open, in opening order
+};
+
+State& Raw() {
+    static State state = [] {
+        engine::ProcessState::Register("MyPopup", [] { Raw() = State{}; });
+        return State{};
+    }();
+    return state;
+}
+
+}  // namespace
+
+int MyPopup::OpenCount() {
+    return OpenCount(nullptr);
+}
+
+int MyPopup::OpenCount(const engine::Canvas* onCanvas) {
+    int n = 0;
+    for (const auto& p : Raw().open)
+        if (p && (onCanvas == nullptr || p->canvas.get() == onCanvas)) ++n;
+    return n;
+}
+
+void MyPopup::SetCounted(bool counted) {
+    if (counted == counted_) return;
+    counted_ = counted;
+    auto& open = Raw().open;
+    std::erase_if(open, [this](const engine::Ref<MyPopup>& p) { return !p || p.get() == this; });
+    if (counted) open.emplace_back(this);
+}
+
+void MyPopup::Open(std::string newMessage, OnDialogClosed callback) {
+    message = std::move(newMessage);
+    onDialogClosed = std::move(callback);
+    if (open_) return;  // already shown: one background, counted once
+    if (closing_) {
+        engine::Log::Warning("MyPopup.Open: {} is closing", gameObject()->name());
+        return;
+    }
+    open_ = true;
+    AddBackground();
+    SetCounted(true);
+    MyUtils::PlayClip(openSound, false);
+}
+
+void MyPopup::AddBackground() {
+    auto texture = engine::Texture::Solid(1, 1, backgroundColor);
+    auto sprite = engine::Sprite::Create(texture);
+    auto* bg = engine::GameObject::Create<engine::RectTransform>("PopupBackground");
+    auto* image = bg->AddComponent<engine::Image>();
+    image->SetSprite(sprite);
+    image->SetColor({1, 1, 1, 0});
+    engine::DOFade(image, 1, kBackgroundFadeIn);
+
+    if (!canvas) {
+        if (auto* named = engine::GameObject::Find("Canvas"))
+            canvas = engine::Ref<engine::Canvas>(named->GetComponent<engine::Canvas>());
+    }
+    auto* rt = static_cast<engine::RectTransform*>(bg->transform());
+    if (canvas) {
+        rt->SetParent(canvas->transform(), false);
+        rt->SetAnchors({0, 0}, {1, 1});
+        rt->SetSizeDelta({0, 0});
+        rt->SetAnchoredPosition({0, 0});
+        // Directly behind the popup: the popup's place, which pushes the popup one up.
+        if (transform()->parent() == canvas->transform())
+            rt->SetSiblingIndex(transform()->GetSiblingIndex());
+    } else {
+        engine::Log::Error("MyPopup.Open: {} has no canvas for its background",
+                           gameObject()->name());
+    }
+    m_background = engine::Ref<engine::GameObject>(bg);
+}
+
+void MyPopup::Close() {
+    Close(onDialogClosed);
+}
+
+void MyPopup::Close(OnDialogClosed callback) {
+    if (closing_) {
+        engine::Log::Warning("MyPopup.Close: {} is already closing", gameObject()->name());
+        return;
+    }
+    closing_ = true;
+    open_ = false;
+    if (auto* animator = GetComponent<engine::Animator>(); animator && animator->IsInState("Open"))
+        animator->Play("Close");
+    MyUtils::PlayClip(closeSound, false);
+    if (m_background) {
+        if (auto* image = m_background->GetComponent<engine::Image>()) {
+            engine::DOFade(image, 0, kBackgroundFadeOut);
+            image->SetRaycastTarget(false);  // drags pass again from now on
+        }
+    }
+    SetCounted(false);
+    if (gameObject()->activeInHierarchy()) {
+        StartRoutine(CloseAfterDelay(std::move(callback)));
+    } else {
+        // An inactive popup runs no routines: it goes at once, the callback first.
+        if (callback) callback(*this);
+        if (m_background) engine::Destroy(m_background.get());
+        engine::Destroy(gameObject());
+    }
+}
+
+engine::Routine MyPopup::CloseAfterDelay(OnDialogClosed callback) {
+    co_await engine::Seconds(kCloseDelay);
+    if (callback) callback(*this);
+    if (m_background) engine::Destroy(m_background.get());
+    engine::Destroy(gameObject());
+}
+
+void MyPopup::OnDestroy() {
+    SetCounted(false);
+    if (m_background && !m_background->IsDestroying()) engine::Destroy(m_background.get());
+}
+
+}  // namespace grovekeep

@@ -1,0 +1,83 @@
+#include "game/spelling/AspectScaleMove.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "game/content/MyUtils.h"
+#include "game/spelling/AspectFactor.h"
+#include "game/spelling/OnRectResizeEvent.h"
+
+namespace grovekeep {
+
+void AspectScaleMove::Start() {
+    canvas_ = engine::Ref<engine::Canvas>(MyUtils::FindInParents<engine::Canvas>(
+        transform()->parent() != nullptr ? transform()->parent()->gameObject() : nullptr));
+    scaleK = 1;
+    Apply();
+    auto* resize = canvas_ ? canvas_->GetComponent<OnRectResizeEvent>() : nullptr;
+    if (resize == nullptr) {
+        engine::Log::Error("AspectScaleMove '{}': no canvas with an OnRectResizeEvent above",
+                           gameObject()->name());
+        return;
+    }
+    engine::Ref<AspectScaleMove> self(this);
+    resize_ = resize->onRectResize.Subscribe([self] {
+        if (self) self->Apply();
+    });
+}
+
+void AspectScaleMove::LateUpdate() {
+    if (scaleK != appliedScaleK_) Apply();
+}
+
+void AspectScaleMove::Apply() {
+    appliedScale_iPad_ = scale_iPad;
+    appliedScale_S8_ = scale_S8;
+    appliedScaleK_ = scaleK;
+    auto* rt = dynamic_cast<engine::RectTransform*>(transform());
+    if (rt == nullptr || !canvas_) return;
+    const float t = AspectFactor::T(canvas_->rectTransform()->sizeDelta());
+    const float s = (scale_iPad + (scale_S8 - scale_iPad) * t) * scaleK;
+    rt->SetLocalScale({s, s, scaleK});
+    rt->SetAnchoredPosition(pos_iPad + (pos_S8 - pos_iPad) * t);
+}
+
+void AspectScaleMove::SetScale(float iPad, float s8, float k) {
+    scale_iPad = iPad;
+    scale_S8 = s8;
+    scaleK = k;
+    Apply();
+}
+
+void AspectScaleMove::TweenScaleK(float newScaleK, float time) {
+    StopAllRoutines();
+    if (time < 0.01f) {
+        scaleK = newScaleK;
+        Apply();
+        return;
+    }
+    StartRoutine(TweenK(scaleK, newScaleK, time));
+}
+
+engine::Routine AspectScaleMove::TweenK(float from, float to, float time) {
+    for (float elapsed = 0; elapsed < time;) {
+        co_await engine::NextFrame();
+        elapsed += engine::Time::deltaTime();
+        scaleK = from + (to - from) * std::min(1.0f, elapsed / time);
+        Apply();
+    }
+}
+
+float AspectScaleMove::CurrentScale() const {
+    return transform()->localScale().x;
+}
+
+void AspectScaleMove::SetCurrentScale(float scale) {
+    transform()->SetLocalScale({scale, scale, 1});
+}
+
+}  // namespace grovekeep

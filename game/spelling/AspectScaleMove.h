@@ -1,0 +1,45 @@
+#pragma once
+// Like AspectScaler with separate inputs: a scale and an anchored position for 4:3 and for
+// 2.1:1, interpolated by the canvas's aspect, the scale times scaleK. Re-applies on every
+// resize of its canvas and in any frame in which scaleK changed.
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Types.h"
+
+namespace engine {
+class Canvas;
+}
+
+namespace grovekeep {
+
+class AspectScaleMove : public engine::Behaviour {
+public:
+    void Start() override;
+    void LateUpdate() override;
+
+    void SetScale(float scale_iPad, float scale_S8, float scaleK);
+    // Animates scaleK to newScaleK over `time` seconds (at once under 0.01 s).
+    void TweenScaleK(float newScaleK, float time);
+    void Apply();
+    float CurrentScale() const;
+    void SetCurrentScale(float scale);
+
+    // --- tuning ---
+    float scaleK = 1;
+    float scale_iPad = 1;
+    float scale_S8 = 1;
+    engine::Vector2 pos_iPad{0, 0};
+    engine::Vector2 pos_S8{0, 0};
+    bool updateNow = false;  // kept for the editor; not acted on
+
+private:
+    engine::Routine TweenK(float from, float to, float time);
+
+    engine::Ref<engine::Canvas> canvas_;
+    engine::Subscription resize_;
+    float appliedScale_iPad_ = 0, appliedScale_S8_ = 0, appliedScaleK_ = -1;
+};
+
+}  // namespace grovekeep
