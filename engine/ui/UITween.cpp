@@ -31,20 +31,21 @@ void UITween::Begin(bool open) {
     open_ = open;
     animating_ = true;
     Ref<UITween> self(this);
-    tween_ = Tweens::Float([self] { return self ? self->openness_ : 0.0f; },
-                           [self](float v) {
-                               if (self) self->Apply(v);
-                           },
-                           open ? 1.0f : 0.0f, open ? introDuration : exitDuration, Ref<Object>(this))
-                 .SetEase(open ? introEase : exitEase)
-                 .OnComplete([self, open] {
-                     if (!self) return;
-                     self->animating_ = false;
-                     if (open)
-                         self->onIntroEnd.Raise();
-                     else
-                         self->onExitEnd.Raise();
-                 });
+    tween_ =
+        Tweens::Float([self] { return self ? self->openness_ : 0.0f; },
+                      [self](float v) {
+                          if (self) self->Apply(v);
+                      },
+                      open ? 1.0f : 0.0f, open ? introDuration : exitDuration, Ref<Object>(this))
+            .SetEase(open ? introEase : exitEase)
+            .OnComplete([self, open] {
+                if (!self) return;
+                self->animating_ = false;
+                if (open)
+                    self->onIntroEnd.Raise();
+                else
+                    self->onExitEnd.Raise();
+            });
 }
 
 void UITween::Apply(float openness) {

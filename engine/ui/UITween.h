@@ -3,7 +3,8 @@
 // ("open") eases from the closed pose to the open pose, the exit ("close") eases back. Each
 // pose is a local scale and, when animatePosition is set, an anchored position. Toggle
 // plays the intro when closed and the exit when open; a toggle during an animation turns it
-// around from where it stands. Runs on the engine's tweens (scaled time). onIntroEnd and onExitEnd are raised when each one ends.
+// around from where it stands. Runs on the engine's tweens (scaled time). onIntroEnd and onExitEnd
+// are raised when each one ends.
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"

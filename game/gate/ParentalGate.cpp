@@ -16,8 +16,8 @@ namespace grovekeep {
 
 namespace {
 
-constexpr std::array<std::string_view, 10> kDigitTokens = {
-    "zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine"};
+constexpr std::array<std::string_view, 10> kDigitTokens = {"zero", "one", "two",   "three", "four",
+                                                           "five", "six", "seven", "eight", "nine"};
 
 }  // namespace
 

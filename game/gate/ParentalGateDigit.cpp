@@ -9,7 +9,8 @@
 namespace grovekeep {
 
 void ParentalGateDigit::Start() {
-    if (!numberText) numberText = engine::Ref<engine::Text>(GetComponentInChildren<engine::Text>(true));
+    if (!numberText)
+        numberText = engine::Ref<engine::Text>(GetComponentInChildren<engine::Text>(true));
     if (!parentalGate)
         parentalGate = engine::Ref<ParentalGate>(GetComponentInParent<ParentalGate>(true));
 }

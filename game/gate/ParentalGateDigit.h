@@ -22,8 +22,8 @@ public:
     // Bound to the key's click.
     void OnButtonPressed();
 
-    std::string digit;                      // what the key types: one digit
-    engine::Ref<engine::Text> numberText;   // if not set, the first label among the children
+    std::string digit;                       // what the key types: one digit
+    engine::Ref<engine::Text> numberText;    // if not set, the first label among the children
     engine::Ref<ParentalGate> parentalGate;  // if not set, the first gate among the parents
 };
 

@@ -99,8 +99,7 @@ AppScenes AppSceneLoader::currentScene() {
 
 bool AppSceneLoader::isChangingScene() {
     const State& s = Raw();
-    return (s.fade && !s.fade->gameObject()->IsDestroying()) ||
-           engine::SceneManager::loadPending();
+    return (s.fade && !s.fade->gameObject()->IsDestroying()) || engine::SceneManager::loadPending();
 }
 
 float AppSceneLoader::fadeAlpha() {

@@ -17,8 +17,7 @@ namespace {
 
 int& SavedIndex() {
     static int index = [] {
-        engine::ProcessState::Register("MyLevelScene.savedLevelIndex",
-                                       [] { SavedIndex() = 0; });
+        engine::ProcessState::Register("MyLevelScene.savedLevelIndex", [] { SavedIndex() = 0; });
         return 0;
     }();
     return index;
@@ -35,7 +34,8 @@ void MyLevelScene::SetSavedLevelIndex(int index) {
 }
 
 void MyLevelScene::Awake() {
-    if (levelGroup) animator_ = engine::Ref<engine::Animator>(levelGroup->GetComponent<engine::Animator>());
+    if (levelGroup)
+        animator_ = engine::Ref<engine::Animator>(levelGroup->GetComponent<engine::Animator>());
     if (SavedIndex() > 0) {
         engine::Ref<MyLevelScene> self(this);
         Invoke(kShowNextLevels, restoreLevelDelay, [self] {

@@ -35,7 +35,8 @@ void MyMenuLevel::Update() {
 
 void MyMenuLevel::Refresh() {
     savedLevelNumber = LevelNumber;
-    engine::Animator* animator = levelButton ? levelButton->GetComponent<engine::Animator>() : nullptr;
+    engine::Animator* animator =
+        levelButton ? levelButton->GetComponent<engine::Animator>() : nullptr;
     if (animator != nullptr && !animators.empty()) {
         const int i = std::clamp(LevelNumber, 0, static_cast<int>(animators.size()) - 1);
         animator->SetController(animators[static_cast<size_t>(i)]);

@@ -27,7 +27,7 @@ public:
     void Refresh();
 
     // --- tuning ---
-    int LevelNumber = 0;  // 0-based
+    int LevelNumber = 0;                                                 // 0-based
     std::vector<std::shared_ptr<engine::AnimatorController>> animators;  // per level, clamped
     std::array<std::shared_ptr<engine::Sprite>, 5> backgrounds;
 

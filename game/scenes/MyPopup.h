@@ -68,7 +68,7 @@ public:
     engine::Ref<engine::Component> myPage;  // the page that opened the popup, if any
 
     // --- state ---
-    std::string message;                       // for the popup's message label
+    std::string message;                           // for the popup's message label
     engine::Ref<engine::GameObject> m_background;  // the dimming background while shown
     OnDialogClosed onDialogClosed;
 

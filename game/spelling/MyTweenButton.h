@@ -26,7 +26,11 @@ class MyTweenButton : public engine::Behaviour,
                       public engine::IPointerClickHandler {
 public:
     enum class PressEventKind { eventOnPointerClick = 0, eventOnPointerDown = 1 };
-    enum class PressEventDelay { invokeImmediately = 0, invokeOnIntroTween = 1, invokeOnExitTween = 2 };
+    enum class PressEventDelay {
+        invokeImmediately = 0,
+        invokeOnIntroTween = 1,
+        invokeOnExitTween = 2
+    };
     enum class AnimationState { none = 0, introPlayed = 1, exitPlayed = 2 };
     // Name of the delayed call that takes presses again.
     static constexpr const char* kClearPressed = "ClearPressed";
