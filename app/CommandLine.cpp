@@ -89,7 +89,9 @@ void AddOptions(CLI::App& app, CommandLineOptions& o) {
                    "Tuning values from a JSON FILE or an http(s) URL "
                    "(default: $XDG_CONFIG_HOME/grovekeep/remote-settings.json)");
     app.add_flag("--autoplay", o.autoplay,
-                 "An automated child plays the card, or the whole level, with pointer events");
+                 "An automated child plays with pointer events: the card, the level, or from the "
+                 "menu");
+    app.add_flag("--demo", o.demo, "Start the engine's UI demo instead of the level menu");
     app.add_flag("--debug-positions", o.debugPositions,
                  "Log window positions (top-left pixels) of loose letters and their slots");
 }

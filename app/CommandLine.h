@@ -32,7 +32,8 @@ struct CommandLineOptions {
     std::string series;            // --series on|off: letters left to right (stored)
     std::string analytics;         // --analytics on|off: keep usage events locally (stored)
     std::string remoteSettings;    // --remote-settings FILE|URL: where tuning values come from
-    bool autoplay = false;         // --autoplay: an automated child plays the card or level
+    bool autoplay = false;         // --autoplay: an automated child plays (card, level, menu)
+    bool demo = false;             // --demo: start the engine's UI demo instead of the menu
     bool debugPositions = false;   // --debug-positions: log letter and slot positions
 };
 

@@ -1,15 +1,33 @@
 #include "app/SceneRegistry.h"
 
+#include <string>
+
+#include "app/CommandLine.h"
 #include "app/DemoScene.h"
+#include "app/MenuScene.h"
+#include "app/PlaceholderScenes.h"
 #include "app/UiDemoScene.h"
 #include "engine/core/SceneManager.h"
+#include "game/scenes/AppScenes.h"
 
 namespace grovekeep {
 
-void RegisterScenes() {
-    // Until the game's scenes exist, the engine demo scene starts.
-    engine::SceneManager::Register(0, "UiDemo", BuildUiDemoScene);
-    engine::SceneManager::Register(1, "Demo", BuildDemoScene);
+namespace {
+
+void Register(AppScenes scene, engine::SceneManager::Builder builder) {
+    engine::SceneManager::Register(static_cast<int>(scene), std::string(AppSceneName(scene)),
+                                   std::move(builder));
+}
+
+}  // namespace
+
+void RegisterScenes(const CommandLineOptions& options) {
+    const MenuSceneOptions menu{.autoplay = options.autoplay};
+    Register(AppScenes::Scene_Main, [menu](engine::Scene& scene) { BuildMenuScene(scene, menu); });
+    Register(AppScenes::Scene_Play, BuildPlaceholderPlayScene);
+    Register(AppScenes::Scene_Exam, BuildPlaceholderExamScene);
+    engine::SceneManager::Register(3, kDemoSceneName, BuildUiDemoScene);
+    engine::SceneManager::Register(4, "Demo", BuildDemoScene);
 }
 
 }  // namespace grovekeep

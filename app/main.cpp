@@ -91,14 +91,16 @@ int Run(const grovekeep::CommandLineOptions& options) {
     Log::Info("Grovekeep {} ({}), assets in '{}'", Application::version(),
               options.headless ? "headless" : "window", Resources::root().string());
 
-    grovekeep::RegisterScenes();
+    grovekeep::RegisterScenes(options);
     if (!options.card.empty()) {
         if (!grovekeep::RegisterCardScene(options)) return 1;
         SceneManager::LoadScene(grovekeep::kCardSceneName);
     } else if (options.level) {
         grovekeep::OpenPlayScene(options);
+    } else if (options.demo) {
+        SceneManager::LoadScene(grovekeep::kDemoSceneName);
     } else {
-        SceneManager::LoadScene(0);
+        SceneManager::LoadScene(0);  // the level menu
     }
     SceneManager::ApplyPendingLoad();
 

@@ -12,7 +12,7 @@ trap 'rm -rf "$out"' EXIT
 
 # 1) Screenshot at frame 30 of a 1024 x 576 window, then exit.
 xvfb-run -a -s "-screen 0 1280x720x24" \
-  "$program" --data-dir "$here/assets" --windowed --size 1024x576 --mute \
+  "$program" --demo --data-dir "$here/assets" --windowed --size 1024x576 --mute \
   --screenshot "$out/demo.png" --at-frame 30 --frames 600 --log "$out/shot.log"
 [ -n "${DEMO_WINDOW_KEEP:-}" ] && cp "$out/demo.png" "$DEMO_WINDOW_KEEP"
 size=$(identify -format '%wx%h' "$out/demo.png")
@@ -28,7 +28,7 @@ cat > "$out/drag.sh" <<'DRAG'
 #!/usr/bin/env bash
 set -euo pipefail
 export SDL_AUDIODRIVER=dummy
-"$1" --data-dir "$2" --windowed --size 1024x576 --mute --log "$3" &
+"$1" --demo --data-dir "$2" --windowed --size 1024x576 --mute --log "$3" &
 pid=$!
 for _ in $(seq 100); do grep -q "Demo: UI scene built" "$3" 2>/dev/null && break; sleep 0.1; done
 sleep 0.5

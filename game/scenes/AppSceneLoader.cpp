@@ -47,12 +47,12 @@ struct State {
 };
 
 State& Raw() {
-    static State state = [] {
-        engine::ProcessState::Register("AppSceneLoader", [] { Raw() = State{}; });
-        return State{};
-    }();
+    static State state = State{};
     return state;
 }
+
+const engine::ProcessStateEntry kReset{"AppSceneLoader", engine::ProcessLayer::Game,
+                                       [] { Raw() = State{}; }};
 
 engine::Routine SceneFadeOverlay::Run() {
     const float half = Raw().loadLevelDuration / 2;

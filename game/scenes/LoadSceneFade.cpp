@@ -14,12 +14,12 @@ namespace grovekeep {
 namespace {
 
 engine::Ref<LoadSceneFade>& Running() {
-    static engine::Ref<LoadSceneFade> running = [] {
-        engine::ProcessState::Register("LoadSceneFade", [] { Running() = {}; });
-        return engine::Ref<LoadSceneFade>{};
-    }();
+    static engine::Ref<LoadSceneFade> running = engine::Ref<LoadSceneFade>{};
     return running;
 }
+
+const engine::ProcessStateEntry kReset{"LoadSceneFade", engine::ProcessLayer::Game,
+                                       [] { Running() = {}; }};
 
 }  // namespace
 

@@ -16,12 +16,12 @@ struct State {
 };
 
 State& Raw() {
-    static State state = [] {
-        engine::ProcessState::Register("MainCanvas", [] { Raw() = State{}; });
-        return State{};
-    }();
+    static State state = State{};
     return state;
 }
+
+const engine::ProcessStateEntry kReset{"MainCanvas", engine::ProcessLayer::Game,
+                                       [] { Raw() = State{}; }};
 
 }  // namespace
 

@@ -10,18 +10,19 @@
 #include "engine/ui/Image.h"
 #include "game/scenes/MyPopup.h"
 #include "game/spelling/MyAnimatedButton.h"
+#include "game/spelling/MyTweenButton.h"
 
 namespace grovekeep {
 
 namespace {
 
 int& SavedIndex() {
-    static int index = [] {
-        engine::ProcessState::Register("MyLevelScene.savedLevelIndex", [] { SavedIndex() = 0; });
-        return 0;
-    }();
+    static int index = 0;
     return index;
 }
+
+const engine::ProcessStateEntry kReset{"MyLevelScene.savedLevelIndex", engine::ProcessLayer::Game,
+                                       [] { SavedIndex() = 0; }};
 
 }  // namespace
 
@@ -77,6 +78,8 @@ void MyLevelScene::SetMenuButton(engine::GameObject* button, bool enabled) {
     }
     if (auto* animated = button->GetComponentInChildren<MyAnimatedButton>(true))
         animated->interactable = enabled;
+    if (auto* tweened = button->GetComponentInChildren<MyTweenButton>(true))
+        tweened->SetEnabled(enabled);
 }
 
 void MyLevelScene::EnablePrevLevelButton() {

@@ -57,6 +57,8 @@ void MyMenuLevel::Refresh() {
     if (ShineAnimation) ShineAnimation->SetActive(playNext);
     if (animator != nullptr) animator->SetEnabled(playNext);
     if (buttonLockImage) buttonLockImage->SetActive(locked);
+    if (auto* icon = buttonIcon ? buttonIcon->GetComponent<engine::Image>() : nullptr)
+        icon->SetColor({1, 1, 1, locked ? lockedIconAlpha : 1.0f});
 }
 
 }  // namespace grovekeep

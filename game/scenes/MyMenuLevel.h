@@ -30,6 +30,7 @@ public:
     int LevelNumber = 0;                                                 // 0-based
     std::vector<std::shared_ptr<engine::AnimatorController>> animators;  // per level, clamped
     std::array<std::shared_ptr<engine::Sprite>, 5> backgrounds;
+    float lockedIconAlpha = 1;  // the level picture of a locked level is shown this faint
 
     // --- wiring ---
     engine::Ref<engine::GameObject> levelButton;  // carries the Animator and the LoadLevel

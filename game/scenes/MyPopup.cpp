@@ -24,12 +24,12 @@ struct State {
 };
 
 State& Raw() {
-    static State state = [] {
-        engine::ProcessState::Register("MyPopup", [] { Raw() = State{}; });
-        return State{};
-    }();
+    static State state = State{};
     return state;
 }
+
+const engine::ProcessStateEntry kReset{"MyPopup", engine::ProcessLayer::Game,
+                                       [] { Raw() = State{}; }};
 
 }  // namespace
 

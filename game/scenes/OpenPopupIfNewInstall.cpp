@@ -11,12 +11,12 @@ namespace grovekeep {
 namespace {
 
 bool& RunOnce() {
-    static bool ran = [] {
-        engine::ProcessState::Register("OpenPopupIfNewInstall", [] { RunOnce() = false; });
-        return false;
-    }();
+    static bool ran = false;
     return ran;
 }
+
+const engine::ProcessStateEntry kReset{"OpenPopupIfNewInstall", engine::ProcessLayer::Game,
+                                       [] { RunOnce() = false; }};
 
 }  // namespace
 

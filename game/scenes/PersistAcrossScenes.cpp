@@ -10,12 +10,12 @@ namespace grovekeep {
 namespace {
 
 engine::Ref<PersistAcrossScenes>& Kept() {
-    static engine::Ref<PersistAcrossScenes> kept = [] {
-        engine::ProcessState::Register("PersistAcrossScenes", [] { Kept() = {}; });
-        return engine::Ref<PersistAcrossScenes>{};
-    }();
+    static engine::Ref<PersistAcrossScenes> kept = engine::Ref<PersistAcrossScenes>{};
     return kept;
 }
+
+const engine::ProcessStateEntry kReset{"PersistAcrossScenes", engine::ProcessLayer::Game,
+                                       [] { Kept() = {}; }};
 
 }  // namespace
 

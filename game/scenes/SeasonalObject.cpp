@@ -9,12 +9,12 @@ namespace grovekeep {
 namespace {
 
 int& Pretended() {
-    static int month = [] {
-        engine::ProcessState::Register("SeasonalObject", [] { Pretended() = 0; });
-        return 0;
-    }();
+    static int month = 0;
     return month;
 }
+
+const engine::ProcessStateEntry kReset{"SeasonalObject", engine::ProcessLayer::Game,
+                                       [] { Pretended() = 0; }};
 
 }  // namespace
 

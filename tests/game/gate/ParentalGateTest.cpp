@@ -12,7 +12,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/LogCapture.h"
 #include "engine/input/InputSimulator.h"
-#include "engine/input/InputSystem.h"
 #include "engine/platform/Application.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -74,7 +73,6 @@ class ParentalGateTest : public engine::testing::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        engine::InputSystem::EnsureInstalled();
         auto* canvasGo = GameObject::Create<RectTransform>("Canvas");
         canvasGo->SetTag(MainCanvas::kTag);
         canvasGo->AddComponent<engine::Canvas>();

@@ -131,7 +131,9 @@ TEST_F(WidgetsTest, TheCatNeverMeowsTheSameClipTwiceInARow) {
         for (int press = 0; press < 30; ++press) {
             engine::PointerEventData e;
             meow->OnPointerDown(e);
-            if (clips > 1) EXPECT_NE(meow->lastMeow(), last);
+            if (clips > 1) {
+                EXPECT_NE(meow->lastMeow(), last);
+            }
             last = meow->lastMeow();
             played.insert(last);
             StepSeconds(0.2f);

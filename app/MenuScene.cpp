@@ -1,0 +1,278 @@
+#include "app/MenuScene.h"
+
+#include <memory>
+#include <string>
+
+#include "app/SceneKit.h"
+#include "app/templates/MenuTemplates.h"
+#include "app/templates/PopupTemplates.h"
+#include "app/templates/StretchedRect.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
+#include "engine/tween/Ease.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UITween.h"
+#include "game/autoplay/MenuAutoplay.h"
+#include "game/content/ScreenResolutionChangeAlert.h"
+#include "game/gate/ParentalGateOpenPopUp.h"
+#include "game/localization/LangCode.h"
+#include "game/localization/MyLang.h"
+#include "game/scenes/MainCanvas.h"
+#include "game/scenes/MyLevelScene.h"
+#include "game/scenes/MyPopupOpener.h"
+#include "game/scenes/NativeShowToast.h"
+#include "game/scenes/OpenPopupIfNewInstall.h"
+#include "game/scenes/QuitOnDoubleBackKey.h"
+#include "game/scenes/SetDisplaySleepTimeout.h"
+#include "game/scenes/SetUIDragThreshold.h"
+#include "game/scenes/UnloadUnusedAssets.h"
+#include "game/spelling/AdjustGridByAspect.h"
+#include "game/spelling/AspectScaler.h"
+#include "game/spelling/MyTweenButton.h"
+#include "game/spelling/OnRectResizeEvent.h"
+#include "game/spelling/PortraitCanvasMatch.h"
+#include "game/spelling/TweenOnEnableDelay.h"
+
+namespace grovekeep {
+
+namespace {
+
+// --- tuning ---
+struct MenuLayout {
+    engine::Vector2 referenceResolution;  // canvas units; the height decides (see PortraitCanvasMatch)
+    engine::Color sky;                    // behind everything
+    int levelsPerPage;
+    int columns;
+    float rowSpacing;
+    engine::Vector3 gridAt4x3, gridAt21x9;  // (x, y, scale) of each page's grid
+    engine::Vector3 titleAt4x3, titleAt21x9;
+    engine::Vector2 titleSize;
+    float titleDelay;  // seconds before the title drops in
+    float arrowInset;  // from the canvas's side
+    float arrowY;      // from the canvas's centre
+    engine::Vector3 catAt4x3, catAt21x9;  // from the bottom-left corner
+    float cornerButton, cornerInset;     // settings and About
+    float slideSeconds;                  // one page slide
+    float swipeDistance;                 // screen pixels
+};
+constexpr MenuLayout kMenu{
+    .referenceResolution = {1920, 1080},
+    .sky = {0.62f, 0.83f, 0.98f, 1},
+    .levelsPerPage = 8,
+    .columns = 4,
+    .rowSpacing = 36,
+    .gridAt4x3 = {0, -50, 0.84f},
+    .gridAt21x9 = {0, -40, 1.0f},
+    .titleAt4x3 = {0, -30, 0.85f},
+    .titleAt21x9 = {0, -20, 1.0f},
+    .titleSize = {680, 240},
+    .titleDelay = 0.2f,
+    .arrowInset = 110,
+    .arrowY = -40,
+    .catAt4x3 = {150, 24, 0.8f},
+    .catAt21x9 = {230, 28, 1.0f},
+    .cornerButton = 120,
+    .cornerInset = 90,
+    .slideSeconds = 0.55f,
+    .swipeDistance = 120,
+};
+
+// The level group holds both pages side by side; it slides left by one canvas width.
+std::shared_ptr<engine::AnimatorController> PageSlides() {
+    static std::shared_ptr<engine::AnimatorController> controller = [] {
+        auto c = std::make_shared<engine::AnimatorController>();
+        auto slide = [](float from, float to) {
+            return [from, to](engine::GameObject& go, float t) {
+                auto* rt = go.rectTransform();
+                auto* parent = rt ? dynamic_cast<engine::RectTransform*>(rt->parent()) : nullptr;
+                if (!parent) return;
+                const float width = parent->rect().width;
+                rt->SetAnchoredPosition({-width * (from + (to - from) * t), 0});
+            };
+        };
+        c->AddState("Page1", engine::AnimationClip::Pose([](engine::GameObject& go) {
+            go.rectTransform()->SetAnchoredPosition({0, 0});
+        }));
+        c->AddState("Animation1",
+                    engine::AnimationClip::Curve(kMenu.slideSeconds, engine::Ease::OutCubic, slide(0, 1)));
+        c->AddState("Animation4",
+                    engine::AnimationClip::Curve(kMenu.slideSeconds, engine::Ease::OutCubic, slide(1, 0)));
+        return c;
+    }();
+    return controller;
+}
+
+AspectScaler* Adapt(engine::GameObject* go, engine::Vector3 at4x3, engine::Vector3 at21x9) {
+    auto* scaler = go->AddComponent<AspectScaler>();
+    scaler->posScale_iPad = at4x3;
+    scaler->posScale_S8 = at21x9;
+    return scaler;
+}
+
+// One page of level buttons: a grid whose spacing widens with the screen.
+void BuildPage(engine::RectTransform* group, int page) {
+    engine::RectTransform* area = StretchedRect(("Page" + std::to_string(page + 1)).c_str(), group);
+    area->SetAnchors({page * 0.5f, 0}, {(page + 1) * 0.5f, 1});
+    auto* gridGo = engine::GameObject::Create<engine::RectTransform>("Grid", area);
+    const float side = kLevelButtonSize;
+    const int rows = kMenu.levelsPerPage / kMenu.columns;
+    gridGo->rectTransform()->SetSizeDelta(
+        {kMenu.columns * side + (kMenu.columns - 1) * 50, rows * side + (rows - 1) * kMenu.rowSpacing});
+    auto* grid = gridGo->AddComponent<engine::GridLayoutGroup>();
+    grid->SetCellSize({side, side});
+    grid->SetSpacing({15, kMenu.rowSpacing});
+    grid->childAlignment = engine::TextAnchor::MiddleCenter;
+    grid->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
+    grid->constraintCount = kMenu.columns;
+    gridGo->AddComponent<AdjustGridByAspect>();
+    Adapt(gridGo, kMenu.gridAt4x3, kMenu.gridAt21x9);
+    for (int i = 0; i < kMenu.levelsPerPage; ++i)
+        engine::Instantiate(LevelButtonTemplate(page * kMenu.levelsPerPage + i), gridGo->transform());
+}
+
+MyTweenButton* CornerButton(const char* name, engine::Transform* parent, const char* sprite,
+                            engine::Vector2 anchor, engine::Vector2 offset) {
+    MyTweenButton* button = IconButton(name, parent, engine::Resources::Load<engine::Sprite>(sprite),
+                                       kMenu.cornerButton);
+    auto* rt = button->rectTransform();
+    rt->SetAnchors(anchor, anchor);
+    rt->SetAnchoredPosition(offset);
+    return button;
+}
+
+// A corner button that opens `dialog` behind the parental gate.
+void GatedDialogButton(MyTweenButton* button, engine::Template dialog) {
+    auto* opener = button->gameObject()->AddComponent<ParentalGateOpenPopUp>();
+    opener->popupParentalGate = ParentalGatePopupTemplate;
+    opener->popupTemplate = std::move(dialog);
+    engine::Ref<ParentalGateOpenPopUp> ref(opener);
+    button->onClick()
+        .Subscribe([ref] {
+            if (ref) ref->OpenParentalGate();
+        })
+        .Release();
+}
+
+}  // namespace
+
+void BuildMenuScene(engine::Scene& scene, const MenuSceneOptions& options) {
+    engine::Camera* camera = BuildCamera(scene, {.background = kMenu.sky});
+    BuildEventSystem(scene, {});
+    engine::GameObject::Create(scene, "ScreenResolutionChangeAlert")
+        ->AddComponent<ScreenResolutionChangeAlert>();
+    auto* setup = engine::GameObject::Create(scene, "SceneSetup");
+    setup->AddComponent<UnloadUnusedAssets>();
+    setup->AddComponent<SetDisplaySleepTimeout>();
+    setup->AddComponent<SetUIDragThreshold>();
+
+    // The back key's bottom handler: two quick presses quit, one shows the toast.
+    auto* backKey = engine::GameObject::Create(scene, "QuitOnDoubleBackKey");
+    backKey->AddComponent<QuitOnDoubleBackKey>();
+    backKey->AddComponent<NativeShowToast>()->background = ToastBackgroundSprite();
+
+    engine::Canvas* canvas =
+        BuildRootCanvas(scene, {.referenceResolution = kMenu.referenceResolution}, camera);
+    engine::GameObject* canvasGo = canvas->gameObject();
+    canvasGo->SetTag(MainCanvas::kTag);
+    canvasGo->AddComponent<MainCanvas>();
+    canvasGo->AddComponent<OnRectResizeEvent>();
+    canvasGo->AddComponent<PortraitCanvasMatch>()->referenceResolution = kMenu.referenceResolution;
+    engine::Transform* root = canvasGo->transform();
+
+    MenuBackground(root);
+
+    // The title drops in a moment after the menu opens.
+    const bool ukrainian = MyLang::UI_Language() == LangCode::UK;
+    auto* title = engine::GameObject::Create<engine::RectTransform>("Title", root);
+    title->SetActive(false);  // wired before it is enabled
+    title->rectTransform()->SetAnchors({0.5f, 1}, {0.5f, 1});
+    title->rectTransform()->SetPivot({0.5f, 1});
+    title->rectTransform()->SetSizeDelta(kMenu.titleSize);
+    Adapt(title, kMenu.titleAt4x3, kMenu.titleAt21x9);
+    auto* titleFace = StretchedRect("TitleFace", title->transform());
+    auto* titleImage = titleFace->gameObject()->AddComponent<engine::Image>();
+    titleImage->SetSprite(engine::Resources::Load<engine::Sprite>(ukrainian ? "Sprites/UK/title"
+                                                                            : "Sprites/RU/title"));
+    titleImage->SetPreserveAspect(true);
+    titleImage->SetRaycastTarget(false);
+    auto* drop = titleFace->gameObject()->AddComponent<engine::UITween>();
+    drop->closedScale = {0.2f, 0.2f, 1};
+    drop->introDuration = 0.6f;
+    drop->introEase = engine::Ease::OutBack;
+    auto* entrance = title->AddComponent<TweenOnEnableDelay>();
+    entrance->TweenStart = engine::Ref<engine::UITween>(drop);
+    entrance->delay = kMenu.titleDelay;
+    entrance->zeroScaleOnEnable = entrance->hideObjOnEnable = entrance->showObjOnTween = true;
+    title->SetActive(true);
+
+    // The two pages of level buttons, and the swipe over them.
+    engine::RectTransform* levels = StretchedRect("Levels", root);
+    auto* swipeArea = levels->gameObject()->AddComponent<engine::Image>();
+    swipeArea->SetColor({1, 1, 1, 0});  // invisible, but it takes the swipes between the buttons
+    engine::RectTransform* group = StretchedRect("LevelGroup", levels);
+    group->SetAnchors({0, 0}, {2, 1});
+    group->SetPivot({0, 0.5f});
+    group->gameObject()->AddComponent<engine::Animator>()->SetController(PageSlides());
+    for (int page = 0; page < MyLevelScene::numLevelIndexes; ++page) BuildPage(group, page);
+
+    MyTweenButton* prev = PageArrow("PrevLevels", root, false);
+    prev->rectTransform()->SetAnchors({0, 0.5f}, {0, 0.5f});
+    prev->rectTransform()->SetAnchoredPosition({kMenu.arrowInset, kMenu.arrowY});
+    MyTweenButton* next = PageArrow("NextLevels", root, true);
+    next->rectTransform()->SetAnchors({1, 0.5f}, {1, 0.5f});
+    next->rectTransform()->SetAnchoredPosition({-kMenu.arrowInset, kMenu.arrowY});
+
+    levels->gameObject()->SetActive(false);  // wired before it wakes
+    auto* menu = levels->gameObject()->AddComponent<MyLevelScene>();
+    menu->levelGroup = engine::Ref<engine::GameObject>(group->gameObject());
+    menu->prevLevelButton = engine::Ref<engine::GameObject>(prev->gameObject());
+    menu->nextLevelButton = engine::Ref<engine::GameObject>(next->gameObject());
+    menu->swipeDistance = kMenu.swipeDistance;
+    levels->gameObject()->SetActive(true);
+    engine::Ref<MyLevelScene> menuRef(menu);
+    prev->onClick()
+        .Subscribe([menuRef] {
+            if (menuRef) menuRef->ShowPreviousLevels();
+        })
+        .Release();
+    next->onClick()
+        .Subscribe([menuRef] {
+            if (menuRef) menuRef->ShowNextLevels();
+        })
+        .Release();
+
+    engine::GameObject* cat = MenuCat(root);
+    cat->rectTransform()->SetAnchors({0, 0}, {0, 0});
+    Adapt(cat, kMenu.catAt4x3, kMenu.catAt21x9);
+
+    GatedDialogButton(CornerButton("Settings", root, "Sprites/button_settings", {1, 1},
+                                   {-kMenu.cornerInset, -kMenu.cornerInset}),
+                      PlaceholderDialogTemplate("Settings"));
+    GatedDialogButton(CornerButton("About", root, "Sprites/button_about", {0, 1},
+                                   {kMenu.cornerInset, -kMenu.cornerInset}),
+                      PlaceholderDialogTemplate("About"));
+
+    // The welcome, once, after a new install.
+    auto* welcome = engine::GameObject::Create(scene, "Welcome");
+    welcome->AddComponent<MyPopupOpener>()->popupTemplate = WelcomePopupTemplate;
+    welcome->AddComponent<OpenPopupIfNewInstall>();
+
+    if (options.autoplay) {
+        auto* child = engine::GameObject::Create(scene, "Autoplay")->AddComponent<MenuAutoplay>();
+        child->camera = engine::Ref<engine::Camera>(camera);
+        child->menu = menuRef;
+    }
+    engine::Log::Info("Menu scene: {} levels", MyLevelScene::numLevelIndexes * kMenu.levelsPerPage);
+}
+
+}  // namespace grovekeep

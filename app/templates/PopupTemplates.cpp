@@ -1,0 +1,338 @@
+#include "app/templates/PopupTemplates.h"
+
+#include <string>
+
+#include "app/templates/StretchedRect.h"
+#include "app/templates/TileSprites.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/assets/Resources.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Sprite.h"
+#include "engine/tween/Ease.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UITween.h"
+#include "game/gate/ParentalGate.h"
+#include "game/gate/ParentalGateDigit.h"
+#include "game/localization/MyLang.h"
+#include "game/scenes/BackKeyEvent.h"
+#include "game/scenes/MyPopup.h"
+#include "game/spelling/MyTweenButton.h"
+
+namespace grovekeep {
+
+namespace {
+
+// --- tuning ---
+struct PopupLook {
+    engine::Color text;          // body text
+    engine::Color title;         // titles and digit names
+    engine::Color keyText;       // captions of the keys
+    float openSeconds;           // the window grows in
+    float closeSeconds;          // and shrinks away
+    float closeButton;           // side of the close button
+    float pressedScale;          // buttons while held
+};
+constexpr PopupLook kLook{
+    .text = {0.30f, 0.22f, 0.16f, 1},
+    .title = {0.85f, 0.42f, 0.10f, 1},
+    .keyText = {0.18f, 0.32f, 0.55f, 1},
+    .openSeconds = 0.35f,
+    .closeSeconds = 0.25f,
+    .closeButton = 110,
+    .pressedScale = 0.9f,
+};
+
+struct GateLayout {
+    engine::Vector2 window;
+    float titleY, promptY, namesY, fieldY;
+    engine::Vector2 field;
+    float key, keyGap, keysY;  // two rows of five keys, the upper row's centre at keysY
+    engine::Vector2 cancel;
+    float cancelY;
+};
+constexpr GateLayout kGate{
+    .window = {1100, 980},
+    .titleY = 400,
+    .promptY = 318,
+    .namesY = 232,
+    .fieldY = 112,
+    .field = {420, 120},
+    .key = 150,
+    .keyGap = 24,
+    .keysY = -50,
+    .cancel = {380, 110},
+    .cancelY = -380,
+};
+
+const TileDrawing kFrameDrawing{.fill = {1, 0.97f, 0.9f, 1}, .border = {1, 0.7f, 0.3f, 1}};
+const TileDrawing kKeyDrawing{.fill = {0.92f, 0.96f, 1, 1}, .border = {0.45f, 0.62f, 0.85f, 1}};
+const TileDrawing kToastDrawing{.fill = {1, 1, 1, 1}, .border = {1, 1, 1, 1},
+                                .cornerRadius = 0.5f};
+
+engine::RectTransform* Rect(engine::GameObject* go) {
+    return static_cast<engine::RectTransform*>(go->transform());
+}
+
+engine::RectTransform* Place(engine::GameObject* go, engine::Vector2 size, engine::Vector2 at) {
+    auto* rt = Rect(go);
+    rt->SetSizeDelta(size);
+    rt->SetAnchoredPosition(at);
+    return rt;
+}
+
+engine::Text* Label(const char* name, engine::Transform* parent, const std::string& text,
+                    int fontSize, engine::Color colour, engine::Vector2 size, engine::Vector2 at) {
+    auto* go = engine::GameObject::Create<engine::RectTransform>(name, parent);
+    Place(go, size, at);
+    auto* label = go->AddComponent<engine::Text>();
+    label->SetText(text);
+    label->SetFontSize(fontSize);
+    label->SetColor(colour);
+    label->SetAlignment(engine::TextAnchor::MiddleCenter);
+    label->SetRaycastTarget(false);
+    return label;
+}
+
+std::shared_ptr<engine::AnimatorController> PopupAnimations() {
+    static std::shared_ptr<engine::AnimatorController> controller = [] {
+        auto c = std::make_shared<engine::AnimatorController>();
+        auto scale = [](float from, float to) {
+            return [from, to](engine::GameObject& go, float t) {
+                const float s = from + (to - from) * t;
+                go.transform()->SetLocalScale({s, s, 1});
+            };
+        };
+        c->AddState("Open", engine::AnimationClip::Curve(kLook.openSeconds, engine::Ease::OutBack,
+                                                         scale(0, 1)))
+            .AddState("Close", engine::AnimationClip::Curve(kLook.closeSeconds,
+                                                            engine::Ease::InBack, scale(1, 0)));
+        return c;
+    }();
+    return controller;
+}
+
+// The window of every popup: its frame, the grow-in animation, sounds, a close button in
+// the top-right corner and the back key closing it. Content goes under the returned root.
+engine::GameObject* PopupWindow(const char* name, engine::Transform* parent,
+                                engine::Vector2 size) {
+    auto* go = engine::GameObject::Create<engine::RectTransform>(name, parent);
+    Rect(go)->SetSizeDelta(size);
+    auto* frame = go->AddComponent<engine::Image>();
+    frame->SetSprite(TileSprite("Sprites/popup_frame", kFrameDrawing));
+    frame->SetType(engine::Image::Type::Sliced);
+    go->AddComponent<engine::Animator>()->SetController(PopupAnimations());
+    auto* popup = go->AddComponent<MyPopup>();
+    popup->openSound = engine::Resources::Load<engine::AudioClip>("Effects/popupOpen");
+    popup->closeSound = engine::Resources::Load<engine::AudioClip>("Effects/popupClose");
+    engine::Ref<MyPopup> self(popup);
+    go->AddComponent<BackKeyEvent>()
+        ->backKeyEvent
+        .Subscribe([self] {
+            if (self) self->Close();
+        })
+        .Release();
+    return go;
+}
+
+void CloseButton(engine::GameObject* window, std::function<void()> onClose) {
+    MyTweenButton* close =
+        IconButton("Close", window->transform(),
+                   engine::Resources::Load<engine::Sprite>("Sprites/button_close"), kLook.closeButton);
+    auto* rt = Rect(close->gameObject());
+    rt->SetAnchors({1, 1}, {1, 1});
+    rt->SetAnchoredPosition({-kLook.closeButton * 0.35f, -kLook.closeButton * 0.35f});
+    close->onClick().Subscribe(std::move(onClose)).Release();
+}
+
+std::function<void()> Closer(engine::GameObject* window) {
+    engine::Ref<MyPopup> popup(window->GetComponent<MyPopup>());
+    return [popup] {
+        if (popup) popup->Close();
+    };
+}
+
+// A notice: a picture, a text and an OK button.
+engine::GameObject* NoticePopup(const char* name, engine::Transform* parent, const char* token,
+                                std::shared_ptr<engine::Sprite> picture,
+                                engine::Vector2 pictureSize) {
+    engine::GameObject* window = PopupWindow(name, parent, {1040, 640});
+    CloseButton(window, Closer(window));
+    auto* pic = engine::GameObject::Create<engine::RectTransform>("Picture", window->transform());
+    Place(pic, pictureSize, {0, 190});
+    auto* image = pic->AddComponent<engine::Image>();
+    image->SetSprite(std::move(picture));
+    image->SetPreserveAspect(true);
+    image->SetRaycastTarget(false);
+    engine::Text* text = Label("Message", window->transform(), MyLang::Get(token), 50, kLook.text,
+                               {860, 200}, {0, -10});
+    text->SetResizeTextForBestFit(true);
+    text->resizeTextMinSize = 30;
+    text->resizeTextMaxSize = 50;
+    MyTweenButton* ok =
+        TextButton("OK", window->transform(), MyLang::Get("OK"), 300, 110, 50);
+    Rect(ok->gameObject())->SetAnchoredPosition({0, -215});
+    ok->onClick().Subscribe(Closer(window)).Release();
+    return window;
+}
+
+}  // namespace
+
+std::shared_ptr<engine::Sprite> ToastBackgroundSprite() {
+    return TileSprite("", kToastDrawing);
+}
+
+MyTweenButton* IconButton(const char* name, engine::Transform* parent,
+                          std::shared_ptr<engine::Sprite> sprite, float size) {
+    auto* go = engine::GameObject::Create<engine::RectTransform>(name, parent);
+    Rect(go)->SetSizeDelta({size, size});
+    auto* image = go->AddComponent<engine::Image>();
+    image->SetSprite(std::move(sprite));
+    image->SetPreserveAspect(true);
+    auto* tween = go->AddComponent<engine::UITween>();
+    tween->openScale = {kLook.pressedScale, kLook.pressedScale, 1};
+    tween->introDuration = 0.08f;
+    tween->exitDuration = 0.15f;
+    tween->exitEase = engine::Ease::OutBack;
+    go->AddComponent<engine::CanvasGroup>();
+    auto* button = go->AddComponent<MyTweenButton>();
+    button->pressEventDelay = MyTweenButton::PressEventDelay::invokeImmediately;
+    button->nextPressDelay = 0;
+    button->clickSound = engine::Resources::Load<engine::AudioClip>("Effects/click");
+    return button;
+}
+
+MyTweenButton* TextButton(const char* name, engine::Transform* parent, const std::string& text,
+                          float width, float height, int fontSize) {
+    MyTweenButton* button = IconButton(name, parent, TileSprite("Sprites/button_key", kKeyDrawing),
+                                       height);
+    auto* image = button->GetComponent<engine::Image>();
+    image->SetPreserveAspect(false);
+    image->SetType(engine::Image::Type::Sliced);
+    Rect(button->gameObject())->SetSizeDelta({width, height});
+    auto* caption = StretchedRect("Caption", button->transform());
+    caption->SetOffsetMin({0, 8});  // above the key's lower edge
+    auto* label = caption->gameObject()->AddComponent<engine::Text>();
+    label->SetText(text);
+    label->SetFontSize(fontSize);
+    label->SetFontStyle(engine::FontStyle::Bold);
+    label->SetColor(kLook.keyText);
+    label->SetAlignment(engine::TextAnchor::MiddleCenter);
+    label->SetRaycastTarget(false);
+    return button;
+}
+
+engine::GameObject* LockedLevelPopupTemplate(engine::Transform* parent) {
+    return NoticePopup("LockedLevelPopup", parent, "LevelLocked",
+                       engine::Resources::Load<engine::Sprite>("Sprites/lock"), {110, 158});
+}
+
+engine::GameObject* WelcomePopupTemplate(engine::Transform* parent) {
+    return NoticePopup("WelcomePopup", parent, "Welcome",
+                       engine::Resources::Load<engine::Sprite>("Sprites/cat"), {190, 170});
+}
+
+engine::Template PlaceholderDialogTemplate(std::string titleToken) {
+    return [titleToken](engine::Transform* parent) {
+        engine::GameObject* window = PopupWindow(titleToken.c_str(), parent, {1000, 620});
+        CloseButton(window, Closer(window));
+        Label("Title", window->transform(), MyLang::Get(titleToken), 72, kLook.title, {800, 110},
+              {0, 200});
+        auto* pic = engine::GameObject::Create<engine::RectTransform>("Picture", window->transform());
+        Place(pic, {190, 170}, {0, 20});
+        auto* image = pic->AddComponent<engine::Image>();
+        image->SetSprite(engine::Resources::Load<engine::Sprite>("Sprites/cat"));
+        image->SetPreserveAspect(true);
+        image->SetRaycastTarget(false);
+        MyTweenButton* ok = TextButton("OK", window->transform(), MyLang::Get("OK"), 300, 110, 50);
+        Rect(ok->gameObject())->SetAnchoredPosition({0, -200});
+        ok->onClick().Subscribe(Closer(window)).Release();
+        return window;
+    };
+}
+
+engine::GameObject* ParentalGatePopupTemplate(engine::Transform* parent) {
+    engine::GameObject* window = PopupWindow("ParentalGatePopup", parent, kGate.window);
+    auto* gate = window->AddComponent<ParentalGate>();
+    gate->errorSound = engine::Resources::Load<engine::AudioClip>("Effects/error");
+    engine::Ref<ParentalGate> gateRef(gate);
+    engine::Ref<MyPopup> popup(window->GetComponent<MyPopup>());
+    // Cancel (the button, the close button and the back key) tells the opener, then closes.
+    auto cancel = [gateRef, popup] {
+        if (gateRef) gateRef->Cancel();
+        if (popup) popup->Close();
+    };
+    window->GetComponent<BackKeyEvent>()->backKeyEvent.Clear();
+    window->GetComponent<BackKeyEvent>()->backKeyEvent.Subscribe(cancel).Release();
+    CloseButton(window, cancel);
+
+    Label("Title", window->transform(), MyLang::Get("ParentalGateTitle"), 66, kLook.title,
+          {900, 100}, {0, kGate.titleY});
+    Label("Prompt", window->transform(), MyLang::Get("ParentalGateEnterDigits"), 46, kLook.text,
+          {900, 70}, {0, kGate.promptY});
+    engine::Text* names = Label("DigitsToEnter", window->transform(), "", 76, kLook.keyText,
+                                {960, 110}, {0, kGate.namesY});
+    names->SetFontStyle(engine::FontStyle::Bold);
+    gate->digitsToEnter = engine::Ref<engine::Text>(names);
+
+    auto* field = engine::GameObject::Create<engine::RectTransform>("Field", window->transform());
+    Place(field, kGate.field, {0, kGate.fieldY});
+    auto* fieldImage = field->AddComponent<engine::Image>();
+    fieldImage->SetSprite(TileSprite("Sprites/button_key", kKeyDrawing));
+    fieldImage->SetType(engine::Image::Type::Sliced);
+    fieldImage->SetColor({1, 1, 1, 1});
+    fieldImage->SetRaycastTarget(false);
+    engine::Text* entered = Label("DigitsEntered", field->transform(), "", 80, kLook.text,
+                                  kGate.field, {0, 6});
+    entered->SetFontStyle(engine::FontStyle::Bold);
+    gate->digitsEntered = engine::Ref<engine::Text>(entered);
+
+    auto* sparks = engine::GameObject::Create<engine::RectTransform>("ErrorEffect", field->transform());
+    auto* ps = sparks->AddComponent<engine::ParticleSystem>();
+    ps->playOnAwake = false;
+    ps->looping = false;
+    ps->duration = 0.5f;
+    ps->rateOverTime = 0;
+    ps->bursts = {{0, 24}};
+    ps->startLifetime = {0.35f, 0.6f};
+    ps->startSpeed = {250, 520};
+    ps->startSize = {14, 28};
+    ps->spreadAngle = 360;
+    ps->shapeScale = {kGate.field.x, kGate.field.y, 1};
+    ps->startColor = {1, 0.35f, 0.25f, 1};
+    ps->endColor = {1, 0.6f, 0.2f, 0};
+    gate->particleSystem = engine::Ref<engine::ParticleSystem>(ps);
+
+    // The keypad: 1 2 3 4 5 over 6 7 8 9 0.
+    const float step = kGate.key + kGate.keyGap;
+    for (int i = 0; i < 10; ++i) {
+        const std::string digit = std::to_string((i + 1) % 10);
+        MyTweenButton* key = TextButton(("Key" + digit).c_str(), window->transform(), digit,
+                                        kGate.key, kGate.key, 76);
+        Rect(key->gameObject())
+            ->SetAnchoredPosition({(i % 5 - 2) * step, kGate.keysY - (i / 5) * step});
+        auto* keyDigit = key->gameObject()->AddComponent<ParentalGateDigit>();
+        keyDigit->digit = digit;
+        keyDigit->parentalGate = gateRef;
+        engine::Ref<ParentalGateDigit> keyRef(keyDigit);
+        key->onClick()
+            .Subscribe([keyRef] {
+                if (keyRef) keyRef->OnButtonPressed();
+            })
+            .Release();
+    }
+
+    MyTweenButton* cancelButton = TextButton("Cancel", window->transform(), MyLang::Get("Cancel"),
+                                             kGate.cancel.x, kGate.cancel.y, 50);
+    Rect(cancelButton->gameObject())->SetAnchoredPosition({0, kGate.cancelY});
+    cancelButton->onClick().Subscribe(cancel).Release();
+    return window;
+}
+
+}  // namespace grovekeep

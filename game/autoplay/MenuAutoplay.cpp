@@ -1,0 +1,58 @@
+#include "game/autoplay/MenuAutoplay.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/input/InputSimulator.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "game/content/WordCardInfoList.h"
+#include "game/scenes/MyLevelScene.h"
+#include "game/scenes/MyMenuLevel.h"
+
+namespace grovekeep {
+
+namespace {
+
+constexpr int kPointerId = -1;  // the mouse's left button
+constexpr int kLevelsPerPage = 8;
+
+}  // namespace
+
+int MenuAutoplay::LevelToPlay(int levelCount) {
+    for (int level = 0; level < levelCount; ++level)
+        if (!WordCardInfoList::IsListLocked(level) && WordCardInfoList::GetStarCount(level) == 0)
+            return level;
+    return 0;
+}
+
+engine::Vector2 MenuAutoplay::CentreOnScreen(const engine::Camera* cam,
+                                             const engine::RectTransform& rect) {
+    const auto corners = rect.GetWorldCorners();
+    return engine::RectTransformUtility::WorldToScreenPoint(cam, (corners[0] + corners[2]) * 0.5f);
+}
+
+void MenuAutoplay::Start() {
+    StartRoutine(Run());
+}
+
+engine::Routine MenuAutoplay::Run() {
+    co_await engine::Seconds(startDelay);
+    const auto buttons = engine::FindObjectsOfType<MyMenuLevel>();
+    const int level = LevelToPlay(static_cast<int>(buttons.size()));
+    if (menu && level >= kLevelsPerPage && menu->currentLevelIndex() == 0 &&
+        menu->nextLevelButton) {
+        engine::InputSimulator::Tap(kPointerId,
+                                    CentreOnScreen(camera.get(), *menu->nextLevelButton->rectTransform()));
+        co_await engine::Seconds(pageDelay);
+    }
+    for (MyMenuLevel* button : buttons) {
+        if (button->LevelNumber != level || !button->levelButton) continue;
+        engine::Log::Info("Autoplay: tap level {}", level + 1);
+        engine::InputSimulator::Tap(kPointerId,
+                                    CentreOnScreen(camera.get(), *button->levelButton->rectTransform()));
+        co_return;
+    }
+    engine::Log::Warning("Autoplay: no button for level {}", level + 1);
+}
+
+}  // namespace grovekeep
