@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/SceneKit.h"
+#include "app/StartupServices.h"
 #include "app/templates/MenuTemplates.h"
 #include "app/templates/PopupTemplates.h"
 #include "app/templates/StretchedRect.h"
@@ -49,21 +50,22 @@ namespace {
 
 // --- tuning ---
 struct MenuLayout {
-    engine::Vector2 referenceResolution;  // canvas units; the height decides (see PortraitCanvasMatch)
-    engine::Color sky;                    // behind everything
+    engine::Vector2
+        referenceResolution;  // canvas units; the height decides (see PortraitCanvasMatch)
+    engine::Color sky;        // behind everything
     int levelsPerPage;
     int columns;
     float rowSpacing;
     engine::Vector3 gridAt4x3, gridAt21x9;  // (x, y, scale) of each page's grid
     engine::Vector3 titleAt4x3, titleAt21x9;
     engine::Vector2 titleSize;
-    float titleDelay;  // seconds before the title drops in
-    float arrowInset;  // from the canvas's side
-    float arrowY;      // from the canvas's centre
+    float titleDelay;                     // seconds before the title drops in
+    float arrowInset;                     // from the canvas's side
+    float arrowY;                         // from the canvas's centre
     engine::Vector3 catAt4x3, catAt21x9;  // from the bottom-left corner
-    float cornerButton, cornerInset;     // settings and About
-    float slideSeconds;                  // one page slide
-    float swipeDistance;                 // screen pixels
+    float cornerButton, cornerInset;      // settings and About
+    float slideSeconds;                   // one page slide
+    float swipeDistance;                  // screen pixels
 };
 constexpr MenuLayout kMenu{
     .referenceResolution = {1920, 1080},
@@ -101,12 +103,12 @@ std::shared_ptr<engine::AnimatorController> PageSlides() {
             };
         };
         c->AddState("Page1", engine::AnimationClip::Pose([](engine::GameObject& go) {
-            go.rectTransform()->SetAnchoredPosition({0, 0});
-        }));
-        c->AddState("Animation1",
-                    engine::AnimationClip::Curve(kMenu.slideSeconds, engine::Ease::OutCubic, slide(0, 1)));
-        c->AddState("Animation4",
-                    engine::AnimationClip::Curve(kMenu.slideSeconds, engine::Ease::OutCubic, slide(1, 0)));
+                        go.rectTransform()->SetAnchoredPosition({0, 0});
+                    }));
+        c->AddState("Animation1", engine::AnimationClip::Curve(
+                                      kMenu.slideSeconds, engine::Ease::OutCubic, slide(0, 1)));
+        c->AddState("Animation4", engine::AnimationClip::Curve(
+                                      kMenu.slideSeconds, engine::Ease::OutCubic, slide(1, 0)));
         return c;
     }();
     return controller;
@@ -126,8 +128,8 @@ void BuildPage(engine::RectTransform* group, int page) {
     auto* gridGo = engine::GameObject::Create<engine::RectTransform>("Grid", area);
     const float side = kLevelButtonSize;
     const int rows = kMenu.levelsPerPage / kMenu.columns;
-    gridGo->rectTransform()->SetSizeDelta(
-        {kMenu.columns * side + (kMenu.columns - 1) * 50, rows * side + (rows - 1) * kMenu.rowSpacing});
+    gridGo->rectTransform()->SetSizeDelta({kMenu.columns * side + (kMenu.columns - 1) * 50,
+                                           rows * side + (rows - 1) * kMenu.rowSpacing});
     auto* grid = gridGo->AddComponent<engine::GridLayoutGroup>();
     grid->SetCellSize({side, side});
     grid->SetSpacing({15, kMenu.rowSpacing});
@@ -137,13 +139,14 @@ void BuildPage(engine::RectTransform* group, int page) {
     gridGo->AddComponent<AdjustGridByAspect>();
     Adapt(gridGo, kMenu.gridAt4x3, kMenu.gridAt21x9);
     for (int i = 0; i < kMenu.levelsPerPage; ++i)
-        engine::Instantiate(LevelButtonTemplate(page * kMenu.levelsPerPage + i), gridGo->transform());
+        engine::Instantiate(LevelButtonTemplate(page * kMenu.levelsPerPage + i),
+                            gridGo->transform());
 }
 
 MyTweenButton* CornerButton(const char* name, engine::Transform* parent, const char* sprite,
                             engine::Vector2 anchor, engine::Vector2 offset) {
-    MyTweenButton* button = IconButton(name, parent, engine::Resources::Load<engine::Sprite>(sprite),
-                                       kMenu.cornerButton);
+    MyTweenButton* button = IconButton(
+        name, parent, engine::Resources::Load<engine::Sprite>(sprite), kMenu.cornerButton);
     auto* rt = button->rectTransform();
     rt->SetAnchors(anchor, anchor);
     rt->SetAnchoredPosition(offset);
@@ -168,6 +171,7 @@ void GatedDialogButton(MyTweenButton* button, engine::Template dialog) {
 void BuildMenuScene(engine::Scene& scene, const MenuSceneOptions& options) {
     engine::Camera* camera = BuildCamera(scene, {.background = kMenu.sky});
     BuildEventSystem(scene, {});
+    AddStartupServices(scene);  // the run history first: the welcome popup reads it
     engine::GameObject::Create(scene, "ScreenResolutionChangeAlert")
         ->AddComponent<ScreenResolutionChangeAlert>();
     auto* setup = engine::GameObject::Create(scene, "SceneSetup");

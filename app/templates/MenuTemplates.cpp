@@ -56,9 +56,9 @@ constexpr LevelButtonLook kLevel{
 };
 
 struct SkyLook {
-    engine::Color top, bottom;              // the sky's gradient
-    engine::Color hillFront, hillBack;      // the two hills at the bottom
-    float hillsHeight;                      // canvas units
+    engine::Color top, bottom;          // the sky's gradient
+    engine::Color hillFront, hillBack;  // the two hills at the bottom
+    float hillsHeight;                  // canvas units
 };
 constexpr SkyLook kSky{
     .top = {0.46f, 0.74f, 0.97f, 1},
@@ -97,13 +97,12 @@ std::shared_ptr<engine::Sprite> SpriteAt(const char* path) {
 std::shared_ptr<engine::AnimatorController> LevelPulse() {
     static std::shared_ptr<engine::AnimatorController> controller = [] {
         auto c = std::make_shared<engine::AnimatorController>();
-        c->AddState("Pulse",
-                    {.length = kLevel.pulseSeconds,
-                     .loop = true,
-                     .sample = [](engine::GameObject& go, float t) {
-                         const float s = 1 + kLevel.pulse * std::sin(t * 2 * 3.14159265f);
-                         go.transform()->SetLocalScale({s, s, 1});
-                     }});
+        c->AddState("Pulse", {.length = kLevel.pulseSeconds,
+                              .loop = true,
+                              .sample = [](engine::GameObject& go, float t) {
+                                  const float s = 1 + kLevel.pulse * std::sin(t * 2 * 3.14159265f);
+                                  go.transform()->SetLocalScale({s, s, 1});
+                              }});
         return c;
     }();
     return controller;
@@ -140,10 +139,10 @@ std::shared_ptr<engine::AnimatorController> CatAnimations() {
                                       go.transform()->SetLocalScale({s, 2 - s, 1});
                                       go.transform()->SetLocalEulerAngles({0, 0, 8 * hop});
                                   }));
-        c->AddTransition({.from = "", .to = "Meow",
-                          .conditions = {engine::AnimatorCondition::If("Meow")}});
-        c->AddTransition({.from = "Meow", .to = "Idle", .conditions = {},
-                          .hasExitTime = true, .exitTime = 1});
+        c->AddTransition(
+            {.from = "", .to = "Meow", .conditions = {engine::AnimatorCondition::If("Meow")}});
+        c->AddTransition(
+            {.from = "Meow", .to = "Idle", .conditions = {}, .hasExitTime = true, .exitTime = 1});
         return c;
     }();
     return controller;
@@ -209,7 +208,8 @@ engine::Template LevelButtonTemplate(int level) {
         // The shine turns behind the button of the level to play next.
         engine::Image* shine = Picture("Shine", root->transform(), SpriteAt("Sprites/shine"));
         Rect(shine->gameObject())
-            ->SetSizeDelta({kLevelButtonSize * kLevel.shineShare, kLevelButtonSize * kLevel.shineShare});
+            ->SetSizeDelta(
+                {kLevelButtonSize * kLevel.shineShare, kLevelButtonSize * kLevel.shineShare});
         shine->gameObject()->AddComponent<engine::Animator>()->SetController(ShineTurn());
         menuLevel->ShineAnimation = engine::Ref<engine::GameObject>(shine->gameObject());
 
@@ -239,17 +239,20 @@ engine::Template LevelButtonTemplate(int level) {
             })
             .Release();
 
-        auto* background = StretchedRect("Background", face)->gameObject()->AddComponent<engine::Image>();
+        auto* background =
+            StretchedRect("Background", face)->gameObject()->AddComponent<engine::Image>();
         menuLevel->buttonBackground = engine::Ref<engine::GameObject>(background->gameObject());
         engine::Image* icon = Picture("Icon", face, nullptr);
         Rect(icon->gameObject())
-            ->SetSizeDelta({kLevelButtonSize * kLevel.iconShare, kLevelButtonSize * kLevel.iconShare});
+            ->SetSizeDelta(
+                {kLevelButtonSize * kLevel.iconShare, kLevelButtonSize * kLevel.iconShare});
         Rect(icon->gameObject())->SetAnchoredPosition({0, kLevelButtonSize * kLevel.iconRaise});
         menuLevel->buttonIcon = engine::Ref<engine::GameObject>(icon->gameObject());
         engine::Image* lock = Picture("Lock", face, SpriteAt("Sprites/lock"));
         const float lockH = kLevelButtonSize * kLevel.lockShare;
         Rect(lock->gameObject())->SetSizeDelta({lockH * 78 / 112, lockH});
-        Rect(lock->gameObject())->SetAnchoredPosition({kLevelButtonSize * 0.30f, -kLevelButtonSize * 0.26f});
+        Rect(lock->gameObject())
+            ->SetAnchoredPosition({kLevelButtonSize * 0.30f, -kLevelButtonSize * 0.26f});
         menuLevel->buttonLockImage = engine::Ref<engine::GameObject>(lock->gameObject());
         menuLevel->lockedIconAlpha = kLevel.lockedIconAlpha;
         root->SetActive(true);

@@ -31,13 +31,13 @@ namespace {
 
 // --- tuning ---
 struct PopupLook {
-    engine::Color text;          // body text
-    engine::Color title;         // titles and digit names
-    engine::Color keyText;       // captions of the keys
-    float openSeconds;           // the window grows in
-    float closeSeconds;          // and shrinks away
-    float closeButton;           // side of the close button
-    float pressedScale;          // buttons while held
+    engine::Color text;     // body text
+    engine::Color title;    // titles and digit names
+    engine::Color keyText;  // captions of the keys
+    float openSeconds;      // the window grows in
+    float closeSeconds;     // and shrinks away
+    float closeButton;      // side of the close button
+    float pressedScale;     // buttons while held
 };
 constexpr PopupLook kLook{
     .text = {0.30f, 0.22f, 0.16f, 1},
@@ -73,8 +73,7 @@ constexpr GateLayout kGate{
 
 const TileDrawing kFrameDrawing{.fill = {1, 0.97f, 0.9f, 1}, .border = {1, 0.7f, 0.3f, 1}};
 const TileDrawing kKeyDrawing{.fill = {0.92f, 0.96f, 1, 1}, .border = {0.45f, 0.62f, 0.85f, 1}};
-const TileDrawing kToastDrawing{.fill = {1, 1, 1, 1}, .border = {1, 1, 1, 1},
-                                .cornerRadius = 0.5f};
+const TileDrawing kToastDrawing{.fill = {1, 1, 1, 1}, .border = {1, 1, 1, 1}, .cornerRadius = 0.5f};
 
 engine::RectTransform* Rect(engine::GameObject* go) {
     return static_cast<engine::RectTransform*>(go->transform());
@@ -120,8 +119,7 @@ std::shared_ptr<engine::AnimatorController> PopupAnimations() {
 
 // The window of every popup: its frame, the grow-in animation, sounds, a close button in
 // the top-right corner and the back key closing it. Content goes under the returned root.
-engine::GameObject* PopupWindow(const char* name, engine::Transform* parent,
-                                engine::Vector2 size) {
+engine::GameObject* PopupWindow(const char* name, engine::Transform* parent, engine::Vector2 size) {
     auto* go = engine::GameObject::Create<engine::RectTransform>(name, parent);
     Rect(go)->SetSizeDelta(size);
     auto* frame = go->AddComponent<engine::Image>();
@@ -142,9 +140,9 @@ engine::GameObject* PopupWindow(const char* name, engine::Transform* parent,
 }
 
 void CloseButton(engine::GameObject* window, std::function<void()> onClose) {
-    MyTweenButton* close =
-        IconButton("Close", window->transform(),
-                   engine::Resources::Load<engine::Sprite>("Sprites/button_close"), kLook.closeButton);
+    MyTweenButton* close = IconButton(
+        "Close", window->transform(),
+        engine::Resources::Load<engine::Sprite>("Sprites/button_close"), kLook.closeButton);
     auto* rt = Rect(close->gameObject());
     rt->SetAnchors({1, 1}, {1, 1});
     rt->SetAnchoredPosition({-kLook.closeButton * 0.35f, -kLook.closeButton * 0.35f});
@@ -175,8 +173,7 @@ engine::GameObject* NoticePopup(const char* name, engine::Transform* parent, con
     text->SetResizeTextForBestFit(true);
     text->resizeTextMinSize = 30;
     text->resizeTextMaxSize = 50;
-    MyTweenButton* ok =
-        TextButton("OK", window->transform(), MyLang::Get("OK"), 300, 110, 50);
+    MyTweenButton* ok = TextButton("OK", window->transform(), MyLang::Get("OK"), 300, 110, 50);
     Rect(ok->gameObject())->SetAnchoredPosition({0, -215});
     ok->onClick().Subscribe(Closer(window)).Release();
     return window;
@@ -210,8 +207,8 @@ MyTweenButton* IconButton(const char* name, engine::Transform* parent,
 
 MyTweenButton* TextButton(const char* name, engine::Transform* parent, const std::string& text,
                           float width, float height, int fontSize) {
-    MyTweenButton* button = IconButton(name, parent, TileSprite("Sprites/button_key", kKeyDrawing),
-                                       height);
+    MyTweenButton* button =
+        IconButton(name, parent, TileSprite("Sprites/button_key", kKeyDrawing), height);
     auto* image = button->GetComponent<engine::Image>();
     image->SetPreserveAspect(false);
     image->SetType(engine::Image::Type::Sliced);
@@ -244,7 +241,8 @@ engine::Template PlaceholderDialogTemplate(std::string titleToken) {
         CloseButton(window, Closer(window));
         Label("Title", window->transform(), MyLang::Get(titleToken), 72, kLook.title, {800, 110},
               {0, 200});
-        auto* pic = engine::GameObject::Create<engine::RectTransform>("Picture", window->transform());
+        auto* pic =
+            engine::GameObject::Create<engine::RectTransform>("Picture", window->transform());
         Place(pic, {190, 170}, {0, 20});
         auto* image = pic->AddComponent<engine::Image>();
         image->SetSprite(engine::Resources::Load<engine::Sprite>("Sprites/cat"));
@@ -288,12 +286,13 @@ engine::GameObject* ParentalGatePopupTemplate(engine::Transform* parent) {
     fieldImage->SetType(engine::Image::Type::Sliced);
     fieldImage->SetColor({1, 1, 1, 1});
     fieldImage->SetRaycastTarget(false);
-    engine::Text* entered = Label("DigitsEntered", field->transform(), "", 80, kLook.text,
-                                  kGate.field, {0, 6});
+    engine::Text* entered =
+        Label("DigitsEntered", field->transform(), "", 80, kLook.text, kGate.field, {0, 6});
     entered->SetFontStyle(engine::FontStyle::Bold);
     gate->digitsEntered = engine::Ref<engine::Text>(entered);
 
-    auto* sparks = engine::GameObject::Create<engine::RectTransform>("ErrorEffect", field->transform());
+    auto* sparks =
+        engine::GameObject::Create<engine::RectTransform>("ErrorEffect", field->transform());
     auto* ps = sparks->AddComponent<engine::ParticleSystem>();
     ps->playOnAwake = false;
     ps->looping = false;

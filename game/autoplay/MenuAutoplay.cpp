@@ -41,15 +41,15 @@ engine::Routine MenuAutoplay::Run() {
     const int level = LevelToPlay(static_cast<int>(buttons.size()));
     if (menu && level >= kLevelsPerPage && menu->currentLevelIndex() == 0 &&
         menu->nextLevelButton) {
-        engine::InputSimulator::Tap(kPointerId,
-                                    CentreOnScreen(camera.get(), *menu->nextLevelButton->rectTransform()));
+        engine::InputSimulator::Tap(
+            kPointerId, CentreOnScreen(camera.get(), *menu->nextLevelButton->rectTransform()));
         co_await engine::Seconds(pageDelay);
     }
     for (MyMenuLevel* button : buttons) {
         if (button->LevelNumber != level || !button->levelButton) continue;
         engine::Log::Info("Autoplay: tap level {}", level + 1);
-        engine::InputSimulator::Tap(kPointerId,
-                                    CentreOnScreen(camera.get(), *button->levelButton->rectTransform()));
+        engine::InputSimulator::Tap(
+            kPointerId, CentreOnScreen(camera.get(), *button->levelButton->rectTransform()));
         co_return;
     }
     engine::Log::Warning("Autoplay: no button for level {}", level + 1);
