@@ -54,8 +54,8 @@ WordCardInfo::WordCardInfo(std::string rawName_, std::string resName, WordCardMo
     if (mode == WordCardMode::studyCard) ParseName(rawName);
 }
 
-WordCardInfo::WordCardInfo(std::string resName, WordCardMode mode)
-    : WordCardInfo(MyLang::GetAnimalRowName(resName), resName, mode) {}
+WordCardInfo::WordCardInfo(std::string resName, WordCardMode cardMode)
+    : WordCardInfo(MyLang::GetAnimalRowName(resName), resName, cardMode) {}
 
 std::string WordCardInfo::ImageResourceName() const {
     return "Images/" + resName_;
