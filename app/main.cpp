@@ -23,6 +23,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Product.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Font.h"
 #include "engine/render/RenderSystem.h"
@@ -54,7 +55,8 @@ int Run(const grovekeep::CommandLineOptions& options) {
             return 1;
         }
     }
-    Resources::SetRoot(ChooseAssetRoot(DefaultAssetRootCandidates(dataDir)));
+    Resources::SetRoot(ChooseAssetRoot(
+        DefaultAssetRootCandidates(dataDir, GROVEKEEP_INSTALLED_ASSETS, GROVEKEEP_SOURCE_ASSETS)));
     Random::InitState(options.seed ? *options.seed : std::random_device{}());
     if (options.headless)
         Time::UseClock(std::make_shared<ManualClock>());
@@ -122,6 +124,13 @@ int Run(const grovekeep::CommandLineOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Who the program is, before anything names a folder, opens the window or draws a text.
+    engine::Product::Set({
+        .name = "Grovekeep",
+        .folder = "grovekeep",
+        .defaultFontFile = "Andika-Regular.ttf",  // full Cyrillic incl. Ґ Є І Ї
+        .systemFontFile = "/usr/share/fonts/truetype/andika/Andika-Regular.ttf",
+    });
     grovekeep::CommandLineOptions options;
     auto parsed = grovekeep::ParseCommandLine(argc, argv, options);
     if (!parsed.run) return parsed.exitCode;

@@ -3,13 +3,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
-
-#ifndef GROVEKEEP_SOURCE_ASSETS
-#define GROVEKEEP_SOURCE_ASSETS "assets"
-#endif
-#ifndef GROVEKEEP_INSTALLED_ASSETS
-#define GROVEKEEP_INSTALLED_ASSETS "/usr/local/share/grovekeep/assets"
-#endif
+#include "engine/platform/Product.h"
 
 namespace engine {
 
@@ -26,18 +20,20 @@ fs::path ChooseAssetRoot(const AssetRootCandidates& c) {
     return c.source;
 }
 
-AssetRootCandidates DefaultAssetRootCandidates(std::optional<fs::path> dataDir) {
+AssetRootCandidates DefaultAssetRootCandidates(std::optional<fs::path> dataDir,
+                                               fs::path builtForInstalled, fs::path source) {
     AssetRootCandidates c;
     c.dataDir = std::move(dataDir);
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     fs::path besideProgram =
-        ec ? fs::path() : exe.parent_path().parent_path() / "share" / "grovekeep" / "assets";
+        ec ? fs::path()
+           : exe.parent_path().parent_path() / "share" / Product::identity().folder / "assets";
     if (!besideProgram.empty() && fs::is_directory(besideProgram, ec))
         c.installed = besideProgram;
     else
-        c.installed = GROVEKEEP_INSTALLED_ASSETS;
-    c.source = GROVEKEEP_SOURCE_ASSETS;
+        c.installed = std::move(builtForInstalled);
+    c.source = std::move(source);
     return c;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Where the content pack lives: --data-dir when given, else the installed data folder
-// (<prefix>/share/grovekeep/assets beside the program), else assets/ of the source tree.
+// (<prefix>/share/<product folder>/assets beside the program), else assets/ of the source tree.
 #include <filesystem>
 #include <optional>
 
@@ -16,7 +16,10 @@ struct AssetRootCandidates {
 // wrong --data-dir shows in the logs instead of silently loading other content).
 std::filesystem::path ChooseAssetRoot(const AssetRootCandidates& candidates);
 // Candidates of this build: the installed folder is found from the program's location
-// (../share/grovekeep/assets), then the install prefix it was built for.
-AssetRootCandidates DefaultAssetRootCandidates(std::optional<std::filesystem::path> dataDir);
+// (../share/<product folder>/assets), else `builtForInstalled` (the install prefix's);
+// `source` is the source tree's assets/.
+AssetRootCandidates DefaultAssetRootCandidates(std::optional<std::filesystem::path> dataDir,
+                                               std::filesystem::path builtForInstalled,
+                                               std::filesystem::path source);
 
 }  // namespace engine

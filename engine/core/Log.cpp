@@ -29,7 +29,7 @@ LogState& State() {
         s->console = std::make_shared<spdlog::sinks::stderr_sink_mt>();
         s->console->set_level(spdlog::level::info);
         s->console->set_pattern("[%l] %v");
-        s->logger = std::make_shared<spdlog::logger>("grovekeep", s->console);
+        s->logger = std::make_shared<spdlog::logger>("main", s->console);
         s->logger->set_level(spdlog::level::trace);
         s->logger->flush_on(spdlog::level::warn);
         return s;

@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
+#include "engine/platform/XdgDirs.h"
 
 #ifndef GROVEKEEP_VERSION
 #define GROVEKEEP_VERSION "0.0.0"
@@ -165,10 +166,7 @@ void Application::SetHeadless(bool headless) {
 
 std::string Application::persistentDataPath() {
     if (!S().persistentDataPath.empty()) return S().persistentDataPath;
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg && *xdg && xdg[0] == '/') return std::string(xdg) + "/grovekeep";
-    const char* home = std::getenv("HOME");
-    return std::string(home && *home ? home : ".") + "/.local/share/grovekeep";
+    return XdgDirs::DataHome().string();
 }
 
 void Application::SetPersistentDataPath(std::string path) {

@@ -43,8 +43,8 @@ public:
     static void SetVersion(std::string version);
     static bool isHeadless();
     static void SetHeadless(bool headless);
-    // Folder for files the game writes besides prefs ($XDG_DATA_HOME/grovekeep, else
-    // ~/.local/share/grovekeep), unless set.
+    // Folder for files the game writes besides prefs (XdgDirs::DataHome(): the product's
+    // folder under $XDG_DATA_HOME, else ~/.local/share), unless set.
     static std::string persistentDataPath();
     static void SetPersistentDataPath(std::string path);
 

@@ -2,15 +2,16 @@
 
 #include <cstdlib>
 
+#include "engine/platform/Product.h"
+
 namespace engine {
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string& Product() {
-    static std::string product = "grovekeep";
-    return product;
+const std::string& Folder() {
+    return Product::identity().folder;
 }
 
 fs::path BaseDir(const char* variable, const char* fallbackUnderHome) {
@@ -22,20 +23,16 @@ fs::path BaseDir(const char* variable, const char* fallbackUnderHome) {
 
 }  // namespace
 
-void XdgDirs::SetProductFolder(std::string name) {
-    if (!name.empty()) Product() = std::move(name);
-}
-
-const std::string& XdgDirs::productFolder() {
-    return Product();
-}
-
 fs::path XdgDirs::StateHome() {
-    return BaseDir("XDG_STATE_HOME", ".local/state") / Product();
+    return BaseDir("XDG_STATE_HOME", ".local/state") / Folder();
 }
 
 fs::path XdgDirs::ConfigHome() {
-    return BaseDir("XDG_CONFIG_HOME", ".config") / Product();
+    return BaseDir("XDG_CONFIG_HOME", ".config") / Folder();
+}
+
+fs::path XdgDirs::DataHome() {
+    return BaseDir("XDG_DATA_HOME", ".local/share") / Folder();
 }
 
 }  // namespace engine

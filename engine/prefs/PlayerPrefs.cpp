@@ -20,6 +20,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
+#include "engine/platform/XdgDirs.h"
 
 namespace engine {
 
@@ -318,12 +319,7 @@ const fs::path& PlayerPrefs::path() {
 }
 
 fs::path PlayerPrefs::DefaultPath() {
-    const char* xdg = std::getenv("XDG_CONFIG_HOME");
-    if (xdg && *xdg && fs::path(xdg).is_absolute())
-        return fs::path(xdg) / "grovekeep" / "prefs.json";
-    const char* home = std::getenv("HOME");
-    fs::path base = home && *home ? fs::path(home) : fs::path(".");
-    return base / ".config" / "grovekeep" / "prefs.json";
+    return XdgDirs::ConfigHome() / "prefs.json";
 }
 
 void PlayerPrefs::SetBeforeRenameHookForTest(std::function<bool()> hook) {

@@ -1,6 +1,6 @@
 #pragma once
 // PlayerPrefs: the typed key-value store (int, float, string) kept in a JSON file,
-// by default $XDG_CONFIG_HOME/grovekeep/prefs.json (else ~/.config/grovekeep/prefs.json).
+// by default $XDG_CONFIG_HOME/<product>/prefs.json (else ~/.config/<product>/prefs.json).
 // Loaded on first use. Save() is atomic: a temporary file in the same folder is written
 // and synced, renamed over the old file, and the folder synced — a crash leaves the old or
 // the new file, never a torn one. Unsaved values are written at a normal exit
@@ -34,7 +34,7 @@ public:
     // Uses file from now on; the values in memory are dropped and read from it on next use.
     static void SetPath(std::filesystem::path file);
     static const std::filesystem::path& path();
-    // $XDG_CONFIG_HOME/grovekeep/prefs.json, else $HOME/.config/grovekeep/prefs.json.
+    // XdgDirs::ConfigHome() / "prefs.json" (the product's folder, see Product).
     static std::filesystem::path DefaultPath();
 
     // Tests: called after the temporary file is written and synced, before the rename;

@@ -7,10 +7,10 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Product.h"
 
 namespace engine {
 namespace {
-constexpr const char* kSystemAndika = "/usr/share/fonts/truetype/andika/Andika-Regular.ttf";
 
 bool EnsureTtf() {
     if (TTF_WasInit()) return true;
@@ -27,7 +27,7 @@ std::filesystem::path& SearchPath() {
 }
 
 std::filesystem::path& SystemFontFile() {
-    static std::filesystem::path path = kSystemAndika;
+    static std::filesystem::path path;  // empty: the product's
     return path;
 }
 
@@ -72,10 +72,15 @@ std::shared_ptr<Font> Font::Default() {
     static std::filesystem::path cachedFrom;
     static std::vector<std::filesystem::path> reportedMissing;
     std::vector<std::filesystem::path> candidates;
-    if (!SearchPath().empty()) candidates.push_back(SearchPath() / "Andika-Regular.ttf");
-    if (!Resources::root().empty())
-        candidates.push_back(Resources::root() / "Fonts" / "Andika-Regular.ttf");
-    candidates.push_back(SystemFontFile());
+    const ProductIdentity& product = Product::identity();
+    if (!product.defaultFontFile.empty()) {
+        if (!SearchPath().empty()) candidates.push_back(SearchPath() / product.defaultFontFile);
+        if (!Resources::root().empty())
+            candidates.push_back(Resources::root() / "Fonts" / product.defaultFontFile);
+    }
+    const std::filesystem::path system =
+        SystemFontFile().empty() ? product.systemFontFile : SystemFontFile();
+    if (!system.empty()) candidates.push_back(system);
     for (const auto& candidate : candidates) {
         std::error_code ec;
         if (!std::filesystem::exists(candidate, ec)) continue;
@@ -88,7 +93,8 @@ std::shared_ptr<Font> Font::Default() {
         }
     }
     if (candidates != reportedMissing) {
-        Log::Error("Font: no default font found (Andika); texts are not drawn");
+        Log::Error("Font: no default font found ({}); texts are not drawn",
+                   product.defaultFontFile.empty() ? "none set" : product.defaultFontFile);
         reportedMissing = candidates;
     }
     return nullptr;

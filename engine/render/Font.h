@@ -21,14 +21,15 @@ class Font : public Asset {
 public:
     // Opens a .ttf/.otf file; nullptr (after a warning log) when it is not a usable font.
     static std::shared_ptr<Font> LoadFile(const std::filesystem::path& file);
-    // The bundled font (Andika, full Cyrillic incl. Ґ Є І Ї): Andika-Regular.ttf in the
-    // search path, else in "Fonts/" of the Resources root, else the system's copy
-    // (fonts-sil-andika); nullptr when none exists, with an error logged once for the
-    // same places searched (texts ask every frame).
+    // The product's default font (Product::identity().defaultFontFile): that file in the
+    // search path, else in "Fonts/" of the Resources root, else the system's copy; nullptr
+    // when none exists, with an error logged once for the same places searched (texts ask
+    // every frame).
     static std::shared_ptr<Font> Default();
     // Where Default() looks first (the assets root's "Fonts" folder is set by the app).
     static void SetDefaultSearchPath(std::filesystem::path fontsFolder);
-    // The system's copy Default() falls back to (tests point it elsewhere).
+    // The system's copy Default() falls back to instead of the product's (tests point it
+    // elsewhere; empty: the product's).
     static void SetSystemFontFile(std::filesystem::path file);
 
     ~Font() override;

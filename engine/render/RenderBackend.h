@@ -25,8 +25,8 @@ struct RenderCaps {
 };
 
 struct WindowOptions {
-    std::string title = "Grovekeep";
-    int width = 1280;  // window size in points when windowed
+    std::string title;  // empty: the product's name
+    int width = 1280;   // window size in points when windowed
     int height = 720;
     bool fullscreen = false;  // desktop fullscreen at the display's size
     bool vsync = true;

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Product.h"
 
 namespace engine {
 namespace {
@@ -60,8 +61,9 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(const WindowOptions& options)
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    const std::string title = options.title.empty() ? Product::identity().name : options.title;
     SDL_Window* window =
-        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                          options.width, options.height, flags);
     if (!window) {
         Log::Error("WindowBackend: cannot open a {}x{} window: {}", options.width, options.height,

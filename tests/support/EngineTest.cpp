@@ -12,6 +12,7 @@
 #include "engine/core/Systems.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Product.h"
 #include "engine/prefs/PlayerPrefs.h"
 
 #ifndef GROVEKEEP_TEST_FIXTURES
@@ -38,6 +39,13 @@ fs::path MakeTempDir(const char* prefix) {
 class IsolatedHome : public ::testing::Environment {
 public:
     void SetUp() override {
+        // The program's identity, as main sets it (it outlives the resets between tests).
+        Product::Set({
+            .name = "Grovekeep",
+            .folder = "grovekeep",
+            .defaultFontFile = "Andika-Regular.ttf",
+            .systemFontFile = "/usr/share/fonts/truetype/andika/Andika-Regular.ttf",
+        });
         dir_ = MakeTempDir("grovekeep-tests-");
         setenv("XDG_CONFIG_HOME", (dir_ / "config").c_str(), 1);
         setenv("XDG_DATA_HOME", (dir_ / "data").c_str(), 1);

@@ -455,7 +455,7 @@ TEST_F(RenderTest, AMissingFontIsReportedOnceNotEveryFrame) {
     LogCapture log;
     StepFrames(10);
     EXPECT_EQ(log.Count("no default font"), 1);
-    Font::SetSystemFontFile("/usr/share/fonts/truetype/andika/Andika-Regular.ttf");
+    Font::SetSystemFontFile({});
     Font::SetDefaultSearchPath({});
 }
 
