@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Product.h"
 #include "engine/platform/XdgDirs.h"
 
 namespace engine {
@@ -249,7 +250,8 @@ bool CrashReporter::Install() {
     }
     std::memcpy(g_folder, dir.c_str(), dir.size() + 1);
     const std::string version = config.version.empty() ? Application::version() : config.version;
-    const std::string header = config.product + " crash report\nversion: " + version + "\n";
+    const std::string product = config.product.empty() ? Product::identity().name : config.product;
+    const std::string header = product + " crash report\nversion: " + version + "\n";
     g_headerLength = std::min(header.size(), sizeof(g_header));
     std::memcpy(g_header, header.data(), g_headerLength);
     // backtrace() loads its unwinder on first use; do that now, not in the handler.

@@ -22,9 +22,9 @@
 namespace engine {
 
 struct CrashReporterConfig {
-    std::string product = "grovekeep";  // first line of a report
-    std::string version;                // empty: Application::version()
-    std::filesystem::path folder;       // empty: XdgDirs::StateHome() / "crashes"
+    std::string product;           // first line of a report (empty: the product's name)
+    std::string version;           // empty: Application::version()
+    std::filesystem::path folder;  // empty: XdgDirs::StateHome() / "crashes"
 };
 
 class CrashReporter {

@@ -15,6 +15,7 @@
 #include "engine/core/MainThread.h"
 #include "engine/core/ProcessState.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Product.h"
 #include "engine/platform/WallClock.h"
 #include "engine/platform/XdgDirs.h"
 
@@ -124,7 +125,7 @@ std::optional<std::string> HttpGet(const std::string& url, std::chrono::millisec
         return std::nullopt;
     }
     std::string body;
-    const std::string agent = XdgDirs::productFolder() + "/" + Application::version();
+    const std::string agent = Product::identity().folder + "/" + Application::version();
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");

@@ -131,12 +131,14 @@ TEST_F(PageTurn, TheCubeShowsBothPagesWhileItTurns) {
         StepFrames(1);
         EXPECT_TRUE(std::filesystem::exists(file));
         // The current page leaves to the left, the next comes in from the right.
-        if (share <= 0.5f)
+        if (share <= 0.5f) {
             EXPECT_LT(Difference(turning, current, 0.05f, 0.35f),
                       Difference(turning, next, 0.05f, 0.35f));
-        if (share >= 0.5f)
+        }
+        if (share >= 0.5f) {
             EXPECT_LT(Difference(turning, next, 0.6f, 0.9f),
                       Difference(turning, current, 0.6f, 0.9f));
+        }
         EXPECT_GT(Difference(turning, current, 0, 1), 5) << "not the resting page";
         Release();
         WaitForRest();
