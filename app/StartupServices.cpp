@@ -5,6 +5,7 @@
 #include "app/CommandLine.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/XdgDirs.h"
 #include "engine/services/AnalyticsClient.h"
 #include "engine/services/CrashReporter.h"
 #include "engine/services/RemoteSettingsClient.h"
@@ -18,11 +19,18 @@
 
 namespace grovekeep {
 
+namespace {
+// --- identity ---
+constexpr const char* kProductName = "Grovekeep";    // first line of crash reports
+constexpr const char* kProductFolder = "grovekeep";  // under the XDG state and config homes
+}  // namespace
+
 void ConfigureServices(const CommandLineOptions& options, const ServicesConfig& config) {
+    engine::XdgDirs::SetProductFolder(kProductFolder);
     if (!options.analytics.empty()) AppSettings::SetAnalytics(options.analytics == "on");
     engine::AnalyticsClient::Configure({.enabled = AppSettings::Analytics()});
     engine::CrashReporter::Configure(
-        {.product = "Grovekeep", .version = engine::Application::version()});
+        {.product = kProductName, .version = engine::Application::version()});
     engine::RemoteSettingsClient::Configure(
         {.source = options.remoteSettings,
          .timeout = std::chrono::milliseconds(config.remoteSettingsTimeoutMs)});
