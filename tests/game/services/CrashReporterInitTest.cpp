@@ -1,5 +1,3 @@
-#include "game/services/CrashReporterInit.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -7,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/LogCapture.h"
 #include "engine/services/CrashReporter.h"
+#include "game/services/CrashReporterInit.h"
 #include "tests/game/content/GameCoreTest.h"
 
 namespace grovekeep {
