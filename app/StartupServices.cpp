@@ -5,7 +5,6 @@
 #include "app/CommandLine.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/XdgDirs.h"
 #include "engine/services/AnalyticsClient.h"
 #include "engine/services/CrashReporter.h"
 #include "engine/services/RemoteSettingsClient.h"
@@ -26,11 +25,10 @@ constexpr const char* kProductFolder = "grovekeep";  // under the XDG state and 
 }  // namespace
 
 void ConfigureServices(const CommandLineOptions& options, const ServicesConfig& config) {
-    engine::XdgDirs::SetProductFolder(kProductFolder);
     if (!options.analytics.empty()) AppSettings::SetAnalytics(options.analytics == "on");
     engine::AnalyticsClient::Configure({.enabled = AppSettings::Analytics()});
     engine::CrashReporter::Configure(
-        {.product = kProductName, .version = engine::Application::version()});
+        {.version = engine::Application::version()});  // the product names the reports
     engine::RemoteSettingsClient::Configure(
         {.source = options.remoteSettings,
          .timeout = std::chrono::milliseconds(config.remoteSettingsTimeoutMs)});
