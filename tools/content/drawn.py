@@ -229,9 +229,9 @@ def polecat():
     s.append(P("M80 290 Q110 330 160 330 Q200 320 210 300 Q170 310 140 300 Z", cream))  # pale muzzle
     s.append(P("M95 255 Q150 240 205 250 Q200 235 150 225 Q105 230 95 255 Z", cream))  # pale brow
     s.append(P("M85 270 Q150 250 210 268 Q190 300 150 290 Q110 300 85 270 Z", dark))  # the mask
-    for x in (110, 180):
-        s.append(E(x, 222, 22, 18, fur))
-        s.append(E(x, 222, 14, 11, cream))
+    for x in (118, 178):  # small rounded ears with pale rims, set into the head
+        s.append(E(x, 232, 18, 14, cream))
+        s.append(E(x, 234, 11, 8, fur))
     s.append(eye(125, 272, 9, "#111111", white=False))
     s.append(eye(170, 270, 9, "#111111", white=False))
     s.append(E(78, 300, 12, 9, "#3a2520"))
@@ -426,7 +426,7 @@ def dragonfly():
 
 
 def chameleon():
-    body, shade, light, crest = "#5cb848", "#3f8f32", "#c8e87a", "#2f7a2a"
+    body, shade, light, crest = "#2fb0a0", "#e8703a", "#f2d860", "#1f7f74"
     s = []
     s.append(P("M0 400 Q300 360 600 390 L600 420 Q300 392 0 432 Z", "#7a5230"))  # the branch
     # tail rolled into a spiral under the branch end
@@ -734,10 +734,53 @@ def fallow_deer():
     return group("".join(s), "translate(30 52) scale(0.9)")
 
 
+def dormouse():
+    fur, shade, belly = "#d8a040", "#b07c28", "#f6e6c0"
+    s = []
+    # curled up asleep: the bushy tail wrapped round the round body
+    s.append(E(300, 320, 150, 110, fur))
+    s.append(E(280, 350, 90, 55, belly))
+    s.append(P("M430 330 Q470 230 380 200 Q300 180 250 230 Q320 210 380 240 Q430 270 420 330 Z", shade))
+    s.append(P("M420 360 Q520 330 500 220 Q470 150 380 170 Q460 200 470 260 Q470 320 410 340 Z", fur))  # the tail
+    s.append(C(200, 290, 80, fur))  # head tucked in
+    s.append(C(160, 225, 34, fur))
+    s.append(C(160, 225, 20, "#f0b0a0"))
+    s.append(L("M170 300 Q190 312 210 300", "#3a2410", 6))  # closed eye, asleep
+    s.append(E(132, 320, 12, 9, "#5a3a20"))
+    s.append(E(235, 360, 24, 16, "#f0c8a8"))  # a paw under the chin
+    return "".join(s)
+
+
+def yak():
+    hair, dark, horn, face = "#4a3a30", "#2e241e", "#efe6d2", "#5a4636"
+    s = []
+    # a long shaggy coat hanging down to the ground, fringed at its hem
+    s.append(P("M120 200 Q200 110 380 120 Q520 130 540 240 L550 470 " +
+               " ".join("L%d %d L%d %d" % (530 - k * 40, 500, 510 - k * 40, 470) for k in range(10)) +
+               " L120 470 Z", hair))
+    for k in range(9):
+        x = 170 + k * 42
+        s.append(L("M%d 230 Q%d 340 %d 460" % (x, x + 12, x - 4), dark, 7))
+    s.append(P("M300 130 Q360 60 440 110 Q380 120 330 150 Z", dark))  # the hump
+    for x in (200, 470):  # only the hooves show under the coat
+        s.append(E(x, 500, 26, 12, "#1e1812"))
+    # the head, low, with curved pale horns and a fringe
+    s.append(E(130, 270, 72, 80, face))
+    s.append(P("M70 230 Q130 170 190 230 Q130 215 70 230 Z", dark))
+    for sx in (-1, 1):
+        s.append(L("M%d 215 Q%d 170 %d 150" % (130 + sx * 40, 130 + sx * 95, 130 + sx * 70), horn, 16))
+    s.append(E(130, 330, 40, 28, "#3a2e26"))
+    s.append(E(115, 330, 7, 6, "#1a1410"))
+    s.append(E(145, 330, 7, 6, "#1a1410"))
+    s.append(eye(100, 262, 8, "#111111", white=False))
+    s.append(eye(160, 262, 8, "#111111", white=False))
+    return "".join(s)
+
+
 DRAWINGS = {f.__name__.replace("_", "-"): f for f in (emu, lynx, loris, puma, mole, marmot, polecat, weasel, wombat, hyena,
                                      tapir, echidna, lemur, coati, dragonfly, chameleon, newt, tit, bullfinch,
                                                         crow, siskin, woodpecker, gull, falcon, stork, ostrich,
-                                                        wasp, cobra, catfish, fallow_deer)}
+                                                        wasp, cobra, catfish, fallow_deer, dormouse, yak)}
 
 
 def svg(name):

@@ -15,6 +15,9 @@ from PIL import Image, ImageDraw, ImageFilter, ImageFont
 EMOJI_FONT = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"
 _font = None
 MODE_FILTER = 5  # majority filter size: removes thin shading bands, keeps whiskers
+# The cleaner trace of the card pictures: a light median before cutting into more colours,
+# then colours that differ only by faint shading are merged again.
+CLEAN_MEDIAN, CLEAN_MODE, CLEAN_COLORS, CLEAN_MERGE = 3, 5, 28, 20
 
 
 def parse_codepoints(text):
@@ -153,7 +156,55 @@ def apply_treatment(im, treatment):
 _G_RE = re.compile(r"<g transform=\"[^\"]*\"\s*fill=\"#[0-9a-f]{6}\" stroke=\"none\">.*?</g>", re.S)
 
 
-def to_svg(im, ncolors=18, up=2):
+def _bleed_edges(arr, opaque, band):
+    """Paints the outer `band` pixels of the opaque area with the colours just inside it.
+
+    The glyph's anti-aliased rim and its thin light or dark edge shading otherwise cut into
+    specks of odd colours along the outline, which trace as blotches."""
+    known = opaque.copy()
+    inner = np.array(Image.fromarray(opaque.astype(np.uint8) * 255, "L").filter(
+        ImageFilter.MinFilter(2 * band + 1))) > 0
+    known &= inner
+    rgb = arr[..., :3].astype(np.float64)
+    for _ in range(band + 2):
+        todo = opaque & ~known
+        if not todo.any():
+            break
+        acc = np.zeros(rgb.shape)
+        cnt = np.zeros(known.shape)
+        pad_rgb = np.pad(rgb * known[..., None], ((1, 1), (1, 1), (0, 0)))
+        pad_k = np.pad(known.astype(np.float64), 1)
+        h, w = known.shape
+        for dy in (0, 1, 2):
+            for dx in (0, 1, 2):
+                acc += pad_rgb[dy:dy + h, dx:dx + w]
+                cnt += pad_k[dy:dy + h, dx:dx + w]
+        fill = todo & (cnt > 0)
+        rgb[fill] = acc[fill] / cnt[fill][:, None]
+        known |= fill
+    out = arr.copy()
+    out[..., :3] = np.round(rgb).astype(np.uint8)
+    return out
+
+
+def _merge_close(labels, palette, dist):
+    """Folds palette colours closer than `dist` (RGB distance) into the more common one: the
+    glyph's faint shading otherwise traces as blotches of nearly the same colour."""
+    counts = np.bincount(labels, minlength=256)
+    cols = np.array(palette[:768], dtype=np.float64).reshape(-1, 3)
+    target = np.arange(256)
+    order = [int(k) for k in np.argsort(-counts, kind="stable") if counts[k] > 0]
+    kept = []
+    for k in order:
+        near = [j for j in kept if np.linalg.norm(cols[k] - cols[j]) < dist]
+        if near:
+            target[k] = near[0]
+        else:
+            kept.append(k)
+    return target[labels]
+
+
+def to_svg(im, ncolors=18, up=2, clean_edges=False):
     """The glyph as an SVG document of flat colour layers (viewBox = glyph size x `up`).
 
     The glyph is first enlarged smoothly, then cut into `ncolors` flat colours; boundaries
@@ -164,15 +215,22 @@ def to_svg(im, ncolors=18, up=2):
     arr = np.array(im)
     hgt, wid = arr.shape[:2]
     opaque = arr[..., 3] >= 110
+    if clean_edges:
+        arr = _bleed_edges(arr, opaque, 2 * up)
+        rgb = Image.fromarray(arr[..., :3], "RGB").filter(ImageFilter.MedianFilter(CLEAN_MEDIAN))
+        arr[..., :3] = np.array(rgb)
     pixels = arr[opaque][:, :3]
     strip = Image.fromarray(pixels.reshape(1, -1, 3), "RGB")
     quant = strip.quantize(colors=ncolors, method=Image.Quantize.MEDIANCUT, dither=Image.Dither.NONE)
     palette = quant.getpalette()
     labels_opaque = np.array(quant)[0].astype(int)
+    if clean_edges:
+        labels_opaque = _merge_close(labels_opaque, palette, CLEAN_MERGE)
     lab_img = np.full((hgt, wid), 255, np.uint8)
     lab_img[opaque] = labels_opaque
     # a 3x3 majority filter removes single-pixel specks left by edge shading
-    lab_img = np.array(Image.fromarray(lab_img, "L").filter(ImageFilter.ModeFilter(MODE_FILTER)))
+    lab_img = np.array(Image.fromarray(lab_img, "L").filter(
+        ImageFilter.ModeFilter(CLEAN_MODE if clean_edges else MODE_FILTER)))
     labels = np.where(opaque, lab_img.astype(int), -1)
     labels[labels == 255] = -1
     counts = np.bincount(labels[labels >= 0].ravel(), minlength=256)
@@ -199,13 +257,18 @@ def render_svg(svg, width, height):
     return Image.open(io.BytesIO(png)).convert("RGBA")
 
 
-def sharp(im, height, ncolors=18):
+def sharp(im, height, ncolors=18, clean_edges=False):
     """The glyph traced and rendered `height` pixels tall (width keeps the aspect)."""
     width = max(1, round(im.width * height / im.height))
-    return render_svg(to_svg(im, ncolors), width, height)
+    if clean_edges:
+        ncolors = CLEAN_COLORS
+    return render_svg(to_svg(im, ncolors, clean_edges=clean_edges), width, height)
 
 
-def sharp_fit(im, max_w, max_h, ncolors=18):
+def sharp_fit(im, max_w, max_h, ncolors=18, clean_edges=False):
     """The glyph traced and rendered as large as fits in max_w x max_h."""
     scale = min(max_w / im.width, max_h / im.height)
-    return render_svg(to_svg(im, ncolors), max(1, round(im.width * scale)), max(1, round(im.height * scale)))
+    if clean_edges:
+        ncolors = CLEAN_COLORS
+    return render_svg(to_svg(im, ncolors, clean_edges=clean_edges), max(1, round(im.width * scale)),
+                      max(1, round(im.height * scale)))

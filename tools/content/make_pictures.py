@@ -8,6 +8,7 @@ import multiprocessing
 import os
 import sys
 
+import numpy as np
 from PIL import Image, ImageDraw, ImageFilter, ImageFont
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -44,12 +45,21 @@ def read_table(path):
     return rows
 
 
-def _halo(animal, colour=(255, 255, 255), alpha=0.55, grow=9, blur=5):
+def _halo(animal, colour=(255, 255, 255), alpha=0.3, grow=5, blur=3):
     a = animal.getchannel("A").filter(ImageFilter.MaxFilter(grow)).filter(ImageFilter.GaussianBlur(blur))
     a = a.point(lambda v: int(v * alpha))
     halo = Image.new("RGBA", animal.size, colour + (0,))
     halo.putalpha(a)
     return halo
+
+
+def _is_pale(animal):
+    arr = np.asarray(animal.convert("RGBA")).astype(np.float64)
+    seen = arr[..., 3] > 128
+    if not seen.any():
+        return False
+    lum = (arr[..., 0] * 0.299 + arr[..., 1] * 0.587 + arr[..., 2] * 0.114)[seen] / 255.0
+    return float(lum.mean()) > 0.72
 
 
 def _shadow(canvas, cx, y, width):
@@ -95,7 +105,7 @@ def compose(row):
             animal = drawn_fit(row["codepoints"][5:], BOX_W * size, BOX_H * size)
         else:
             g = emojiart.apply_treatment(emojiart.glyph(emojiart.parse_codepoints(row["codepoints"])), row["treatment"])
-            animal = emojiart.sharp_fit(g, BOX_W * size, BOX_H * size)
+            animal = emojiart.sharp_fit(g, BOX_W * size, BOX_H * size, clean_edges=True)
         props_back, props_front = [], []
         for prop in [p.strip() for p in row["props"].split(";") if p.strip()]:
             what, _, where = prop.partition("@")
@@ -104,7 +114,7 @@ def compose(row):
                 continue
             vals = where.split(",")
             pg = emojiart.glyph(emojiart.parse_codepoints(what))
-            pim = emojiart.sharp(pg, int(float(vals[2])))
+            pim = emojiart.sharp(pg, int(float(vals[2])), clean_edges=True)
             (props_back if len(vals) > 3 and vals[3] == "back" else props_front).append((pim, float(vals[0]), float(vals[1])))
         place = row["place"]
         w, h = animal.size
@@ -125,8 +135,9 @@ def compose(row):
             _shadow(bg, cx, cy + h / 2 - 4, w * 0.8)
         padded = _pad(animal, 16)
         x0, y0 = int(round(cx - padded.width / 2)), int(round(cy - padded.height / 2))
-        # white animals get a faint dark rim instead of the white one
-        halo = _halo(padded, (40, 50, 70), 0.35) if "whiten" in row["treatment"] else _halo(padded)
+        # a thin rim lifts the animal off its background: pale for dark and mid-tone animals,
+        # a faint dark one for white and pale animals, which a pale glow would wash out
+        halo = _halo(padded, (40, 50, 70), 0.3) if _is_pale(animal) else _halo(padded)
         bg.alpha_composite(halo, (x0, y0))
         bg.alpha_composite(padded, (x0, y0))
         for pim, px, py in props_front:

@@ -15,7 +15,7 @@ from PIL import Image, ImageDraw, ImageFilter, ImageFont
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import emojiart  # noqa: E402
-from make_pictures import read_table  # noqa: E402
+from make_pictures import drawn_fit, read_table  # noqa: E402
 
 K = 4  # supersampling
 BOLD = "/usr/share/fonts/truetype/andika/Andika-Bold.ttf"
@@ -352,8 +352,11 @@ def level_icons(rows, assets, animals_tsv, size=256):
     by_res = {r["resource"]: r for r in rows}
     for lv, res in sorted(level_list_names(rows, animals_tsv).items(), key=lambda kv: int(kv[0])):
         r = by_res[res]
-        g = emojiart.apply_treatment(emojiart.glyph(emojiart.parse_codepoints(r["codepoints"])), r["treatment"])
-        art = emojiart.sharp_fit(g, size - 28, size - 28)
+        if r["codepoints"].startswith("draw:"):  # the level's animal is drawn, not an emoji
+            art = drawn_fit(r["codepoints"][5:], size - 28, size - 28)
+        else:
+            g = emojiart.apply_treatment(emojiart.glyph(emojiart.parse_codepoints(r["codepoints"])), r["treatment"])
+            art = emojiart.sharp_fit(g, size - 28, size - 28)
         im = Image.new("RGBA", (size, size), (255, 255, 255, 0))
         im.alpha_composite(art, ((size - art.width) // 2, (size - art.height) // 2))
         a = im.getchannel("A").filter(ImageFilter.MaxFilter(9)).filter(ImageFilter.GaussianBlur(3))
