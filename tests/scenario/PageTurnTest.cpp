@@ -130,12 +130,14 @@ TEST_F(PageTurn, TheCubeShowsBothPagesWhileItTurns) {
         render->RequestScreenshot(file, engine::Time::frameCount() + 1, false);
         StepFrames(1);
         EXPECT_TRUE(std::filesystem::exists(file));
-        // The current page leaves to the left, the next comes in from the right.
+        // The current page leaves to the left, the next comes in from the right. Half way,
+        // the incoming face is still squeezed to half its width, so how much its right part
+        // looks like the page at rest depends on the pictures: only the leaving side is judged.
         if (share <= 0.5f) {
             EXPECT_LT(Difference(turning, current, 0.05f, 0.35f),
                       Difference(turning, next, 0.05f, 0.35f));
         }
-        if (share >= 0.5f) {
+        if (share > 0.5f) {
             EXPECT_LT(Difference(turning, next, 0.6f, 0.9f),
                       Difference(turning, current, 0.6f, 0.9f));
         }
