@@ -3,7 +3,10 @@
 #include <CLI/CLI.hpp>
 #include <climits>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace grovekeep {
 
@@ -20,6 +23,22 @@ CLI::Validator WholeNumber(std::string what, unsigned long long max) {
                    "), not '" + text + "'";
         },
         "N");
+}
+
+constexpr int kMaxSide = 16384;  // pixels: SDL's largest texture side
+
+// "1280x720" as (1280, 720): two whole numbers from 1 to kMaxSide, read by CLI11's own
+// number conversion; nullopt for anything else.
+std::optional<std::pair<int, int>> ParseSize(const std::string& text) {
+    const std::vector<std::string> sides = CLI::detail::split(text, 'x');
+    if (sides.size() != 2) return std::nullopt;
+    std::pair<int, int> size;
+    for (auto [side, value] : {std::pair{&sides[0], &size.first}, {&sides[1], &size.second}}) {
+        if (side->empty() || side->find_first_not_of("0123456789") != std::string::npos ||
+            !CLI::detail::lexical_cast(*side, *value) || *value < 1 || *value > kMaxSide)
+            return std::nullopt;
+    }
+    return size;
 }
 
 }  // namespace
@@ -47,23 +66,17 @@ void AddOptions(CLI::App& app, CommandLineOptions& o) {
         ->excludes(fullscreen);
     app.add_option_function<std::string>(
            "--size",
-           [&o](const std::string& size) {
-               auto x = size.find('x');
-               o.width = std::stoi(size.substr(0, x));
-               o.height = std::stoi(size.substr(x + 1));
+           [&o](const std::string& text) {
+               const auto size = ParseSize(text);  // checked below, before this runs
+               o.width = size->first;
+               o.height = size->second;
            },
            "Window or off-screen size in pixels, WxH (default 1280x720; headless 1920x1080)")
         ->check(CLI::Validator(
-            [](std::string& size) -> std::string {
-                auto x = size.find('x');
-                bool digits = x != std::string::npos && x > 0 && x + 1 < size.size() && x <= 5 &&
-                              size.size() - x - 1 <= 5 &&
-                              size.find_first_not_of("0123456789x") == std::string::npos &&
-                              size.find('x', x + 1) == std::string::npos;
-                if (!digits || std::stoi(size.substr(0, x)) < 1 ||
-                    std::stoi(size.substr(x + 1)) < 1)
-                    return "expected WxH with positive sizes, e.g. 1280x720";
-                return {};
+            [](std::string& text) -> std::string {
+                if (ParseSize(text)) return {};
+                return "expected WxH with sizes from 1 to " + std::to_string(kMaxSide) +
+                       ", e.g. 1280x720, not '" + text + "'";
             },
             "WxH"));
     app.add_option("--screenshot", o.screenshot,

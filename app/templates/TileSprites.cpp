@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -20,11 +22,9 @@ std::shared_ptr<engine::Sprite> Draw(const TileDrawing& d) {
     std::vector<std::uint8_t> rgba(kSide * kSide * 4, 0);
     const float r = d.round ? kSide * 0.5f : kSide * d.cornerRadius;
     const float bw = kSide * d.borderWidth;
-    unsigned seed = 12345;
-    auto rnd = [&seed] {
-        seed = seed * 1103515245u + 12345u;
-        return static_cast<float>((seed >> 16) & 0x7fff) / 32767.0f;
-    };
+    // The same specks on every run (a fixed seed, apart from the game's engine::Random).
+    std::linear_congruential_engine<std::uint32_t, 1103515245u, 12345u, 0u> speckles(12345u);
+    auto rnd = [&speckles] { return static_cast<float>((speckles() >> 16) & 0x7fff) / 32767.0f; };
     for (int y = 0; y < kSide; ++y) {
         for (int x = 0; x < kSide; ++x) {
             // Signed distance to a rounded square (negative inside).

@@ -1,6 +1,9 @@
 #include "engine/assets/Resources.h"
 
+#include <utf8proc.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <system_error>
@@ -84,6 +87,36 @@ bool Resources::IsSafePath(std::string_view path) {
     return true;
 }
 
+namespace {
+
+// `text` in Unicode normal form C; unchanged when it is not valid UTF-8.
+std::string Nfc(std::string_view text) {
+    utf8proc_uint8_t* composed = nullptr;
+    const utf8proc_ssize_t n =
+        utf8proc_map(reinterpret_cast<const utf8proc_uint8_t*>(text.data()),
+                     static_cast<utf8proc_ssize_t>(text.size()), &composed,
+                     static_cast<utf8proc_option_t>(UTF8PROC_STABLE | UTF8PROC_COMPOSE));
+    std::string out = n >= 0 && composed ? std::string(reinterpret_cast<const char*>(composed),
+                                                       static_cast<size_t>(n))
+                                         : std::string(text);
+    std::free(composed);
+    return out;
+}
+
+// The file in `dir` whose name is `name` once both are in normal form C: content made on
+// another system may spell "Й" as "И" and a combining breve.
+fs::path FindNormalised(const fs::path& dir, const std::string& name) {
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) return {};
+    for (auto entry = fs::directory_iterator(dir, ec); !ec && entry != fs::directory_iterator();
+         entry.increment(ec)) {
+        if (Nfc(entry->path().filename().string()) == name) return entry->path();
+    }
+    return {};
+}
+
+}  // namespace
+
 fs::path Resources::FindFile(std::type_index type, std::string_view path, bool log) {
     if (path.empty() || !IsSafePath(path)) {
         if (log) Log::Error("Resources: refused path '{}' (absolute, '..' or empty)", path);
@@ -97,7 +130,10 @@ fs::path Resources::FindFile(std::type_index type, std::string_view path, bool l
     for (const auto& ext : it->second.extensions) {
         fs::path candidate = S().root / fs::path(std::string(path) + ext);
         std::error_code ec;
-        if (!fs::is_regular_file(candidate, ec)) continue;
+        if (!fs::is_regular_file(candidate, ec)) {
+            candidate = FindNormalised(candidate.parent_path(), Nfc(candidate.filename().string()));
+            if (candidate.empty() || !fs::is_regular_file(candidate, ec)) continue;
+        }
         if (!InsideRoot(candidate)) {
             if (log) Log::Error("Resources: refused '{}': it leads outside the asset root", path);
             return {};
@@ -107,8 +143,11 @@ fs::path Resources::FindFile(std::type_index type, std::string_view path, bool l
     return {};
 }
 
-std::shared_ptr<Asset> Resources::LoadUntyped(std::type_index type, std::string_view path,
+std::shared_ptr<Asset> Resources::LoadUntyped(std::type_index type, std::string_view rawPath,
                                               bool warnMissing) {
+    // Paths are compared in normal form C, however the caller or the file system spells them.
+    const std::string normalised = Nfc(rawPath);
+    const std::string_view path = normalised;
     auto key = std::make_pair(type, std::string(path));
     if (auto it = S().cache.find(key); it != S().cache.end()) return it->second;
     if (path.empty() || !IsSafePath(path)) {
@@ -153,7 +192,7 @@ std::vector<std::shared_ptr<Asset>> Resources::LoadAllUntyped(std::type_index ty
         fs::path rel = fs::relative(entry->path(), S().root, ec);
         if (ec) continue;
         rel.replace_extension();
-        paths.insert(rel.generic_string());
+        paths.insert(Nfc(rel.generic_string()));
     }
     for (const auto& p : paths)
         if (auto a = LoadUntyped(type, p, false)) out.push_back(std::move(a));

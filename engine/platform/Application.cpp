@@ -1,5 +1,6 @@
 #include "engine/platform/Application.h"
 
+#include <SDL.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -127,11 +128,25 @@ void Application::SetSpawnerForTest(Spawner spawner) {
 
 SystemLanguage Application::systemLanguage() {
     if (S().languageOverride) return *S().languageOverride;
-    for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    // LC_ALL and LC_MESSAGES override the user's languages (POSIX), and SDL's reading of
+    // the environment on Linux skips them: they are asked first.
+    for (const char* var : {"LC_ALL", "LC_MESSAGES"}) {
         const char* value = std::getenv(var);
         if (value && *value) return ParseSystemLanguage(value);
     }
-    return SystemLanguage::Unknown;
+    // The platform's preferred languages, most preferred first (LANG, then LANGUAGE on Linux).
+    if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
+        std::optional<SystemLanguage> first;
+        for (const SDL_Locale* l = locales; l->language && !first; ++l) {
+            std::string tag = l->language;
+            if (l->country) tag += std::string("_") + l->country;
+            first = ParseSystemLanguage(tag);
+        }
+        SDL_free(locales);
+        if (first) return *first;
+    }
+    const char* lang = std::getenv("LANG");
+    return lang && *lang ? ParseSystemLanguage(lang) : SystemLanguage::Unknown;
 }
 
 void Application::SetSystemLanguageOverride(std::string_view name) {

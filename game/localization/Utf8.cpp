@@ -1,78 +1,48 @@
 #include "game/localization/Utf8.h"
 
-#include <cstdint>
+#include <utf8proc.h>
+
+#include <cstdlib>
 
 namespace grovekeep {
 
 namespace {
 
-// Byte length of the sequence that starts at text[i]; 1 for a stray or truncated byte.
-size_t SequenceLength(std::string_view text, size_t i) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    size_t length = 1;
-    if ((lead & 0xE0) == 0xC0) {
-        length = 2;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4;
-    }
-    if (i + length > text.size()) return 1;
-    for (size_t k = 1; k < length; ++k) {
-        if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return 1;
-    }
-    return length;
+// One step through `text` from byte `at`: the code point and its byte length, or, for a byte
+// that does not start a valid sequence (stray, truncated, overlong, a surrogate), that one
+// byte with codePoint -1.
+struct Step {
+    utf8proc_int32_t codePoint;
+    size_t length;
+};
+Step Next(std::string_view text, size_t at) {
+    utf8proc_int32_t cp = -1;
+    const auto* bytes = reinterpret_cast<const utf8proc_uint8_t*>(text.data() + at);
+    const utf8proc_ssize_t n =
+        utf8proc_iterate(bytes, static_cast<utf8proc_ssize_t>(text.size() - at), &cp);
+    if (n <= 0) return {-1, 1};
+    return {cp, static_cast<size_t>(n)};
 }
 
-uint32_t Decode(std::string_view sequence) {
-    const auto b = [&](size_t k) {
-        return static_cast<uint32_t>(static_cast<unsigned char>(sequence[k]));
-    };
-    switch (sequence.size()) {
-        case 2:
-            return ((b(0) & 0x1F) << 6) | (b(1) & 0x3F);
-        case 3:
-            return ((b(0) & 0x0F) << 12) | ((b(1) & 0x3F) << 6) | (b(2) & 0x3F);
-        case 4:
-            return ((b(0) & 0x07) << 18) | ((b(1) & 0x3F) << 12) | ((b(2) & 0x3F) << 6) |
-                   (b(3) & 0x3F);
-        default:
-            return b(0);
-    }
+void Append(utf8proc_int32_t cp, std::string& out) {
+    utf8proc_uint8_t buffer[4];
+    const utf8proc_ssize_t n = utf8proc_encode_char(cp, buffer);
+    out.append(reinterpret_cast<const char*>(buffer), static_cast<size_t>(n));
 }
 
-void Encode(uint32_t cp, std::string& out) {
-    if (cp < 0x80) {
-        out.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
-}
-
-uint32_t UpperCodePoint(uint32_t cp) {
-    if (cp >= 'a' && cp <= 'z') return cp - 0x20;
-    if (cp >= 0xE0 && cp <= 0xFE && cp != 0xF7) return cp - 0x20;  // Latin-1
-    if (cp == 0xFF) return 0x178;
-    if (cp >= 0x430 && cp <= 0x44F) return cp - 0x20;  // а..я
-    if (cp >= 0x450 && cp <= 0x45F) return cp - 0x50;  // ѐ..џ, incl. ё є і ї
-    // Extended Cyrillic comes in upper/lower pairs (ґ is 0x491).
-    if ((cp >= 0x460 && cp <= 0x481) || (cp >= 0x48A && cp <= 0x4BF) ||
-        (cp >= 0x4D0 && cp <= 0x52F)) {
-        return (cp % 2 == 1) ? cp - 1 : cp;
-    }
-    if (cp >= 0x4C1 && cp <= 0x4CE) return (cp % 2 == 0) ? cp - 1 : cp;
-    if (cp == 0x4CF) return 0x4C0;
-    return cp;
+// NFC of a run of valid UTF-8 (unchanged if the library refuses it).
+void AppendComposed(std::string_view run, std::string& out) {
+    if (run.empty()) return;
+    utf8proc_uint8_t* composed = nullptr;
+    const utf8proc_ssize_t n =
+        utf8proc_map(reinterpret_cast<const utf8proc_uint8_t*>(run.data()),
+                     static_cast<utf8proc_ssize_t>(run.size()), &composed,
+                     static_cast<utf8proc_option_t>(UTF8PROC_STABLE | UTF8PROC_COMPOSE));
+    if (n >= 0 && composed)
+        out.append(reinterpret_cast<const char*>(composed), static_cast<size_t>(n));
+    else
+        out.append(run);
+    std::free(composed);
 }
 
 bool IsAsciiWhite(char c) {
@@ -85,22 +55,37 @@ std::string Utf8::ToUpper(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (size_t i = 0; i < text.size();) {
-        const size_t length = SequenceLength(text, i);
-        const std::string_view sequence = text.substr(i, length);
-        if (length == 1 && static_cast<unsigned char>(sequence[0]) >= 0x80) {
-            out.append(sequence);  // stray byte: keep as it is
-        } else {
-            Encode(UpperCodePoint(Decode(sequence)), out);
-        }
-        i += length;
+        const Step step = Next(text, i);
+        if (step.codePoint < 0)
+            out.push_back(text[i]);  // not UTF-8: kept as it is
+        else
+            Append(utf8proc_toupper(step.codePoint), out);
+        i += step.length;
     }
+    return out;
+}
+
+std::string Utf8::ToNFC(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    size_t runStart = 0;
+    for (size_t i = 0; i < text.size();) {
+        const Step step = Next(text, i);
+        if (step.codePoint < 0) {
+            AppendComposed(text.substr(runStart, i - runStart), out);
+            out.push_back(text[i]);
+            runStart = i + 1;
+        }
+        i += step.length;
+    }
+    AppendComposed(text.substr(runStart), out);
     return out;
 }
 
 std::vector<std::string> Utf8::Characters(std::string_view text) {
     std::vector<std::string> out;
     for (size_t i = 0; i < text.size();) {
-        const size_t length = SequenceLength(text, i);
+        const size_t length = Next(text, i).length;
         out.emplace_back(text.substr(i, length));
         i += length;
     }
@@ -115,7 +100,7 @@ std::string_view Utf8::Trim(std::string_view text) {
 
 size_t Utf8::Length(std::string_view text) {
     size_t count = 0;
-    for (size_t i = 0; i < text.size(); i += SequenceLength(text, i)) ++count;
+    for (size_t i = 0; i < text.size(); i += Next(text, i).length) ++count;
     return count;
 }
 

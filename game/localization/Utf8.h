@@ -6,12 +6,18 @@
 
 namespace grovekeep {
 
-// Small UTF-8 text helpers for the game's words (Cyrillic and Latin). Bytes that are not
-// valid UTF-8 are passed through one by one, so no input is lost.
+// UTF-8 text helpers for the game's words (Cyrillic and Latin), on utf8proc. Bytes that are
+// not valid UTF-8 (stray, truncated or overlong sequences, encoded surrogates) are passed
+// through one by one, each counting as one character, so no input is lost or reinterpreted.
 class Utf8 {
 public:
-    // `text` upper-cased: ASCII, Latin-1 and the Cyrillic blocks (incl. ґ є і ї ё).
+    // `text` upper-cased by the Unicode simple case mapping (ё→Ё, ґ→Ґ, є→Є, і→І, ї→Ї; the
+    // apostrophes ' ʼ ’ stay as they are).
     static std::string ToUpper(std::string_view text);
+
+    // `text` in Unicode normal form C (a letter and its combining mark become one code
+    // point, as file names of the content are written: "И" + U+0306 → "Й").
+    static std::string ToNFC(std::string_view text);
 
     // One string per character (code point) of `text`, in order.
     static std::vector<std::string> Characters(std::string_view text);

@@ -84,5 +84,24 @@ TEST(CommandLineTest, NumberErrorsReadLikeSentences) {
     EXPECT_EQ(*o.seed, 4294967295u);
 }
 
+TEST(CommandLineTest, SizeIsTwoWholeNumbersJoinedByAnX) {
+    CommandLineOptions o;
+    ASSERT_TRUE(Parse({"--size", "960x540"}, o).run);
+    EXPECT_EQ(o.width, 960);
+    EXPECT_EQ(o.height, 540);
+    ASSERT_TRUE(Parse({"--size", "1x16384"}, o).run);
+    EXPECT_EQ(o.height, 16384);
+    for (const char* bad : {"0x5", "12", "x720", "1280x", "axb", "1280x720x3", "-5x3", "20000x10",
+                            "99999999999x5", "1280X720", "1280x720 "}) {
+        CommandLineOptions x;
+        ::testing::internal::CaptureStderr();
+        ParseResult r = Parse({"--size", bad}, x);
+        std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(r.run) << bad;
+        EXPECT_NE(err.find("--size: expected WxH"), std::string::npos) << err;
+        EXPECT_EQ(x.width, 0) << bad;
+    }
+}
+
 }  // namespace
 }  // namespace grovekeep

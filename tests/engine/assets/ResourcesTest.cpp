@@ -83,6 +83,30 @@ TEST_F(ResourcesTest, SymlinkOutOfTheRootIsRefused) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "outside the asset root"));
 }
 
+// A name is the same name in either Unicode spelling: "Й" written as one code point (NFC) or
+// as "И" and a combining breve (NFD), on disk or in the request.
+TEST_F(ResourcesTest, NamesMatchInEitherUnicodeSpelling) {
+    const std::string composed = "\u0419\u043E\u0433\u0430";          // Йога
+    const std::string decomposed = "\u0418\u0306\u043E\u0433\u0430";  // И + breve, ога
+    struct Case {
+        std::string onDisk, asked;
+    };
+    for (const Case& c : {Case{decomposed, composed}, Case{composed, decomposed}}) {
+        const fs::path root = tempDir() / (c.onDisk == composed ? "nfc" : "nfd");
+        fs::create_directories(root / "Texts");
+        { std::ofstream(root / "Texts" / (c.onDisk + ".txt")) << "asana"; }
+        Resources::SetRoot(root);
+        auto text = Resources::Load<TextAsset>("Texts/" + c.asked);
+        ASSERT_TRUE(text) << (c.onDisk == composed ? "composed on disk" : "decomposed on disk");
+        EXPECT_EQ(text->text(), "asana");
+        EXPECT_EQ(text->resourcePath(), "Texts/" + composed);  // one spelling in the game
+        EXPECT_EQ(Resources::Load<TextAsset>("Texts/" + composed), text);
+        auto all = Resources::LoadAll<TextAsset>("Texts");
+        ASSERT_EQ(all.size(), 1u);
+        EXPECT_EQ(all.front()->resourcePath(), "Texts/" + composed);
+    }
+}
+
 TEST_F(ResourcesTest, LoadAllIsSortedAndRecursive) {
     auto all = Resources::LoadAll<TextAsset>("Texts");
     std::vector<std::string> paths;

@@ -56,6 +56,7 @@ TEST_F(ProcessStateTest, ResetAllPutsEveryStateBackToItsStart) {
     setenv("LANG", "ru_RU.UTF-8", 1);
     unsetenv("LC_ALL");
     unsetenv("LC_MESSAGES");
+    unsetenv("LANGUAGE");
     EXPECT_EQ(Application::systemLanguage(), SystemLanguage::Russian);
     StepFrames(1);  // the posted task is gone
 }

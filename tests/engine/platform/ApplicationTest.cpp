@@ -90,24 +90,29 @@ TEST_F(ApplicationTest, SystemLanguageFromLocaleVariablesWithOverride) {
         const char* lcAll;
         const char* lcMessages;
         const char* lang;
+        const char* language;  // the user's list of languages, as SDL reads it
         SystemLanguage expected;
     };
     const Case cases[] = {
-        {"", "", "uk_UA.UTF-8", SystemLanguage::Ukrainian},
-        {"", "ru_RU.UTF-8", "uk_UA.UTF-8", SystemLanguage::Russian},
-        {"be_BY", "ru_RU.UTF-8", "uk_UA.UTF-8", SystemLanguage::Belarusian},
-        {"", "", "en_US.UTF-8", SystemLanguage::English},
-        {"", "", "C", SystemLanguage::Unknown},
-        {"", "", "", SystemLanguage::Unknown},
-        {"", "", "zh_TW.UTF-8", SystemLanguage::ChineseTraditional},
+        {"", "", "uk_UA.UTF-8", "", SystemLanguage::Ukrainian},
+        {"", "ru_RU.UTF-8", "uk_UA.UTF-8", "", SystemLanguage::Russian},
+        {"be_BY", "ru_RU.UTF-8", "uk_UA.UTF-8", "", SystemLanguage::Belarusian},
+        {"", "", "en_US.UTF-8", "", SystemLanguage::English},
+        {"", "", "C", "", SystemLanguage::Unknown},
+        {"", "", "", "", SystemLanguage::Unknown},
+        {"", "", "", "uk:ru", SystemLanguage::Ukrainian},           // only the preferred list
+        {"", "", "ru_RU.UTF-8", "uk:en", SystemLanguage::Russian},  // LANG comes first
+        {"", "", "zh_TW.UTF-8", "", SystemLanguage::ChineseTraditional},
     };
     for (const auto& c : cases) {
         setenv("LC_ALL", c.lcAll, 1);
         setenv("LC_MESSAGES", c.lcMessages, 1);
         setenv("LANG", c.lang, 1);
+        setenv("LANGUAGE", c.language, 1);
         EXPECT_EQ(Application::systemLanguage(), c.expected)
-            << c.lcAll << "|" << c.lcMessages << "|" << c.lang;
+            << c.lcAll << "|" << c.lcMessages << "|" << c.lang << "|" << c.language;
     }
+    setenv("LANGUAGE", "", 1);
     Application::SetSystemLanguageOverride("Ukrainian");
     EXPECT_EQ(Application::systemLanguage(), SystemLanguage::Ukrainian);
     Application::SetSystemLanguageOverride("ru_RU");
@@ -117,6 +122,7 @@ TEST_F(ApplicationTest, SystemLanguageFromLocaleVariablesWithOverride) {
     unsetenv("LC_ALL");
     unsetenv("LC_MESSAGES");
     unsetenv("LANG");
+    unsetenv("LANGUAGE");
 }
 
 TEST_F(ApplicationTest, ScreenResizeIsAnnounced) {
