@@ -777,10 +777,60 @@ def yak():
     return "".join(s)
 
 
+def toad():
+    skin, shade, belly, wart = "#8a7a44", "#6a5c30", "#d8cc98", "#a89454"
+    s = []
+    for sx in (-1, 1):  # folded hind legs at the sides
+        s.append(E(300 + sx * 170, 400, 90, 60, shade))
+        s.append(E(300 + sx * 230, 455, 60, 18, shade))
+    s.append(P("M90 400 Q80 250 200 200 Q300 170 400 200 Q520 250 510 400 Q420 470 300 470 Q180 470 90 400 Z",
+               skin))  # squat broad body
+    s.append(E(300, 420, 140, 50, belly))
+    for x, y, r in ((170, 290, 14), (230, 250, 10), (370, 250, 10), (430, 290, 14), (140, 350, 12),
+                    (460, 350, 12), (300, 240, 9), (210, 330, 9), (390, 330, 9), (250, 300, 7),
+                    (350, 300, 7), (120, 310, 8), (480, 310, 8)):  # warts
+        s.append(C(x, y, r, wart))
+        s.append(C(x - r * 0.3, y - r * 0.3, r * 0.4, "#c4b070"))
+    for sx in (-1, 1):  # bulging golden eyes with flat pupils, glands behind them
+        s.append(E(300 + sx * 95, 235, 36, 22, shade, rot=sx * 20))
+        s.append(C(300 + sx * 70, 200, 40, skin))
+        s.append(C(300 + sx * 70, 196, 28, "#d8a020"))
+        s.append(E(300 + sx * 70, 196, 20, 7, "#111111"))
+        s.append(C(300 + sx * 62, 188, 5, "#ffffff"))
+    s.append(L("M170 300 Q300 340 430 300", "#4a3e20", 6))  # wide mouth
+    for sx in (-1, 1):  # front legs
+        s.append(L("M%d 380 L%d 455" % (300 + sx * 90, 300 + sx * 100), skin, 34))
+        s.append(L("M%d 460 l-14 8 M%d 460 l0 14 M%d 460 l14 8" % (300 + sx * 100, 300 + sx * 100,
+                                                                    300 + sx * 100), skin, 10))
+    return "".join(s)
+
+
+def monitor():
+    skin, dark, light = "#6e6648", "#4a4430", "#c8bc8a"
+    s = []
+    # a heavy low lizard, long neck and tail, forked tongue out
+    s.append(P("M380 300 Q500 290 560 330 Q600 360 590 380 Q540 350 470 345 Q420 345 380 340 Z", skin))  # tail
+    for x, k in ((200, -1), (250, 1), (360, -1), (410, 1)):  # sprawling legs
+        s.append(L("M%d 320 Q%d 360 %d 380" % (x, x + k * 10, x + k * 30), dark if k < 0 else skin, 26))
+        s.append(L("M%d 382 l-14 8 M%d 382 l2 14 M%d 382 l16 6" % (x + k * 30, x + k * 30, x + k * 30),
+                   dark if k < 0 else skin, 6))
+    s.append(E(300, 310, 130, 48, skin))  # heavy body
+    s.append(E(300, 335, 100, 20, light))
+    for x, y in ((230, 290), (270, 280), (310, 282), (350, 290), (250, 312), (290, 305), (330, 310),
+                 (380, 305), (420, 320), (460, 325)):  # pale spots in rows
+        s.append(E(x, y, 10, 6, light))
+    s.append(P("M175 300 Q120 270 90 270 L90 300 Q130 310 180 325 Z", skin))  # long neck
+    s.append(E(75, 282, 45, 20, skin))  # narrow head
+    s.append(eye(70, 274, 5, "#d8a020"))
+    s.append(L("M32 288 L6 290 M6 290 l-6 -6 M6 290 l-6 6", "#d03a5a", 4))  # forked tongue
+    return "".join(s)
+
+
 DRAWINGS = {f.__name__.replace("_", "-"): f for f in (emu, lynx, loris, puma, mole, marmot, polecat, weasel, wombat, hyena,
                                      tapir, echidna, lemur, coati, dragonfly, chameleon, newt, tit, bullfinch,
                                                         crow, siskin, woodpecker, gull, falcon, stork, ostrich,
-                                                        wasp, cobra, catfish, fallow_deer, dormouse, yak)}
+                                                        wasp, cobra, catfish, fallow_deer, dormouse, yak, toad,
+                                                        monitor)}
 
 
 def svg(name):
