@@ -75,15 +75,42 @@ def db(x):
     return 20 * np.log10(max(x, 1e-9))
 
 
-def loudness_gain(wav, target_db, peak_db):
-    """The gain (a factor) that brings a clip's speech to target_db RMS, lowered where it
-    would lift the peak above peak_db."""
-    data, rate = samples(wav)
-    peak = float(np.abs(data).max()) if data.size else 0.0
+def write_wav(path, data, rate):
+    """Stores floats in -1..1 as a 16-bit mono WAV (rounded, no dither: reruns give the same bytes)."""
+    pcm = np.clip(np.round(data * 32767.0), -32768, 32767).astype("<i2")
+    with wave.open(path, "wb") as w:
+        w.setnchannels(1)
+        w.setsampwidth(2)
+        w.setframerate(rate)
+        w.writeframes(pcm.tobytes())
+
+
+def _moving(x, n, how):
+    """Centred moving min or mean over n samples (n odd)."""
+    pad = n // 2
+    xp = np.pad(x, pad, mode="edge")
+    if how == "mean":
+        c = np.cumsum(np.concatenate(([0.0], xp)))
+        return (c[n:] - c[:-n]) / n
+    windows = np.lib.stride_tricks.sliding_window_view(xp, n)
+    return windows.min(axis=1)
+
+
+def level(src, dst, target_db, peak_db, look_s=0.003):
+    """Brings the speech of src to target_db RMS and keeps every peak at or below peak_db with
+    a smooth look-ahead limiter (the gain dips over a few milliseconds round a peak, so no
+    click and no clipped wave). Returns the gain applied before limiting."""
+    data, rate = samples(src)
     loud = active_rms(data, rate)
-    if loud <= 0 or peak <= 0:
-        return 1.0
-    return min(10 ** ((target_db - db(loud)) / 20), 10 ** (peak_db / 20) / peak)
+    gain = 10 ** ((target_db - db(loud)) / 20) if loud > 0 else 1.0
+    x = data * gain
+    ceiling = 10 ** (peak_db / 20)
+    n = max(3, int(rate * look_s)) | 1
+    need = np.minimum(1.0, ceiling / np.maximum(np.abs(x), 1e-9))
+    smooth = _moving(_moving(need, 2 * n + 1, "min"), n, "mean")
+    y = x * np.minimum(smooth, need)  # the min keeps the ceiling exact where smoothing lags
+    write_wav(dst, y, rate)
+    return gain
 
 
 def loudness(wav):

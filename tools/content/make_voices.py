@@ -20,8 +20,8 @@ ESPEAK = ["espeak-ng", "-s", "120", "-z"]           # a little slow, no trailing
 VOICE = {"RU": "ru+f3", "UK": "uk+f3"}             # friendly female variant
 GENERATED = ["Letters", "Names", "Exam", "Sounds"]  # folders this step owns (and "-UK" twins)
 # Every clip's speech is brought to one loudness, so a letter, a name and a sentence sound
-# alike; no peak goes above -3 dBFS, which leaves room for the encoder's overshoot.
-TARGET_DB = -20.0
+# alike; a limiter keeps every peak at -3 dBFS, which leaves room for the encoder's overshoot.
+TARGET_DB = -17.0
 PEAK_DB = -3.0
 
 
@@ -85,8 +85,7 @@ def render(job, assets, tmp):
                     "silence", "1", "0.01", "0.5%", "reverse",
                     "silence", "1", "0.01", "0.5%", "reverse",
                     "pad", "0.03", "0.06"], check=True)
-    gain = audio.loudness_gain(trimmed, TARGET_DB, PEAK_DB)
-    subprocess.run(["sox", "-D", "-R", trimmed, "-b", "16", norm, "vol", "%.6f" % gain], check=True)
+    audio.level(trimmed, norm, TARGET_DB, PEAK_DB)
     stats = audio.measure(norm)
     stats["peak_db"], stats["loud_db"] = audio.loudness(norm)
     audio.encode(norm, assets, path)
