@@ -6,11 +6,9 @@
 #include <cerrno>
 #include <chrono>
 #include <cmath>
-#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -21,6 +19,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
 #include "engine/platform/XdgDirs.h"
+#include "engine/prefs/PrefsFile.h"
 
 namespace engine {
 
@@ -28,14 +27,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using Value = std::variant<int, float, std::string>;
+using Value = PrefsFile::Value;
 
 struct PrefsState {
     std::optional<fs::path> path;  // chosen path; default resolved lazily
     fs::path resolved;
     bool loaded = false;
     bool dirty = false;
-    std::map<std::string, Value, std::less<>> values;
+    PrefsFile::Values values;
     std::function<bool()> beforeRename;
 };
 
@@ -86,41 +85,6 @@ void SetAside(const fs::path& file, const std::string& why) {
                    file.string(), why, aside.string());
 }
 
-bool ParseInto(const nlohmann::json& j, std::map<std::string, Value, std::less<>>& out) {
-    if (!j.is_object()) return false;
-    for (const auto& [section, kind] :
-         {std::pair{"ints", 0}, std::pair{"floats", 1}, std::pair{"strings", 2}}) {
-        if (!j.contains(section)) continue;
-        const auto& obj = j[section];
-        if (!obj.is_object()) return false;
-        for (const auto& [key, v] : obj.items()) {
-            if (kind == 0 && v.is_number_integer()) {
-                // Out of 32 bits would wrap into another value; the default is safer.
-                bool fits = v.is_number_unsigned()
-                                ? v.get<uint64_t>() <= uint64_t{INT32_MAX}
-                                : v.get<int64_t>() >= INT32_MIN && v.get<int64_t>() <= INT32_MAX;
-                if (fits)
-                    out[key] = static_cast<int>(v.get<int64_t>());
-                else
-                    Log::Warning("PlayerPrefs: key '{}' in '{}' is outside 32 bits; skipped", key,
-                                 section);
-            } else if (kind == 1 && v.is_number()) {
-                double d = v.get<double>();
-                if (std::isfinite(d) && std::fabs(d) <= std::numeric_limits<float>::max())
-                    out[key] = static_cast<float>(d);
-                else
-                    Log::Warning("PlayerPrefs: key '{}' in '{}' is too large for a float; skipped",
-                                 key, section);
-            } else if (kind == 2 && v.is_string())
-                out[key] = v.get<std::string>();
-            else
-                Log::Warning("PlayerPrefs: key '{}' in '{}' has a wrong value; skipped", key,
-                             section);
-        }
-    }
-    return true;
-}
-
 void EnsureLoaded() {
     auto& s = S();
     if (s.loaded) return;
@@ -143,8 +107,8 @@ void EnsureLoaded() {
         return;
     }
     nlohmann::json j = nlohmann::json::parse(bytes, nullptr, false);
-    std::map<std::string, Value, std::less<>> values;
-    if (j.is_discarded() || !ParseInto(j, values)) {
+    PrefsFile::Values values;
+    if (j.is_discarded() || !PrefsFile::ParseInto(j, values)) {
         SetAside(s.resolved, j.is_discarded() ? "not JSON" : "unexpected layout");
         return;
     }
@@ -180,18 +144,6 @@ bool WriteAll(int fd, const std::string& data) {
         done += static_cast<size_t>(n);
     }
     return true;
-}
-
-std::string Serialize() {
-    nlohmann::json ints = nlohmann::json::object(), floats = nlohmann::json::object(),
-                   strings = nlohmann::json::object();
-    for (const auto& [key, v] : S().values) {
-        if (auto* i = std::get_if<int>(&v)) ints[key] = *i;
-        if (auto* f = std::get_if<float>(&v)) floats[key] = *f;
-        if (auto* str = std::get_if<std::string>(&v)) strings[key] = *str;
-    }
-    nlohmann::json j = {{"version", 1}, {"ints", ints}, {"floats", floats}, {"strings", strings}};
-    return j.dump(2) + "\n";
 }
 
 }  // namespace
@@ -258,7 +210,7 @@ bool PlayerPrefs::Save() {
     temp += ".tmp";
     std::string data;
     try {
-        data = Serialize();
+        data = PrefsFile::Serialize(S().values);
     } catch (const nlohmann::json::exception& e) {
         // A string that is not UTF-8 cannot be written as JSON.
         Log::Error("PlayerPrefs: cannot save '{}': {}", file.string(), e.what());

@@ -129,10 +129,10 @@ void ParticleSystem::Simulate(float dt) {
         p.velocity += gravity * dt;
         p.position += p.velocity * dt;
         const float life = p.age / p.lifetime;
-        p.color = Color(startColor.r + (endColor.r - startColor.r) * life,
+        p.color = Color{startColor.r + (endColor.r - startColor.r) * life,
                         startColor.g + (endColor.g - startColor.g) * life,
                         startColor.b + (endColor.b - startColor.b) * life,
-                        startColor.a + (endColor.a - startColor.a) * life);
+                        startColor.a + (endColor.a - startColor.a) * life};
         ++i;
     }
     if (!playing_) return;

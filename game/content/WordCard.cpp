@@ -1,9 +1,5 @@
 #include "game/content/WordCard.h"
 
-#include <cmath>
-#include <limits>
-#include <nlohmann/json.hpp>
-
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/audio/AudioClip.h"
@@ -12,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Texture.h"
 #include "game/content/MyUtils.h"
+#include "game/content/PictureMetadata.h"
 #include "game/content/WordCardList.h"
 #include "game/localization/Utf8.h"
 
@@ -29,35 +26,6 @@ State& Registry() {
 }
 const engine::ProcessStateEntry kReset{"WordCard", engine::ProcessLayer::Game,
                                        [] { Registry() = State{}; }};
-
-// A string member, "" when absent or null; throws on any other type.
-std::string ReadString(const nlohmann::json& object, const char* key) {
-    const auto it = object.find(key);
-    if (it == object.end() || it->is_null()) return {};
-    return it->get<std::string>();
-}
-
-// A number member, 0 when absent; throws on any other type and on a number that is no
-// finite float (an overflowed literal reads as inf; a double past float range won't convert).
-float ReadNumber(const nlohmann::json& object, const char* key) {
-    const auto it = object.find(key);
-    if (it == object.end()) return 0.0f;
-    if (!it->is_number())
-        throw nlohmann::json::type_error::create(302, std::string(key) + " is not a number", &*it);
-    const double value = it->get<double>();
-    if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max())
-        throw nlohmann::json::out_of_range::create(
-            406, std::string(key) + " is out of range: " + it->dump(), &*it);
-    return static_cast<float>(value);
-}
-
-engine::Vector3 ReadVector(const nlohmann::json& root, const char* key) {
-    const auto it = root.find(key);
-    if (it == root.end()) return {0.0f, 0.0f, 0.0f};
-    if (!it->is_object())
-        throw nlohmann::json::type_error::create(302, std::string(key) + " is not an object", &*it);
-    return {ReadNumber(*it, "x"), ReadNumber(*it, "y"), ReadNumber(*it, "z")};
-}
 
 }  // namespace
 
@@ -167,32 +135,16 @@ bool WordCard::IsNeedToShowCopyrightInfo() const {
 }
 
 bool WordCard::ReadImageMetadata(std::string_view jsonText) {
-    CopyrightInfo copyright;
-    engine::Vector3 center{0.0f, 0.0f, 0.0f};
-    engine::Vector3 scale{0.0f, 0.0f, 0.0f};
-    try {
-        const nlohmann::json root = nlohmann::json::parse(jsonText);
-        if (!root.is_object())
-            throw nlohmann::json::type_error::create(302, "metadata is not an object", &root);
-        if (const auto it = root.find("imageCopyright"); it != root.end() && !it->is_null()) {
-            if (!it->is_object())
-                throw nlohmann::json::type_error::create(302, "imageCopyright is not an object",
-                                                         &*it);
-            copyright.imageName = ReadString(*it, "imageName");
-            copyright.author = ReadString(*it, "author");
-            copyright.license = ReadString(*it, "license");
-            copyright.url = ReadString(*it, "url");
-        }
-        center = ReadVector(root, "imageCenter");
-        scale = ReadVector(root, "scaleFactor");
-    } catch (const nlohmann::json::exception& e) {
+    std::string error;
+    std::optional<PictureMetadata> metadata = PictureMetadata::Parse(jsonText, error);
+    if (!metadata) {
         engine::Log::Warning("*L* ERROR: bad picture metadata, res:{0}: {1}",
-                             cardInfo->ImageResourceName(), e.what());
+                             cardInfo->ImageResourceName(), error);
         return false;
     }
-    imageCopyright = std::move(copyright);
-    imageCenter = center;
-    scaleFactor = scale;
+    imageCopyright = std::move(metadata->imageCopyright);
+    imageCenter = metadata->imageCenter;
+    scaleFactor = metadata->scaleFactor;
     return true;
 }
 

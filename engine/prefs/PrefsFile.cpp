@@ -1,0 +1,59 @@
+#include "engine/prefs/PrefsFile.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+bool PrefsFile::ParseInto(const nlohmann::json& j, Values& out) {
+    if (!j.is_object()) return false;
+    for (const auto& [section, kind] :
+         {std::pair{"ints", 0}, std::pair{"floats", 1}, std::pair{"strings", 2}}) {
+        if (!j.contains(section)) continue;
+        const auto& obj = j[section];
+        if (!obj.is_object()) return false;
+        for (const auto& [key, v] : obj.items()) {
+            if (kind == 0 && v.is_number_integer()) {
+                // Out of 32 bits would wrap into another value; the default is safer.
+                bool fits = v.is_number_unsigned()
+                                ? v.get<uint64_t>() <= uint64_t{INT32_MAX}
+                                : v.get<int64_t>() >= INT32_MIN && v.get<int64_t>() <= INT32_MAX;
+                if (fits)
+                    out[key] = static_cast<int>(v.get<int64_t>());
+                else
+                    Log::Warning("PlayerPrefs: key '{}' in '{}' is outside 32 bits; skipped", key,
+                                 section);
+            } else if (kind == 1 && v.is_number()) {
+                double d = v.get<double>();
+                if (std::isfinite(d) && std::fabs(d) <= std::numeric_limits<float>::max())
+                    out[key] = static_cast<float>(d);
+                else
+                    Log::Warning("PlayerPrefs: key '{}' in '{}' is too large for a float; skipped",
+                                 key, section);
+            } else if (kind == 2 && v.is_string())
+                out[key] = v.get<std::string>();
+            else
+                Log::Warning("PlayerPrefs: key '{}' in '{}' has a wrong value; skipped", key,
+                             section);
+        }
+    }
+    return true;
+}
+
+std::string PrefsFile::Serialize(const Values& values) {
+    nlohmann::json ints = nlohmann::json::object(), floats = nlohmann::json::object(),
+                   strings = nlohmann::json::object();
+    for (const auto& [key, v] : values) {
+        if (auto* i = std::get_if<int>(&v)) ints[key] = *i;
+        if (auto* f = std::get_if<float>(&v)) floats[key] = *f;
+        if (auto* str = std::get_if<std::string>(&v)) strings[key] = *str;
+    }
+    nlohmann::json j = {{"version", 1}, {"ints", ints}, {"floats", floats}, {"strings", strings}};
+    return j.dump(2) + "\n";
+}
+
+}  // namespace engine
