@@ -91,6 +91,12 @@ void Log::SetConsoleLevel(LogLevel level) {
     s.console->set_level(ToSpd(level));
 }
 
+void Log::SetConsoleEnabled(bool enabled) {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    s.console->set_level(enabled ? spdlog::level::info : spdlog::level::off);
+}
+
 std::string_view Log::LevelName(LogLevel level) {
     switch (level) {
         case LogLevel::Debug:

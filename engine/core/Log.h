@@ -35,6 +35,9 @@ public:
     static bool SetFile(const std::filesystem::path& file);
     // Lowest level printed on the console (default Info; Debug lines go to file and captures).
     static void SetConsoleLevel(LogLevel level);
+    // Off: nothing on the console (tools with output of their own, like the fuzzers); the
+    // file and captures still see every line. On again means level Info.
+    static void SetConsoleEnabled(bool enabled);
     // Sees every line, under the log's lock, on the thread that writes it. It must not log
     // nor block; nullptr removes it. One observer (the crash reporter's line ring).
     using LineObserver = void (*)(LogLevel level, std::string_view text);

@@ -1,8 +1,6 @@
 #include "engine/platform/Application.h"
 
 #include <SDL.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <cctype>
 #include <cstdlib>
@@ -12,12 +10,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
 #include "engine/platform/XdgDirs.h"
+#include "engine/platform/UrlOpener.h"
 
 #ifndef GROVEKEEP_VERSION
 #define GROVEKEEP_VERSION "0.0.0"
 #endif
-
-extern char** environ;
 
 namespace engine {
 
@@ -51,45 +48,6 @@ struct ShutdownRegistration {
     }
 } g_shutdown;
 
-bool SpawnDetached(const std::vector<std::string>& argv) {
-    std::vector<char*> args;
-    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    pid_t pid = 0;
-    int rc = posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ);
-    if (rc != 0) {
-        Log::Error("Application.OpenURL: cannot start {}: {}", argv[0], std::strerror(rc));
-        return false;
-    }
-    // Reap the opener when it ends so that it leaves no zombie behind.
-    std::thread([pid] {
-        int status = 0;
-        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-        }
-    }).detach();
-    return true;
-}
-
-std::string_view Scheme(std::string_view url) {
-    size_t colon = url.find(':');
-    if (colon == std::string_view::npos || colon == 0) return {};
-    std::string_view scheme = url.substr(0, colon);
-    if (!std::isalpha(static_cast<unsigned char>(scheme[0]))) return {};
-    for (char c : scheme)
-        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '+' && c != '-' && c != '.')
-            return {};
-    return scheme;
-}
-
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
-
 }  // namespace
 
 void Application::Quit() {
@@ -97,29 +55,11 @@ void Application::Quit() {
 }
 
 bool Application::IsAllowedURL(std::string_view url) {
-    for (char c : url)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return false;
-    std::string_view scheme = Scheme(url);
-    for (std::string_view allowed : {"http", "https", "mailto", "market"})
-        if (EqualsNoCase(scheme, allowed)) return url.size() > scheme.size() + 1;
-    return false;
+    return UrlOpener::IsAllowed(url);
 }
 
 bool Application::OpenURL(std::string_view url) {
-    if (!IsAllowedURL(url)) {
-        Log::Error(
-            "Application.OpenURL: refused '{}' (only http, https, mailto and market links open)",
-            url);
-        return false;
-    }
-    std::vector<std::string> argv{"xdg-open", std::string(url)};
-    if (S().spawner) return S().spawner(argv);
-    if (S().headless) {
-        Log::Info("Application.OpenURL (headless, not opened): {}", url);
-        return false;
-    }
-    Log::Info("Application.OpenURL: {}", url);
-    return SpawnDetached(argv);
+    return UrlOpener::Open(url, S().spawner, S().headless);
 }
 
 void Application::SetSpawnerForTest(Spawner spawner) {

@@ -9,6 +9,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/platform/SystemLanguage.h"
+#include "engine/platform/UrlOpener.h"
 
 namespace engine {
 
@@ -17,7 +18,7 @@ enum class RuntimePlatform { LinuxPlayer, WindowsPlayer, OSXPlayer, Android, IPh
 class Application {
 public:
     // Starts a program; argv[0] is the program. True when it was started.
-    using Spawner = std::function<bool(const std::vector<std::string>& argv)>;
+    using Spawner = UrlOpener::Spawner;
 
     // Ends the run loop after this frame.
     static void Quit();
