@@ -25,6 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     engine::Vector4 border = engine::SpriteMetadata::ParseBorder(Text(data, size), "fuzz.json");
     for (int i = 0; i < 4; ++i)
-        Expect(std::isfinite(border[i]) && border[i] >= 0, "a border side is negative or not finite");
+        Expect(std::isfinite(border[i]) && border[i] >= 0,
+               "a border side is negative or not finite");
     return 0;
 }

@@ -1,7 +1,8 @@
 // The UTF-8 helpers: no input is lost. The characters put back together give the text;
 // upper-casing keeps the character count; trimming leaves a piece of the text.
-#include "fuzz/FuzzSupport.h"
 #include "game/localization/Utf8.h"
+
+#include "fuzz/FuzzSupport.h"
 
 using grovekeep::Utf8;
 using namespace grovekeep::fuzz;
@@ -17,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     Expect(joined == text, "characters do not give the text back");
     Expect(Utf8::Length(text) == characters.size(), "length differs from the characters");
-    Expect(Utf8::Length(Utf8::ToUpper(text)) == characters.size(), "upper-casing changed the count");
+    Expect(Utf8::Length(Utf8::ToUpper(text)) == characters.size(),
+           "upper-casing changed the count");
     std::string_view trimmed = Utf8::Trim(text);
     Expect(trimmed.empty() || text.find(trimmed) != std::string_view::npos, "trim left other text");
     size_t half = size / 2;

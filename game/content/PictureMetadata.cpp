@@ -39,7 +39,8 @@ engine::Vector3 ReadVector(const nlohmann::json& root, const char* key) {
 
 }  // namespace
 
-std::optional<PictureMetadata> PictureMetadata::Parse(std::string_view jsonText, std::string& error) {
+std::optional<PictureMetadata> PictureMetadata::Parse(std::string_view jsonText,
+                                                      std::string& error) {
     PictureMetadata metadata;
     CopyrightInfo& copyright = metadata.imageCopyright;
     try {

@@ -22,8 +22,7 @@ namespace grovekeep::testing {
 
 void CardSceneTest::SetUp() {
     EngineTest::SetUp();
-    engine::RenderSystem::Install(
-        engine::RenderBackend::CreateHeadless(kScreenWidth, kScreenHeight));
+    engine::RenderSystem::Install(engine::RenderBackend::CreateHeadless(screenWidth, screenHeight));
     engine::AudioClip::RegisterLoader();
     engine::Random::InitState(7);
 }

@@ -25,6 +25,9 @@ protected:
     static constexpr int kScreenHeight = 360;
 
     void SetUp() override;
+    // The headless screen SetUp makes (a fixture may shrink it before SetUp).
+    int screenWidth = kScreenWidth;
+    int screenHeight = kScreenHeight;
 
     // Builds the scene and runs it until the letters have burst out (Play started).
     void Build(CardSceneOptions options);

@@ -1,0 +1,241 @@
+// The monkey: random presses, moves, releases, drags and taps of several fingers and the
+// mouse over the card scene, in both languages, with phonics and series on and off. It
+// checks what must hold whatever a child does: nothing crashes, every loose letter stays
+// in the play area, a card completes at most once, stars and opened counts never go down
+// and the preferences file always parses. GROVEKEEP_MONKEY_EVENTS sets the number of
+// pointer events (default 3000); the run prints its count.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/assets/TextAsset.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/input/InputSimulator.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PrefsFile.h"
+#include "engine/ui/RectTransform.h"
+#include "game/autoplay/Autoplay.h"
+#include "game/content/WordCard.h"
+#include "game/content/WordCardInfoList.h"
+#include "game/spelling/DockLetter.h"
+#include "game/spelling/DockLetterController.h"
+#include "game/spelling/DragLetterHandler.h"
+#include "tests/scenario/CardSceneFixture.h"
+
+namespace grovekeep::testing {
+namespace {
+
+constexpr int kLevels = 16;
+constexpr std::array<int, 4> kPointers = {0, 1, 2, -1};  // three fingers and the mouse
+
+int EventBudget() {
+    const char* env = std::getenv("GROVEKEEP_MONKEY_EVENTS");
+    int n = env ? std::atoi(env) : 0;
+    return n > 0 ? n : 3000;
+}
+
+class MonkeyTest : public CardSceneTest {
+protected:
+    // A small screen: drawing is most of a frame's time, and the layout scales with it.
+    MonkeyTest() {
+        screenWidth = 256;
+        screenHeight = 144;
+    }
+
+    // Plays one scene with random input until `events` pointer events were sent.
+    void Monkey(const CardSceneOptions& options, int events, uint32_t seed) {
+        rng_.seed(seed);
+        engine::Log::SetConsoleEnabled(false);  // tens of thousands of drag lines
+        what_ = options.resName + " " + options.uiLanguage.value_or("-") +
+                (options.phonics.value_or(false) ? " phonics" : "") +
+                (options.series.value_or(false) ? " series" : "");
+        // Built by hand so that the letters are watched from the frame they are made in.
+        ApplyCardSceneSettings(options);
+        auto built = BuildCardScene(engine::SceneManager::GetActiveScene(), options);
+        ASSERT_TRUE(built.has_value()) << what_;
+        scene = *built;
+        for (int frame = 0; frame < 4; ++frame) {
+            StepFrames(1);
+            CheckLettersInArea();
+        }
+        completions_ = 0;
+        auto subscription = scene.card->OnStatusChanged.Subscribe([this](WordCard& card) {
+            if (card.Status() == WordCard::WordCardStatus::Complete) ++completions_;
+        });
+        std::array<int, kLevels> stars{}, opened{};
+        for (int level = 0; level < kLevels; ++level) {
+            stars[level] = WordCardInfoList::GetStarCount(level);
+            opened[level] = WordCardInfoList::GetOpenCardCount(level);
+        }
+        int sent = 0;
+        while (sent < events && !HasFailure()) {
+            sent += OneAction();
+            const float until = engine::InputSimulator::scheduledUntil();
+            int guard = 0;
+            do {
+                StepFrames(1);
+                CheckLettersInArea();
+            } while (engine::Time::unscaledTime() <= until && ++guard < 120);
+            for (int i = Uniform(0, 2); i > 0; --i) StepFrames(1);
+            EXPECT_LE(completions_, 1) << what_ << ": the card completed again";
+            for (int level = 0; level < kLevels; ++level) {
+                int s = WordCardInfoList::GetStarCount(level);
+                int o = WordCardInfoList::GetOpenCardCount(level);
+                EXPECT_GE(s, stars[level]) << what_ << ": stars of level " << level << " fell";
+                EXPECT_GE(o, opened[level]) << what_ << ": opened of level " << level << " fell";
+                stars[level] = s;
+                opened[level] = o;
+            }
+            CheckPrefsFileParses();
+        }
+        // Let go of everything, then the scene must still be whole.
+        for (int pointer : kPointers) engine::InputSimulator::Release(pointer);
+        StepFrames(30);
+        CheckLettersInArea();
+        engine::Log::SetConsoleEnabled(true);
+        totalEvents_ += sent;
+        totalFrames_ += engine::Time::frameCount();
+        totalCompletions_ += completions_;
+    }
+
+    static void Report(const char* scenes) {
+        std::printf("monkey: %d pointer events in %d frames over %s, %d cards completed, %s\n",
+                    totalEvents_, totalFrames_, scenes, totalCompletions_,
+                    ::testing::Test::HasFailure() ? "FAILURES" : "0 failures");
+    }
+
+private:
+    int Uniform(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
+    float Uniform(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng_); }
+
+    // A point anywhere on the screen, now and then a little beyond its edges.
+    engine::Vector2 AnyPoint() {
+        float w = static_cast<float>(screenWidth), h = static_cast<float>(screenHeight);
+        return {Uniform(-0.1f * w, 1.1f * w), Uniform(-0.1f * h, 1.1f * h)};
+    }
+    // Mostly where a child would aim: a loose letter, a slot, else anywhere.
+    engine::Vector2 AimedPoint() {
+        auto letters = LooseLetters();
+        int r = Uniform(0, 9);
+        if (r < 5 && !letters.empty())
+            return ScreenOf(letters[Uniform(0, static_cast<int>(letters.size()) - 1)]
+                                ->transform()
+                                ->position());
+        if (r < 8 && !scene.dock->dockLetters.empty()) {
+            auto& slots = scene.dock->dockLetters;
+            return ScreenOf(slots[Uniform(0, static_cast<int>(slots.size()) - 1)]
+                                ->transform()
+                                ->position());
+        }
+        return AnyPoint();
+    }
+
+    // Sends one random action; returns the number of pointer events in it.
+    int OneAction() {
+        int pointer = kPointers[Uniform(0, static_cast<int>(kPointers.size()) - 1)];
+        switch (Uniform(0, 10)) {
+            case 0: {  // a letter taken where it belongs, so that cards do get done
+                auto letters = LooseLetters();
+                if (letters.empty()) return 0;
+                auto& letter = *letters[Uniform(0, static_cast<int>(letters.size()) - 1)];
+                DockLetter* slot = Autoplay::TargetSlotFor(*scene.dock, letter);
+                if (!slot) return 0;
+                int steps = Uniform(4, 12);
+                engine::InputSimulator::Drag(pointer, ScreenOf(letter.transform()->position()),
+                                             ScreenOf(slot->transform()->position()),
+                                             Uniform(0.1f, 0.3f), steps);
+                return steps + 2;
+            }
+            case 1:
+            case 2: {  // a drag, often of a letter onto a slot
+                int steps = Uniform(1, 12);
+                engine::InputSimulator::Drag(pointer, AimedPoint(), AimedPoint(),
+                                             Uniform(0.02f, 0.3f), steps);
+                return steps + 2;
+            }
+            case 3: {  // a drag from anywhere to anywhere, off the screen too
+                int steps = Uniform(1, 8);
+                engine::InputSimulator::Drag(pointer, AnyPoint(), AnyPoint(), Uniform(0.0f, 0.3f),
+                                             steps);
+                return steps + 2;
+            }
+            case 4:
+            case 5:
+                engine::InputSimulator::Tap(pointer, AimedPoint());
+                return 2;
+            case 6:  // a press left down (released later, or never until the end)
+                engine::InputSimulator::Press(pointer, AimedPoint());
+                return 1;
+            case 7:
+            case 8:
+                engine::InputSimulator::Move(pointer, AnyPoint(), Uniform(0.0f, 0.05f));
+                return 1;
+            default:
+                engine::InputSimulator::Release(pointer);
+                return 1;
+        }
+    }
+
+    void CheckLettersInArea() {
+        auto* parent = static_cast<engine::RectTransform*>(scene.dock->DragLettersParent.get());
+        float hx = parent->rect().width / parent->localScale().x * 0.5f;
+        float hy = parent->rect().height / parent->localScale().y * 0.5f;
+        for (auto& letter : LooseLetters()) {
+            engine::Vector3 p = letter->transform()->localPosition();
+            EXPECT_TRUE(std::abs(p.x) <= hx + 0.01f && std::abs(p.y) <= hy + 0.01f)
+                << what_ << ": a loose letter at (" << p.x << ", " << p.y << ") outside +-(" << hx
+                << ", " << hy << ") at frame " << engine::Time::frameCount();
+        }
+    }
+
+    void CheckPrefsFileParses() {
+        std::string text;
+        if (!engine::ReadWholeFile(engine::PlayerPrefs::path(), text)) return;  // not saved yet
+        nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+        engine::PrefsFile::Values values;
+        EXPECT_TRUE(!j.is_discarded() && engine::PrefsFile::ParseInto(j, values))
+            << what_ << ": the preferences file does not parse:\n"
+            << text;
+    }
+
+    std::mt19937 rng_;
+    std::string what_;
+    int completions_ = 0;
+    static inline int totalEvents_ = 0;
+    static inline int totalCompletions_ = 0;
+    static inline int totalFrames_ = 0;
+};
+
+TEST_F(MonkeyTest, RandomFingersOverTheCardSceneBreakNothing) {
+    const char* cards[] = {"owl", "hedgehog", "turtle", "dinosaur"};
+    std::vector<CardSceneOptions> runs;
+    for (const char* language : {"ru", "uk"})
+        for (bool phonics : {false, true})
+            for (bool series : {false, true})
+                runs.push_back({.resName = cards[runs.size() % 4],
+                                .uiLanguage = language,
+                                .phonics = phonics,
+                                .series = series});
+    const int perRun = EventBudget() / static_cast<int>(runs.size()) + 1;
+    for (size_t i = 0; i < runs.size() && !HasFailure(); ++i) {
+        if (i > 0) {
+            scene = {};
+            TearDown();
+            SetUp();
+        }
+        Monkey(runs[i], perRun, 1000 + static_cast<uint32_t>(i));
+    }
+    Report("the card scene (ru, uk; phonics and series on and off)");
+}
+
+}  // namespace
+}  // namespace grovekeep::testing
