@@ -115,7 +115,9 @@ protected:
 
 private:
     int Uniform(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
-    float Uniform(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng_); }
+    float Uniform(float lo, float hi) {
+        return std::uniform_real_distribution<float>(lo, hi)(rng_);
+    }
 
     // A point anywhere on the screen, now and then a little beyond its edges.
     engine::Vector2 AnyPoint() {
@@ -127,14 +129,12 @@ private:
         auto letters = LooseLetters();
         int r = Uniform(0, 9);
         if (r < 5 && !letters.empty())
-            return ScreenOf(letters[Uniform(0, static_cast<int>(letters.size()) - 1)]
-                                ->transform()
-                                ->position());
+            return ScreenOf(
+                letters[Uniform(0, static_cast<int>(letters.size()) - 1)]->transform()->position());
         if (r < 8 && !scene.dock->dockLetters.empty()) {
             auto& slots = scene.dock->dockLetters;
-            return ScreenOf(slots[Uniform(0, static_cast<int>(slots.size()) - 1)]
-                                ->transform()
-                                ->position());
+            return ScreenOf(
+                slots[Uniform(0, static_cast<int>(slots.size()) - 1)]->transform()->position());
         }
         return AnyPoint();
     }
