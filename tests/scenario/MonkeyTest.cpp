@@ -12,18 +12,26 @@
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "app/CommandLine.h"
+#include "app/SceneRegistry.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSimulator.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsFile.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Selectable.h"
 #include "game/autoplay/Autoplay.h"
+#include "game/content/MyUtils.h"
 #include "game/content/WordCard.h"
 #include "game/content/WordCardInfoList.h"
 #include "game/spelling/DockLetter.h"
@@ -53,11 +61,9 @@ protected:
 
     // Plays one scene with random input until `events` pointer events were sent.
     void Monkey(const CardSceneOptions& options, int events, uint32_t seed) {
+        Describe(options);
         rng_.seed(seed);
         engine::Log::SetConsoleEnabled(false);  // tens of thousands of drag lines
-        what_ = options.resName + " " + options.uiLanguage.value_or("-") +
-                (options.phonics.value_or(false) ? " phonics" : "") +
-                (options.series.value_or(false) ? " series" : "");
         // Built by hand so that the letters are watched from the frame they are made in.
         ApplyCardSceneSettings(options);
         auto built = BuildCardScene(engine::SceneManager::GetActiveScene(), options);
@@ -71,6 +77,31 @@ protected:
         auto subscription = scene.card->OnStatusChanged.Subscribe([this](WordCard& card) {
             if (card.Status() == WordCard::WordCardStatus::Complete) ++completions_;
         });
+        Play(events);
+    }
+
+    // The whole game from its first scene (the level menu), wherever the taps lead.
+    void MonkeyGame(const CardSceneOptions& settings, int events, uint32_t seed) {
+        Describe(settings);
+        what_ = "game " + what_;
+        rng_.seed(seed);
+        engine::Log::SetConsoleEnabled(false);
+        ApplyCardSceneSettings(settings);
+        RegisterScenes(CommandLineOptions{});
+        engine::SceneManager::LoadScene(0);
+        engine::SceneManager::ApplyPendingLoad();
+        completions_ = 0;
+        Play(events);
+    }
+
+    void Describe(const CardSceneOptions& options) {
+        what_ = options.resName + " " + options.uiLanguage.value_or("-") +
+                (options.phonics.value_or(false) ? " phonics" : "") +
+                (options.series.value_or(false) ? " series" : "");
+    }
+
+    // Random input until `events` pointer events were sent, checking after every frame.
+    void Play(int events) {
         std::array<int, kLevels> stars{}, opened{};
         for (int level = 0; level < kLevels; ++level) {
             stars[level] = WordCardInfoList::GetStarCount(level);
@@ -96,6 +127,7 @@ protected:
                 opened[level] = o;
             }
             CheckPrefsFileParses();
+            scenesSeen_.insert(engine::SceneManager::GetActiveScene().name());
         }
         // Let go of everything, then the scene must still be whole.
         for (int pointer : kPointers) engine::InputSimulator::Release(pointer);
@@ -103,14 +135,21 @@ protected:
         CheckLettersInArea();
         engine::Log::SetConsoleEnabled(true);
         totalEvents_ += sent;
+        ++scenesPlayed_;
         totalFrames_ += engine::Time::frameCount();
         totalCompletions_ += completions_;
     }
 
     static void Report(const char* scenes) {
-        std::printf("monkey: %d pointer events in %d frames over %s, %d cards completed, %s\n",
-                    totalEvents_, totalFrames_, scenes, totalCompletions_,
-                    ::testing::Test::HasFailure() ? "FAILURES" : "0 failures");
+        std::string seen;
+        for (const auto& name : scenesSeen_) seen += (seen.empty() ? "" : ", ") + name;
+        std::printf(
+            "monkey: %d pointer events in %d frames over %s (%d runs; scenes reached: %s), "
+            "%d cards completed in the card scene, %s\n",
+            totalEvents_, totalFrames_, scenes, scenesPlayed_, seen.c_str(), totalCompletions_,
+            ::testing::Test::HasFailure() ? "FAILURES" : "0 failures");
+        totalEvents_ = totalFrames_ = scenesPlayed_ = totalCompletions_ = 0;
+        scenesSeen_.clear();
     }
 
 private:
@@ -124,18 +163,42 @@ private:
         float w = static_cast<float>(screenWidth), h = static_cast<float>(screenHeight);
         return {Uniform(-0.1f * w, 1.1f * w), Uniform(-0.1f * h, 1.1f * h)};
     }
-    // Mostly where a child would aim: a loose letter, a slot, else anywhere.
-    engine::Vector2 AimedPoint() {
-        auto letters = LooseLetters();
-        int r = Uniform(0, 9);
-        if (r < 5 && !letters.empty())
-            return ScreenOf(
-                letters[Uniform(0, static_cast<int>(letters.size()) - 1)]->transform()->position());
-        if (r < 8 && !scene.dock->dockLetters.empty()) {
-            auto& slots = scene.dock->dockLetters;
-            return ScreenOf(
-                slots[Uniform(0, static_cast<int>(slots.size()) - 1)]->transform()->position());
+    // The screen point of an object's centre, seen by its canvas's camera.
+    static engine::Vector2 ScreenPointOf(engine::Component& c) {
+        engine::Canvas* canvas = MyUtils::FindInParents<engine::Canvas>(c.gameObject());
+        if (canvas) canvas = canvas->rootCanvas();
+        const engine::Camera* camera =
+            canvas && canvas->renderMode() != engine::RenderMode::ScreenSpaceOverlay
+                ? canvas->worldCamera()
+                : nullptr;
+        engine::Vector3 centre = c.transform()->position();
+        if (auto* rect = dynamic_cast<engine::RectTransform*>(c.transform())) {
+            auto corners = rect->GetWorldCorners();
+            centre = (corners[0] + corners[2]) * 0.5f;
         }
+        return engine::RectTransformUtility::WorldToScreenPoint(camera, centre);
+    }
+    template <class T>
+    bool AimAt(engine::Vector2& point, bool (*usable)(T&)) {
+        std::vector<T*> all;
+        for (T* t : engine::FindObjectsOfType<T>())
+            if (!t->gameObject()->IsDestroying() && usable(*t)) all.push_back(t);
+        if (all.empty()) return false;
+        point = ScreenPointOf(*all[Uniform(0, static_cast<int>(all.size()) - 1)]);
+        return true;
+    }
+    // Mostly where a child would aim: a loose letter, a slot, a button, else anywhere.
+    engine::Vector2 AimedPoint() {
+        engine::Vector2 point;
+        int r = Uniform(0, 9);
+        if (r < 4 &&
+            AimAt<DragLetterHandler>(point, [](DragLetterHandler& l) { return l.enabled(); }))
+            return point;
+        if (r < 6 && AimAt<DockLetter>(point, [](DockLetter&) { return true; })) return point;
+        if (r < 8 && AimAt<engine::Selectable>(point, [](engine::Selectable& s) {
+                return s.gameObject()->activeInHierarchy() && s.IsInteractable();
+            }))
+            return point;
         return AnyPoint();
     }
 
@@ -144,14 +207,16 @@ private:
         int pointer = kPointers[Uniform(0, static_cast<int>(kPointers.size()) - 1)];
         switch (Uniform(0, 10)) {
             case 0: {  // a letter taken where it belongs, so that cards do get done
-                auto letters = LooseLetters();
+                std::vector<DragLetterHandler*> letters;
+                for (DragLetterHandler* l : engine::FindObjectsOfType<DragLetterHandler>())
+                    if (l->enabled() && l->parentDock && !l->gameObject()->IsDestroying())
+                        letters.push_back(l);
                 if (letters.empty()) return 0;
                 auto& letter = *letters[Uniform(0, static_cast<int>(letters.size()) - 1)];
-                DockLetter* slot = Autoplay::TargetSlotFor(*scene.dock, letter);
+                DockLetter* slot = Autoplay::TargetSlotFor(*letter.parentDock, letter);
                 if (!slot) return 0;
                 int steps = Uniform(4, 12);
-                engine::InputSimulator::Drag(pointer, ScreenOf(letter.transform()->position()),
-                                             ScreenOf(slot->transform()->position()),
+                engine::InputSimulator::Drag(pointer, ScreenPointOf(letter), ScreenPointOf(*slot),
                                              Uniform(0.1f, 0.3f), steps);
                 return steps + 2;
             }
@@ -186,10 +251,12 @@ private:
     }
 
     void CheckLettersInArea() {
-        auto* parent = static_cast<engine::RectTransform*>(scene.dock->DragLettersParent.get());
-        float hx = parent->rect().width / parent->localScale().x * 0.5f;
-        float hy = parent->rect().height / parent->localScale().y * 0.5f;
-        for (auto& letter : LooseLetters()) {
+        for (DragLetterHandler* letter : engine::FindObjectsOfType<DragLetterHandler>()) {
+            if (!letter->enabled() || letter->gameObject()->IsDestroying()) continue;
+            auto* parent = dynamic_cast<engine::RectTransform*>(letter->transform()->parent());
+            if (!parent || parent->localScale().x == 0 || parent->localScale().y == 0) continue;
+            float hx = parent->rect().width / parent->localScale().x * 0.5f;
+            float hy = parent->rect().height / parent->localScale().y * 0.5f;
             engine::Vector3 p = letter->transform()->localPosition();
             EXPECT_TRUE(std::abs(p.x) <= hx + 0.01f && std::abs(p.y) <= hy + 0.01f)
                 << what_ << ": a loose letter at (" << p.x << ", " << p.y << ") outside +-(" << hx
@@ -213,6 +280,8 @@ private:
     static inline int totalEvents_ = 0;
     static inline int totalCompletions_ = 0;
     static inline int totalFrames_ = 0;
+    static inline int scenesPlayed_ = 0;
+    static inline std::set<std::string> scenesSeen_;
 };
 
 TEST_F(MonkeyTest, RandomFingersOverTheCardSceneBreakNothing) {
@@ -235,6 +304,22 @@ TEST_F(MonkeyTest, RandomFingersOverTheCardSceneBreakNothing) {
         Monkey(runs[i], perRun, 1000 + static_cast<uint32_t>(i));
     }
     Report("the card scene (ru, uk; phonics and series on and off)");
+}
+
+TEST_F(MonkeyTest, RandomFingersOverTheWholeGameBreakNothing) {
+    std::vector<CardSceneOptions> runs;
+    for (const char* language : {"ru", "uk"})
+        for (bool on : {false, true})
+            runs.push_back({.uiLanguage = language, .phonics = on, .series = !on});
+    const int perRun = EventBudget() / static_cast<int>(runs.size()) + 1;
+    for (size_t i = 0; i < runs.size() && !HasFailure(); ++i) {
+        if (i > 0) {
+            TearDown();
+            SetUp();
+        }
+        MonkeyGame(runs[i], perRun, 2000 + static_cast<uint32_t>(i));
+    }
+    Report("the whole game from the level menu (ru, uk; phonics and series on and off)");
 }
 
 }  // namespace
