@@ -9,8 +9,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
-#include "engine/platform/XdgDirs.h"
 #include "engine/platform/UrlOpener.h"
+#include "engine/platform/XdgDirs.h"
 
 #ifndef GROVEKEEP_VERSION
 #define GROVEKEEP_VERSION "0.0.0"
