@@ -20,6 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Expect(Utf8::Length(text) == characters.size(), "length differs from the characters");
     Expect(Utf8::Length(Utf8::ToUpper(text)) == characters.size(),
            "upper-casing changed the count");
+    std::string nfc = Utf8::ToNFC(text);
+    Expect(Utf8::ToNFC(nfc) == nfc, "normal form C is not stable");
     std::string_view trimmed = Utf8::Trim(text);
     Expect(trimmed.empty() || text.find(trimmed) != std::string_view::npos, "trim left other text");
     size_t half = size / 2;
