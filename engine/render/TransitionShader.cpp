@@ -53,7 +53,7 @@ void DrawFace(const Face& face, float d) {
         int a = 2 * i;
         indices.insert(indices.end(), {a, a + 1, a + 3, a, a + 3, a + 2});
     }
-    Graphics::DrawMesh(face.texture, vertices, indices);
+    Graphics::DrawMesh(face.texture, vertices, indices, BlendMode::Opaque);
 }
 
 void DrawSorted(std::vector<Face> faces, float d) {
