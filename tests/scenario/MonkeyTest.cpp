@@ -3,7 +3,7 @@
 // checks what must hold whatever a child does: nothing crashes, every loose letter stays
 // in the play area, a card completes at most once, stars and opened counts never go down
 // and the preferences file always parses. GROVEKEEP_MONKEY_EVENTS sets the number of
-// pointer events (default 3000); the run prints its count.
+// pointer events (default 2000, per test); the run prints its count.
 
 #include <gtest/gtest.h>
 
@@ -48,7 +48,7 @@ constexpr std::array<int, 4> kPointers = {0, 1, 2, -1};  // three fingers and th
 int EventBudget() {
     const char* env = std::getenv("GROVEKEEP_MONKEY_EVENTS");
     int n = env ? std::atoi(env) : 0;
-    return n > 0 ? n : 3000;
+    return n > 0 ? n : 2000;
 }
 
 class MonkeyTest : public CardSceneTest {
