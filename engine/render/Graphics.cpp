@@ -4,22 +4,25 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/ProcessState.h"
+#include "engine/render/Crossfade.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/ScaledCopyCache.h"
 #include "engine/render/Shader.h"
 
 namespace engine {
 namespace {
 
 // SDL 2.26's software rasteriser overflows and crashes once a textured triangle's doubled
-// pixel area times its texture's size passes about 2^29; 256 px pieces stay at half that
-// or less for textures up to 4096 px (smaller textures give more room).
-constexpr float kSoftwareTriangleLimit = 256;
+// pixel area times its texture's size passes about 2^29. Triangles past half that are
+// drawn in pieces; smaller ones (nearly all) go in one piece.
 constexpr float kSafeAreaTimesTexels = 268435456.f;  // 2^28
 constexpr int kMaxSplitLevels = 10;                  // each level quarters a triangle
+constexpr float kNoExtentLimit = std::numeric_limits<float>::infinity();
 
 struct TargetState {
     RenderTexture* target = nullptr;
@@ -27,6 +30,10 @@ struct TargetState {
     Vector2 pixels{0, 0};
     Vector2 view{0, 0};
     bool usable = true;  // false when the target texture could not be made: draws are dropped
+    // A clear waits for the first draw: a copy of an opaque picture over the whole target
+    // makes it needless.
+    bool pendingClear = false;
+    Color clearColor;
 };
 
 struct GraphicsState {
@@ -34,7 +41,7 @@ struct GraphicsState {
     std::vector<SDL_Vertex> vertices;  // scratch, reused between calls
     std::vector<int> indices;
     std::vector<Vertex> pieces;  // scratch for subdivided triangles
-    float softwareTriangleLimit = kSoftwareTriangleLimit;
+    float softwareTriangleLimit = kNoExtentLimit;
     int drawCalls = 0;
     int triangles = 0;
 };
@@ -45,7 +52,7 @@ GraphicsState& State() {
 }
 
 ProcessStateEntry g_reset{"Graphics", ProcessLayer::Engine,
-                          [] { State().softwareTriangleLimit = kSoftwareTriangleLimit; }};
+                          [] { State().softwareTriangleLimit = kNoExtentLimit; }};
 
 SDL_Renderer* Renderer() {
     RenderBackend* backend = RenderBackend::Current();
@@ -64,12 +71,49 @@ TargetState Current() {
     return screen;
 }
 
+TargetState* Top() {
+    auto& stack = State().stack;
+    return stack.empty() ? nullptr : &stack.back();
+}
+
+// Runs the clear the current target waits for, before something is drawn over it.
+void FlushClear() {
+    TargetState* top = Top();
+    if (!top || !top->pendingClear) return;
+    top->pendingClear = false;
+    SDL_Renderer* renderer =
+        RenderBackend::Current() ? RenderBackend::Current()->renderer() : nullptr;
+    if (!renderer) return;
+    const Color c = top->clearColor;
+    auto channel = [](float v) {
+        return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f);
+    };
+    SDL_SetRenderDrawColor(renderer, channel(c.r), channel(c.g), channel(c.b), channel(c.a));
+    SDL_RenderClear(renderer);
+    ++State().drawCalls;
+}
+
+// A draw into a render texture: whether the target is still opaque afterwards.
+void NoteDrawn(bool coversWithOpaque, bool mayLeaveTranslucent) {
+    TargetState* top = Top();
+    if (!top || !top->target) return;
+    if (coversWithOpaque)
+        top->target->MarkChanged(true);
+    else if (mayLeaveTranslucent && top->target->opaque())
+        top->target->MarkChanged(false);
+}
+
 void Bind(const TargetState& state) {
     if (SDL_Renderer* renderer = Renderer()) SDL_SetRenderTarget(renderer, state.sdl);
 }
 
 Uint8 Channel(float v) {
     return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f);
+}
+
+std::uint32_t Rgb(Color c) {
+    return static_cast<std::uint32_t>(Channel(c.r)) << 16 |
+           static_cast<std::uint32_t>(Channel(c.g)) << 8 | Channel(c.b);
 }
 
 SDL_BlendMode ToSdl(BlendMode blend) {
@@ -99,28 +143,29 @@ Vertex Midpoint(const Vertex& a, const Vertex& b) {
             (a.uv + b.uv) * 0.5f};
 }
 
-// How many times each triangle of a draw is quartered so that the largest one fits the
-// software renderer's safe size; 0 when it fits already or the renderer is a GPU one.
+// How many times each triangle of a draw is quartered so that the largest one stays clear
+// of the software rasteriser's overflow (and within the extent limit tests may set); 0
+// when it does already or the renderer is a GPU one.
 int SplitLevels(const Texture& texture, std::span<const Vertex> vertices,
                 std::span<const int> indices, Vector2 pixelsPerUnit) {
     const RenderBackend* backend = RenderBackend::Current();
     if (!backend || backend->caps().accelerated) return 0;
-    const float texels = static_cast<float>(std::max({texture.width(), texture.height(), 1}));
-    const float limit =
-        std::min(State().softwareTriangleLimit, std::sqrt(kSafeAreaTimesTexels / texels));
+    const float limit = State().softwareTriangleLimit;
     if (limit <= 0) return 0;
+    const float texels = static_cast<float>(std::max({texture.width(), texture.height(), 1}));
     const size_t count = CornerCount(vertices, indices);
-    float extent = 0;
+    float extent = 0, area2 = 0;
     for (size_t i = 0; i + 2 < count; i += 3) {
-        const Vector2 a = Corner(vertices, indices, i).position,
-                      b = Corner(vertices, indices, i + 1).position,
-                      c = Corner(vertices, indices, i + 2).position;
+        const Vector2 a = Corner(vertices, indices, i).position * pixelsPerUnit,
+                      b = Corner(vertices, indices, i + 1).position * pixelsPerUnit,
+                      c = Corner(vertices, indices, i + 2).position * pixelsPerUnit;
         const Vector2 lo = glm::min(a, glm::min(b, c)), hi = glm::max(a, glm::max(b, c));
-        extent =
-            std::max({extent, (hi.x - lo.x) * pixelsPerUnit.x, (hi.y - lo.y) * pixelsPerUnit.y});
+        extent = std::max({extent, hi.x - lo.x, hi.y - lo.y});
+        area2 = std::max(area2, std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)));
     }
     int levels = 0;
-    while (extent > limit && levels < kMaxSplitLevels) {
+    while ((area2 * texels > kSafeAreaTimesTexels || extent > limit) && levels < kMaxSplitLevels) {
+        area2 *= 0.25f;
         extent *= 0.5f;
         ++levels;
     }
@@ -149,12 +194,14 @@ void Split(const Vertex& a, const Vertex& b, const Vertex& c, int levels, Vector
 }  // namespace
 
 Graphics::TargetScope::TargetScope(RenderTexture* target, Vector2 viewSize) {
+    FlushClear();  // the target drawn so far gets its clear before another is bound
     TargetState state;
     state.target = target;
     if (target) {
         state.sdl = target->sdlTexture();
         state.usable = state.sdl != nullptr;
         state.pixels = {static_cast<float>(target->width()), static_cast<float>(target->height())};
+        target->MarkChanged(target->opaque());  // its pixels are about to change
     } else if (RenderBackend* backend = RenderBackend::Current()) {
         state.pixels = {static_cast<float>(backend->width()),
                         static_cast<float>(backend->height())};
@@ -165,6 +212,7 @@ Graphics::TargetScope::TargetScope(RenderTexture* target, Vector2 viewSize) {
 }
 
 Graphics::TargetScope::~TargetScope() {
+    FlushClear();
     State().stack.pop_back();
     Bind(Current());
 }
@@ -179,6 +227,12 @@ Vector2 Graphics::targetPixelSize() {
 void Graphics::Clear(Color color) {
     SDL_Renderer* renderer = Renderer();
     if (!renderer || !Current().usable) return;
+    if (TargetState* top = Top()) {
+        top->pendingClear = true;
+        top->clearColor = color;
+        if (top->target) top->target->MarkChanged(color.a >= 1);
+        return;
+    }
     SDL_SetRenderDrawColor(renderer, Channel(color.r), Channel(color.g), Channel(color.b),
                            Channel(color.a));
     SDL_RenderClear(renderer);
@@ -208,16 +262,120 @@ bool TryCopy(Texture* texture, const std::array<Vector2, 4>& q, Rect uv, Color t
     const float ky = target.pixels.y / target.view.y;
     const SDL_Rect src{static_cast<int>(std::lround(sx)), static_cast<int>(std::lround(sy)),
                        static_cast<int>(std::lround(sw)), static_cast<int>(std::lround(sh))};
-    const SDL_FRect dst{q[0].x * kx, target.pixels.y - q[1].y * ky, (q[3].x - q[0].x) * kx,
-                        (q[1].y - q[0].y) * ky};
+    SDL_FRect dst{q[0].x * kx, target.pixels.y - q[1].y * ky, (q[3].x - q[0].x) * kx,
+                  (q[1].y - q[0].y) * ky};
+    // An opaque picture drawn at full alpha needs no blending.
+    const bool opaque = texture->opaque() && tint.a >= 1 &&
+                        (blend == BlendMode::Alpha || blend == BlendMode::Opaque);
+    const SDL_BlendMode mode = opaque ? SDL_BLENDMODE_NONE : ToSdl(blend);
+    const bool covers = opaque && dst.x <= 0 && dst.y <= 0 && dst.x + dst.w >= target.pixels.x &&
+                        dst.y + dst.h >= target.pixels.y;
+    if (covers) {
+        if (TargetState* top = Top()) top->pendingClear = false;  // every pixel is replaced
+    } else {
+        FlushClear();
+    }
+    NoteDrawn(covers, blend == BlendMode::Opaque && !opaque);
+    const RenderBackend* backend = RenderBackend::Current();
+    TargetState* top = Top();
+    if (backend && !backend->caps().accelerated && top && top->target && top->target->opaque() &&
+        texture->opaque() && blend == BlendMode::Alpha && tint.a < 1 && tint.r >= 1 &&
+        tint.g >= 1 && tint.b >= 1 && src.x == 0 && src.y == 0 && src.w == texture->width() &&
+        src.h == texture->height() && static_cast<int>(dst.w) == src.w &&
+        static_cast<int>(dst.h) == src.h && dst.x == 0 && dst.y == 0 &&
+        Crossfade::Run(renderer, top->sdl, *texture, tint.a)) {
+        ++State().drawCalls;
+        return true;
+    }
+    // SDL's software renderer stretches a scaled copy every time; a copy kept at the drawn
+    // size makes it a plain one.
+    const int drawnW = static_cast<int>(dst.w), drawnH = static_cast<int>(dst.h);
+    const SDL_Rect* from = &src;
+    const std::uint32_t rgb = Rgb(tint);
+    if (backend && !backend->caps().accelerated &&
+        (drawnW != src.w || drawnH != src.h || rgb != 0xffffffu)) {
+        if (SDL_Texture* copy = ScaledCopyCache::Find(*texture, src, drawnW, drawnH, rgb)) {
+            sdl = copy;
+            from = nullptr;
+            dst.w = static_cast<float>(drawnW);
+            dst.h = static_cast<float>(drawnH);
+            tint.r = tint.g = tint.b = 1;
+        }
+    }
     SDL_SetTextureColorMod(sdl, Channel(tint.r), Channel(tint.g), Channel(tint.b));
     SDL_SetTextureAlphaMod(sdl, Channel(tint.a));
-    SDL_SetTextureBlendMode(sdl, ToSdl(blend));
-    SDL_RenderCopyF(renderer, sdl, &src, &dst);
+    SDL_SetTextureBlendMode(sdl, mode);
+    SDL_RenderCopyF(renderer, sdl, from, &dst);
     SDL_SetTextureColorMod(sdl, 255, 255, 255);
     SDL_SetTextureAlphaMod(sdl, 255);
     SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_BLEND);
     ++State().drawCalls;
+    return true;
+}
+
+// A turned rectangle on SDL's software renderer: its rotated copy samples the nearest
+// texel like its triangle rasteriser does, at a quarter of the cost. Mirrored or skewed
+// quads and parts of texels go to the mesh path.
+bool TryTurnedCopy(Texture* texture, const std::array<Vector2, 4>& q, Rect uv, Color tint,
+                   BlendMode blend) {
+    const RenderBackend* backend = RenderBackend::Current();
+    SDL_Renderer* renderer = Renderer();
+    if (!backend || !renderer || backend->caps().accelerated) return false;
+    if (uv.width <= 0 || uv.height <= 0) return false;
+    if (!texture) texture = Texture::white().get();
+    TargetState target = Current();
+    if (!target.usable || target.view.x <= 0 || target.view.y <= 0) return false;
+    const float kx = target.pixels.x / target.view.x;
+    const float ky = target.pixels.y / target.view.y;
+    // Corners in SDL's pixel rows (y down): bottom-left, top-left, top-right, bottom-right.
+    auto pixel = [&](Vector2 p) { return Vector2{p.x * kx, target.pixels.y - p.y * ky}; };
+    const Vector2 bl = pixel(q[0]), tl = pixel(q[1]), tr = pixel(q[2]), br = pixel(q[3]);
+    const Vector2 across = tr - tl, down = bl - tl;
+    const float w = glm::length(across), h = glm::length(down);
+    if (w < 1 || h < 1) return false;
+    // A rectangle, not mirrored: the opposite edges match and the corners are square.
+    if (glm::length(br - bl - across) > 0.05f || std::abs(glm::dot(across, down)) > 1e-3f * w * h)
+        return false;
+    if (across.x * down.y - across.y * down.x <= 0) return false;
+    const float tw = static_cast<float>(texture->width()),
+                th = static_cast<float>(texture->height());
+    const float sx = uv.x * tw, sy = (1 - uv.yMax()) * th, sw = uv.width * tw, sh = uv.height * th;
+    auto whole = [](float v) { return std::abs(v - std::round(v)) < 1e-3f; };
+    if (!whole(sx) || !whole(sy) || !whole(sw) || !whole(sh)) return false;
+    SDL_Texture* sdl = texture->sdlTexture();
+    if (!sdl) return true;
+    SDL_Rect src{static_cast<int>(std::lround(sx)), static_cast<int>(std::lround(sy)),
+                 static_cast<int>(std::lround(sw)), static_cast<int>(std::lround(sh))};
+    const Vector2 centre = (tl + (tl + across + down)) * 0.5f;
+    const SDL_FRect dst{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
+    const double degrees = glm::degrees(std::atan2(across.y, across.x));
+    FlushClear();
+    NoteDrawn(false, blend == BlendMode::Opaque && !(texture->opaque() && tint.a >= 1));
+    // A tinted or scaled picture is turned from a copy made in its colour and size: SDL
+    // multiplies and stretches into a scratch picture on every turned copy otherwise.
+    const SDL_Rect* from = &src;
+    const int drawnW = static_cast<int>(std::lround(w)), drawnH = static_cast<int>(std::lround(h));
+    const std::uint32_t rgb = Rgb(tint);
+    if (drawnW != src.w || drawnH != src.h || rgb != 0xffffffu) {
+        if (SDL_Texture* copy = ScaledCopyCache::Find(*texture, src, drawnW, drawnH, rgb)) {
+            sdl = copy;
+            from = nullptr;
+            tint.r = tint.g = tint.b = 1;
+        }
+    }
+    SDL_ScaleMode mode = SDL_ScaleModeLinear;
+    SDL_GetTextureScaleMode(sdl, &mode);
+    SDL_SetTextureScaleMode(sdl, SDL_ScaleModeNearest);
+    SDL_SetTextureColorMod(sdl, Channel(tint.r), Channel(tint.g), Channel(tint.b));
+    SDL_SetTextureAlphaMod(sdl, Channel(tint.a));
+    SDL_SetTextureBlendMode(sdl, ToSdl(blend));
+    SDL_RenderCopyExF(renderer, sdl, from, &dst, degrees, nullptr, SDL_FLIP_NONE);
+    SDL_SetTextureColorMod(sdl, 255, 255, 255);
+    SDL_SetTextureAlphaMod(sdl, 255);
+    SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(sdl, mode);
+    ++State().drawCalls;
+    State().triangles += 2;
     return true;
 }
 }  // namespace
@@ -225,6 +383,7 @@ bool TryCopy(Texture* texture, const std::array<Vector2, 4>& q, Rect uv, Color t
 void Graphics::DrawQuad(Texture* texture, const std::array<Vector2, 4>& corners, Rect uv,
                         Color tint, BlendMode blend) {
     if (TryCopy(texture, corners, uv, tint, blend)) return;
+    if (TryTurnedCopy(texture, corners, uv, tint, blend)) return;
     const std::array<Vertex, 4> quad{{
         {corners[0], tint, {uv.xMin(), uv.yMin()}},
         {corners[1], tint, {uv.xMin(), uv.yMax()}},
@@ -254,6 +413,8 @@ void Graphics::DrawMesh(Texture* texture, std::span<const Vertex> vertices,
     const float sx = target.pixels.x / target.view.x;
     const float sy = target.pixels.y / target.view.y;
     auto& state = State();
+    FlushClear();
+    if (blend == BlendMode::Opaque) NoteDrawn(false, true);
     // SDL's software renderer crashes on big textured triangles: it gets them in pieces.
     if (const int levels = SplitLevels(*texture, vertices, indices, {sx, sy}); levels > 0) {
         state.pieces.clear();
@@ -293,6 +454,7 @@ void Graphics::Blit(Texture* source, RenderTexture* target, const Material* mate
 
 bool Graphics::ReadPixels(RenderTexture* target, std::vector<std::uint8_t>& rgba, int& width,
                           int& height) {
+    if (TargetState* top = Top(); top && top->target == target) FlushClear();
     if (target) {
         width = target->width();
         height = target->height();

@@ -64,9 +64,10 @@ public:
     static bool ReadPixels(RenderTexture* target, std::vector<std::uint8_t>& rgba, int& width,
                            int& height);
 
-    // Largest triangle extent in pixels that goes to SDL's software renderer in one piece;
-    // bigger triangles are drawn as smaller pieces of the same picture. 0 never splits
-    // (tests compare both pictures). ProcessState::ResetAll restores 256.
+    // SDL's software renderer gets textured triangles big enough to crash its rasteriser in
+    // smaller pieces of the same picture. This also splits triangles wider or higher than
+    // `pixels` (tests compare both pictures); 0 never splits. ProcessState::ResetAll puts
+    // back no extent limit (only the crash bound splits).
     static void SetSoftwareTriangleLimit(float pixels);
 
     // Number of draw calls since the last ResetStats (benchmarks).

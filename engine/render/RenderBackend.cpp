@@ -55,6 +55,10 @@ void RenderBackend::Adopt(SDL_Renderer* renderer, int width, int height, float d
     caps_.rendererName = info.name ? info.name : "unknown";
     caps_.accelerated = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
     caps_.renderTargets = (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+    caps_.vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    // SDL's software renderer draws into ARGB8888 targets (render textures, the off-screen
+    // surface, a window surface it blits from without conversion).
+    textureFormat_ = caps_.accelerated ? SDL_PIXELFORMAT_UNKNOWN : SDL_PIXELFORMAT_ARGB8888;
     // Every SDL 2.0.18+ renderer implements geometry, the software one included.
     SDL_version linked{};
     SDL_GetVersion(&linked);

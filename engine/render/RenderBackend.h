@@ -21,6 +21,7 @@ struct RenderCaps {
     bool renderTargets = false;  // SDL target textures (render textures, Blit)
     bool geometry = false;       // SDL_RenderGeometry (meshes, rotated quads)
     bool accelerated = false;    // a GPU renderer rather than SDL's software one
+    bool vsync = false;          // presenting waits for the display
     std::string rendererName;
 };
 
@@ -59,6 +60,9 @@ public:
     float dpi() const { return dpi_; }
     // Factor from window points (mouse coordinates) to drawable pixels.
     float pointsToPixels() const { return pointsToPixels_; }
+    // The SDL pixel format pictures are uploaded in (the target's, so copies convert
+    // nothing); SDL_PIXELFORMAT_UNKNOWN lets SDL choose (GPU renderers).
+    std::uint32_t textureFormat() const { return textureFormat_; }
 
     // Reacts to a window event (size changes); returns true when the drawable size changed.
     virtual bool HandleEvent(const SDL_Event& event);
@@ -85,6 +89,7 @@ private:
     int height_ = 0;
     float dpi_ = 96;
     float pointsToPixels_ = 1;
+    std::uint32_t textureFormat_ = 0;
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/render/Font.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/ScaledCopyCache.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteMetadata.h"
 #include "engine/render/TransitionShader.h"
@@ -20,8 +21,9 @@ namespace engine {
 RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend) : backend_(std::move(backend)) {}
 
 RenderSystem::~RenderSystem() {
-    // Pooled render textures belong to this backend's renderer.
+    // Pooled render textures and kept copies belong to this backend's renderer.
     RenderTexture::ClearPool();
+    ScaledCopyCache::Clear();
 }
 
 void RenderSystem::RegisterLoaders() {
@@ -60,6 +62,7 @@ void RenderSystem::RequestScreenshot(std::filesystem::path file, int atFrame, bo
 
 void RenderSystem::Render() {
     Graphics::ResetStats();
+    ScaledCopyCache::BeginFrame();
     {
         Graphics::TargetScope screen(nullptr, {static_cast<float>(backend_->width()),
                                                static_cast<float>(backend_->height())});

@@ -86,6 +86,7 @@ void RenderTexture::DiscardContents() {
     SDL_Texture* texture = LiveTexture();
     RenderBackend* backend = RenderBackend::Current();
     if (!texture || !backend) return;
+    MarkChanged(false);
     SDL_Renderer* renderer = backend->renderer();
     SDL_Texture* previous = SDL_GetRenderTarget(renderer);
     SDL_SetRenderTarget(renderer, texture);

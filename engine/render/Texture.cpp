@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/render/ScaledCopyCache.h"
 
 namespace engine {
 
@@ -23,15 +24,44 @@ std::shared_ptr<Texture> Texture::LoadFile(const std::filesystem::path& file) {
     return texture;
 }
 
+namespace {
+// Whether a 32-bit RGBA surface has full alpha everywhere.
+bool AllOpaque(const SDL_Surface* rgba) {
+    for (int y = 0; y < rgba->h; ++y) {
+        const auto* row =
+            static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch;
+        for (int x = 0; x < rgba->w; ++x)
+            if (row[x * 4 + 3] != 255) return false;
+    }
+    return true;
+}
+}  // namespace
+
+std::uint64_t Texture::NextVersion() {
+    static std::uint64_t counter = 0;
+    return ++counter;
+}
+
+void Texture::MarkChanged(bool opaque) {
+    opaque_ = opaque;
+    version_ = NextVersion();
+}
+
 std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface) {
     if (!surface) return nullptr;
+    // A picture without an alpha channel (a JPEG) is opaque without looking at it.
+    const bool knownOpaque = !SDL_ISPIXELFORMAT_ALPHA(surface->format->format) &&
+                             surface->format->palette == nullptr &&
+                             SDL_HasColorKey(surface) == SDL_FALSE;
     SDL_Surface* rgba = surface;
     if (surface->format->format != SDL_PIXELFORMAT_ABGR8888) {
         rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ABGR8888, 0);
         SDL_FreeSurface(surface);
         if (!rgba) return nullptr;
     }
-    return std::shared_ptr<Texture>(new Texture(rgba));
+    std::shared_ptr<Texture> texture(new Texture(rgba));
+    texture->opaque_ = knownOpaque || AllOpaque(rgba);
+    return texture;
 }
 
 std::shared_ptr<Texture> Texture::Solid(int width, int height, Color color) {
@@ -63,7 +93,9 @@ std::shared_ptr<Texture> Texture::FromPixels(int width, int height,
         std::memcpy(
             static_cast<std::uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch,
             rgba.data() + static_cast<size_t>(y) * width * 4, static_cast<size_t>(width) * 4);
-    return std::shared_ptr<Texture>(new Texture(surface));
+    std::shared_ptr<Texture> texture(new Texture(surface));
+    texture->opaque_ = AllOpaque(surface);
+    return texture;
 }
 
 const std::shared_ptr<Texture>& Texture::white() {
@@ -81,6 +113,7 @@ Texture::Texture(SDL_Surface* surface)
     : width_(surface->w), height_(surface->h), pixels_(surface) {}
 
 Texture::~Texture() {
+    ScaledCopyCache::Forget(this);
     DestroyLiveTexture();
     if (pixels_) SDL_FreeSurface(pixels_);
 }
@@ -118,7 +151,14 @@ SDL_Texture* Texture::sdlTexture() {
     if (SDL_Texture* live = LiveTexture()) return live;
     RenderBackend* backend = RenderBackend::Current();
     if (!backend || !pixels_) return nullptr;
-    SDL_Texture* uploaded = SDL_CreateTextureFromSurface(backend->renderer(), pixels_);
+    // In the target's pixel format a copy needs no conversion per pixel.
+    SDL_Surface* converted = nullptr;
+    const Uint32 format = backend->textureFormat();
+    if (format != SDL_PIXELFORMAT_UNKNOWN && format != pixels_->format->format)
+        converted = SDL_ConvertSurfaceFormat(pixels_, format, 0);
+    SDL_Texture* uploaded =
+        SDL_CreateTextureFromSurface(backend->renderer(), converted ? converted : pixels_);
+    if (converted) SDL_FreeSurface(converted);
     if (!uploaded) {
         Log::Error("Texture: cannot upload {} ({}x{}): {}", name(), width_, height_,
                    SDL_GetError());

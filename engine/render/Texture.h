@@ -39,6 +39,14 @@ public:
 
     int width() const { return width_; }
     int height() const { return height_; }
+    // True when every pixel is fully opaque (known for loaded pictures; render textures
+    // follow what was drawn into them): such a picture is copied without blending.
+    bool opaque() const { return opaque_; }
+    // Changes whenever the pixels may have changed, and is never the same for two textures:
+    // pictures derived from this one (a copy at the shown size) are kept while it holds.
+    std::uint64_t contentVersion() const { return version_; }
+    // Drawing code: the pixels changed; `opaque` says whether all of them are now opaque.
+    void MarkChanged(bool opaque);
     FilterMode filterMode() const { return filter_; }
     void SetFilterMode(FilterMode mode);
 
@@ -60,8 +68,12 @@ protected:
 
     int width_ = 0;
     int height_ = 0;
+    bool opaque_ = false;
 
 private:
+    static std::uint64_t NextVersion();
+
+    std::uint64_t version_ = NextVersion();
     SDL_Surface* pixels_ = nullptr;  // owned CPU copy; nullptr for render textures
     SDL_Texture* gpu_ = nullptr;     // belongs to the backend of gpuGeneration_
     std::uint64_t gpuGeneration_ = 0;

@@ -1,0 +1,154 @@
+#include "engine/render/ScaledCopyCache.h"
+
+#include <SDL.h>
+
+#include <climits>
+#include <map>
+#include <tuple>
+
+#include "engine/core/ProcessState.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+namespace {
+
+using Key = std::tuple<const Texture*, int, int, int, int, int, int, std::uint32_t>;
+
+struct Entry {
+    std::uint64_t version = 0;     // of the texture when seen or copied
+    std::uint64_t generation = 0;  // of the renderer the copy belongs to
+    long long seenFrame = -1;      // last frame it was asked for
+    SDL_Texture* copy = nullptr;
+    std::size_t bytes = 0;
+};
+
+struct CacheState {
+    std::map<Key, Entry> entries;
+    long long frame = 0;
+    std::size_t bytes = 0;
+};
+
+// Never destroyed: textures that die at exit still forget their copies.
+CacheState& S() {
+    static auto* state = new CacheState;
+    return *state;
+}
+
+void Free(Entry& entry) {
+    // A copy of an older renderer died with it.
+    if (entry.copy && entry.generation == RenderBackend::generation())
+        SDL_DestroyTexture(entry.copy);
+    entry.copy = nullptr;
+    S().bytes -= entry.bytes;
+    entry.bytes = 0;
+}
+
+// Frees the least recently drawn copies until `needed` more bytes fit.
+bool MakeRoom(std::size_t needed) {
+    auto& s = S();
+    if (needed > ScaledCopyCache::kMaxBytes) return false;
+    while (s.bytes + needed > ScaledCopyCache::kMaxBytes) {
+        Entry* oldest = nullptr;
+        for (auto& [key, entry] : s.entries)
+            if (entry.copy && (!oldest || entry.seenFrame < oldest->seenFrame)) oldest = &entry;
+        if (!oldest) return false;
+        Free(*oldest);
+    }
+    return true;
+}
+
+SDL_Texture* MakeCopy(Texture& texture, const SDL_Rect& src, int width, int height,
+                      std::uint32_t rgb) {
+    RenderBackend* backend = RenderBackend::Current();
+    SDL_Texture* source = texture.sdlTexture();
+    if (!backend || !source) return nullptr;
+    SDL_Renderer* renderer = backend->renderer();
+    SDL_Texture* copy = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                          SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!copy) return nullptr;
+    SDL_ScaleMode mode = SDL_ScaleModeLinear;
+    SDL_GetTextureScaleMode(source, &mode);
+    SDL_SetTextureScaleMode(copy, mode);
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+    SDL_SetRenderTarget(renderer, copy);
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(source, (rgb >> 16) & 255, (rgb >> 8) & 255, rgb & 255);
+    SDL_SetTextureAlphaMod(source, 255);
+    SDL_RenderCopy(renderer, source, &src, nullptr);
+    SDL_SetTextureColorMod(source, 255, 255, 255);
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(renderer, previous);
+    return copy;
+}
+
+const ProcessStateEntry kReset{"ScaledCopyCache", ProcessLayer::Engine,
+                              [] { ScaledCopyCache::Clear(); }};
+
+}  // namespace
+
+SDL_Texture* ScaledCopyCache::Find(Texture& texture, const SDL_Rect& src, int width, int height,
+                                   std::uint32_t rgb) {
+    if (width <= 0 || height <= 0) return nullptr;
+    auto& s = S();
+    Entry& entry = s.entries[Key{&texture, src.x, src.y, src.w, src.h, width, height, rgb}];
+    const std::uint64_t version = texture.contentVersion();
+    const std::uint64_t generation = RenderBackend::generation();
+    if (entry.copy && (entry.version != version || entry.generation != generation)) Free(entry);
+    const bool seenBefore = entry.seenFrame >= 0 && entry.seenFrame < s.frame &&
+                            entry.version == version && entry.generation == generation;
+    entry.version = version;
+    entry.generation = generation;
+    entry.seenFrame = s.frame;
+    if (entry.copy) return entry.copy;
+    if (!seenBefore) return nullptr;
+    const std::size_t bytes = static_cast<std::size_t>(width) * height * 4;
+    if (!MakeRoom(bytes)) return nullptr;
+    entry.copy = MakeCopy(texture, src, width, height, rgb);
+    if (!entry.copy) return nullptr;
+    entry.bytes = bytes;
+    s.bytes += bytes;
+    return entry.copy;
+}
+
+void ScaledCopyCache::BeginFrame() {
+    auto& s = S();
+    ++s.frame;
+    for (auto it = s.entries.begin(); it != s.entries.end();) {
+        if (s.frame - it->second.seenFrame > kKeepFrames) {
+            Free(it->second);
+            it = s.entries.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void ScaledCopyCache::Forget(const Texture* texture) {
+    auto& s = S();
+    if (s.entries.empty()) return;
+    auto it = s.entries.lower_bound(Key{texture, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, 0});
+    while (it != s.entries.end() && std::get<0>(it->first) == texture) {
+        Free(it->second);
+        it = s.entries.erase(it);
+    }
+}
+
+void ScaledCopyCache::Clear() {
+    auto& s = S();
+    for (auto& [key, entry] : s.entries) Free(entry);
+    s.entries.clear();
+    s.bytes = 0;
+}
+
+std::size_t ScaledCopyCache::bytes() {
+    return S().bytes;
+}
+
+int ScaledCopyCache::count() {
+    int n = 0;
+    for (const auto& [key, entry] : S().entries) n += entry.copy ? 1 : 0;
+    return n;
+}
+
+}  // namespace engine

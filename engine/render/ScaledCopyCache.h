@@ -1,0 +1,41 @@
+#pragma once
+// Copies of pictures at the size and in the colour they are drawn, for SDL's software
+// renderer, where a scaled or tinted copy costs a stretch or a multiplication of every pixel
+// each frame while a plain copy at the same size is a row copy. A copy is made the second frame a picture is drawn
+// at the same size with the same pixels, so a picture that changes its size or its pixels
+// every frame (a tween, a melting frost) is never copied for nothing; it is kept while it is
+// drawn, shared by every draw of that picture at that size, and dropped after kKeepFrames
+// frames without a draw, when its texture's pixels change, or the oldest first when the
+// copies pass kMaxBytes.
+#include <cstddef>
+#include <cstdint>
+
+struct SDL_Texture;
+struct SDL_Rect;
+
+namespace engine {
+
+class Texture;
+
+class ScaledCopyCache {
+public:
+    static constexpr int kKeepFrames = 30;
+    static constexpr std::size_t kMaxBytes = 24u << 20;
+
+    // The copy of the `src` pixels of `texture` at width x height, tinted by the colour
+    // (r, g, b in 0..255; white keeps the colours), or nullptr when it is not kept (yet).
+    // Made on the current renderer; the current target is left bound.
+    static SDL_Texture* Find(Texture& texture, const SDL_Rect& src, int width, int height,
+                             std::uint32_t rgb = 0xffffff);
+    // Starts a rendered frame: copies unused for kKeepFrames frames go.
+    static void BeginFrame();
+    // Drops the copies of a texture that goes away.
+    static void Forget(const Texture* texture);
+    // Drops every copy (renderer change, process reset).
+    static void Clear();
+    // Bytes and number of copies kept (benchmarks, tests).
+    static std::size_t bytes();
+    static int count();
+};
+
+}  // namespace engine
