@@ -62,9 +62,6 @@ int Run(const grovekeep::CommandLineOptions& options) {
         Time::UseClock(std::make_shared<ManualClock>());
     else
         Time::UseClock(std::make_shared<RealClock>());
-    // Headless runs keep the recording backend: nothing sounds, the timeline is exact. Without
-    // a sound device the game plays silently (the mixer says so once).
-    if (!options.headless) Audio::UseMixer(options.mute);
     std::unique_ptr<RenderBackend> backend;
     if (options.headless) {
         backend = RenderBackend::CreateHeadless(options.width > 0 ? options.width : 1920,
@@ -83,6 +80,10 @@ int Run(const grovekeep::CommandLineOptions& options) {
         }
     }
     if (!backend) return 1;
+    // Headless runs keep the recording backend: nothing sounds, the timeline is exact. Without
+    // a sound device the game plays silently (the mixer says so once). The device opens
+    // beside the first frames, after the window.
+    if (!options.headless) Audio::OpenMixerInBackground(options.mute);
     auto render = RenderSystem::Install(std::move(backend));
     Font::SetDefaultSearchPath(Resources::root() / "Fonts");
     if (!options.screenshot.empty())

@@ -1,11 +1,15 @@
 #include "engine/audio/Audio.h"
 
+#include <mutex>
 #include <string>
+#include <thread>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/MixerAudioBackend.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/Time.h"
 
@@ -17,6 +21,27 @@ struct State {
     AudioTimeline timeline;
     bool muted = false;
 };
+
+// The mixer opened by the worker thread, waiting for the main thread.
+struct Opener {
+    std::thread thread;
+    std::mutex mutex;
+    std::unique_ptr<AudioBackend> opened;
+};
+
+Opener& O() {
+    static auto* opener = new Opener;
+    return *opener;
+}
+
+void AdoptOpenedMixer() {
+    std::unique_ptr<AudioBackend> mixer;
+    {
+        std::lock_guard lock(O().mutex);
+        mixer = std::move(O().opened);
+    }
+    if (mixer) Audio::UseBackend(std::move(mixer));
+}
 
 // Never destroyed: sources of scenes torn down at process exit still stop through it.
 State& S() {
@@ -90,6 +115,31 @@ bool Audio::UseMixer(bool muted) {
     // Close the device while SDL is still up, not at static destruction.
     Engine::AddShutdownHook("Audio", [] { UseBackend(nullptr); });
     return true;
+}
+
+void Audio::OpenMixerInBackground(bool muted) {
+    S().muted = muted;
+    if (muted) {
+        Log::Info("audio: muted, no sound device opened");
+        return;
+    }
+    Opener& o = O();
+    if (o.thread.joinable()) return;
+    o.thread = std::thread([] {
+        auto mixer = MixerAudioBackend::Open(false);
+        if (!mixer) return;
+        {
+            std::lock_guard lock(O().mutex);
+            O().opened = std::move(mixer);
+        }
+        MainThread::Post(AdoptOpenedMixer);
+    });
+    // Close the device while SDL is still up, not at static destruction.
+    Engine::AddShutdownHook("Audio", [] {
+        if (O().thread.joinable()) O().thread.join();
+        AdoptOpenedMixer();
+        UseBackend(nullptr);
+    });
 }
 
 void Audio::SetMuted(bool muted) {

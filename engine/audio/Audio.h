@@ -32,6 +32,11 @@ public:
     // Opens SDL_mixer as the backend; false (recording stays, one warning logged) when the
     // device cannot be opened.
     static bool UseMixer(bool muted);
+    // Opens SDL_mixer on a worker thread, so that no frame waits for the sound device (SDL
+    // waits a while for devices to appear); the mixer takes over at the start of the first
+    // frame after it opened, sounds started before it are silent. Muted, nothing is opened:
+    // the recording backend keeps every sound's time. Engine::Shutdown waits for the thread.
+    static void OpenMixerInBackground(bool muted);
     // Silences the output (the --mute switch); sounds still run and end on time.
     static void SetMuted(bool muted);
     // The clock audio runs on: Time::realtimeSinceStartupAsDouble().

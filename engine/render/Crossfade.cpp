@@ -46,8 +46,8 @@ bool Crossfade::Run(SDL_Renderer* renderer, SDL_Texture* target, Texture& source
     if (w != source.width() || h != source.height() || w <= 0 || h <= 0) return false;
     auto& s = S();
     s.target.resize(static_cast<size_t>(w) * h);
-    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, s.target.data(),
-                             w * 4) != 0)
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, s.target.data(), w * 4) !=
+        0)
         return false;
     if (!SourcePixels(renderer, target, source, w, h, s.source)) return false;
     // What SDL's blend gives for opaque pixels, src * a + dst * (1 - a), with a in 256ths

@@ -127,7 +127,8 @@ void ScaledCopyCache::BeginFrame() {
 void ScaledCopyCache::Forget(const Texture* texture) {
     auto& s = S();
     if (s.entries.empty()) return;
-    auto it = s.entries.lower_bound(Key{texture, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, 0});
+    auto it = s.entries.lower_bound(
+        Key{texture, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, 0});
     while (it != s.entries.end() && std::get<0>(it->first) == texture) {
         Free(it->second);
         it = s.entries.erase(it);

@@ -1,9 +1,9 @@
 #pragma once
 // Copies of pictures at the size and in the colour they are drawn, for SDL's software
 // renderer, where a scaled or tinted copy costs a stretch or a multiplication of every pixel
-// each frame while a plain copy at the same size is a row copy. A copy is made the second frame a picture is drawn
-// at the same size with the same pixels, so a picture that changes its size or its pixels
-// every frame (a tween, a melting frost) is never copied for nothing; it is kept while it is
+// each frame while a plain copy at the same size is a row copy. A copy is made the second frame a
+// picture is drawn at the same size with the same pixels, so a picture that changes its size or its
+// pixels every frame (a tween, a melting frost) is never copied for nothing; it is kept while it is
 // drawn, shared by every draw of that picture at that size, and dropped after kKeepFrames
 // frames without a draw, when its texture's pixels change, or the oldest first when the
 // copies pass kMaxBytes.

@@ -1,10 +1,12 @@
 #include "engine/render/WindowBackend.h"
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Product.h"
@@ -12,6 +14,24 @@
 namespace engine {
 namespace {
 constexpr float kDefaultDpi = 96;
+
+// Whether the machine has a GPU the display can render with: a DRM render node the
+// process may open. Without one SDL's GL renderer runs on a software GL stack (tens of
+// MiB of code and a thread per core) that draws no faster than SDL's own renderer.
+bool HasGpu() {
+    for (int node = 128; node < 136; ++node) {
+        const std::string path = "/dev/dri/renderD" + std::to_string(node);
+        if (access(path.c_str(), R_OK | W_OK) == 0) return true;
+    }
+    return false;
+}
+
+// The renderer to make: what SDL_RENDER_DRIVER asks for, else "software" without a GPU,
+// else SDL's first accelerated one (empty).
+std::string ChosenDriver() {
+    if (const char* hint = SDL_GetHint(SDL_HINT_RENDER_DRIVER); hint && *hint) return hint;
+    return HasGpu() ? std::string() : std::string("software");
+}
 
 float DisplayDpi(SDL_Window* window) {
     float ddpi = 0;
@@ -51,15 +71,20 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(const WindowOptions& options)
         Log::Error("WindowBackend: SDL video cannot start: {}", SDL_GetError());
         return nullptr;
     }
-    const char* driver = SDL_GetCurrentVideoDriver();
-    if (startedVideo && !DriverChosen() && driver &&
-        (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
+    const char* videoDriver = SDL_GetCurrentVideoDriver();
+    if (startedVideo && !DriverChosen() && videoDriver &&
+        (std::strcmp(videoDriver, "offscreen") == 0 || std::strcmp(videoDriver, "dummy") == 0)) {
         Log::Error("WindowBackend: no display reachable (SDL could only start its '{}' driver)",
-                   driver);
+                   videoDriver);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
+    // The window is made for the renderer it gets: SDL would destroy and make again a
+    // window without GL for a GL renderer.
+    const std::string driver = ChosenDriver();
+    const bool software = driver == "software";
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (driver.empty() || driver.rfind("opengl", 0) == 0) flags |= SDL_WINDOW_OPENGL;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     const std::string title = options.title.empty() ? Product::identity().name : options.title;
     SDL_Window* window =
@@ -72,15 +97,18 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(const WindowOptions& options)
         return nullptr;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    Uint32 accelerated = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
-    if (options.vsync) accelerated |= SDL_RENDERER_PRESENTVSYNC;
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, accelerated);
-    if (!renderer) {
-        Log::Warning("WindowBackend: no accelerated renderer ({}); using the software one",
-                     SDL_GetError());
+    SDL_Renderer* renderer = nullptr;
+    if (!software) {
+        Uint32 accelerated = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
+        if (options.vsync) accelerated |= SDL_RENDERER_PRESENTVSYNC;
+        renderer = SDL_CreateRenderer(window, -1, accelerated);
+        if (!renderer)
+            Log::Warning("WindowBackend: no accelerated renderer ({}); using the software one",
+                         SDL_GetError());
+    }
+    if (!renderer)
         renderer =
             SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
-    }
     if (!renderer) {
         Log::Error("WindowBackend: no renderer at all: {}", SDL_GetError());
         SDL_DestroyWindow(window);
