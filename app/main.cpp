@@ -110,7 +110,7 @@ int Run(const grovekeep::CommandLineOptions& options) {
     if (options.frames >= 0) {
         Engine::RunFrames(options.frames);
     } else {
-        while (!Engine::quitRequested()) Engine::Step();
+        Engine::Run();
     }
     Engine::Shutdown();
     Log::Info("Grovekeep: exit after {} frames", Time::frameCount());

@@ -205,6 +205,21 @@ void Animator::Sample() {
     clip.sample(*gameObject(), t);
 }
 
+bool Animator::isAnimating() const {
+    if (!controller_ || !hasState_) return false;
+    const AnimationClip& clip = controller_->states()[state_].clip;
+    if (clip.sample && clip.length > 0 && (clip.loop || normalizedTime() < 1)) return true;
+    const std::string& current = controller_->states()[state_].name;
+    for (const auto& t : controller_->transitions()) {
+        const bool anyState = t.from.empty();
+        if (anyState ? t.to == current : t.from != current) continue;
+        if (std::all_of(t.conditions.begin(), t.conditions.end(),
+                        [this](const AnimatorCondition& c) { return Holds(c); }))
+            return true;
+    }
+    return false;
+}
+
 void Animator::Advance(float dt) {
     if (!controller_ || !hasState_) return;
     stateTime_ += dt * speed * controller_->states()[state_].speed;

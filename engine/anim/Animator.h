@@ -46,6 +46,10 @@ public:
 
     // One frame of dt seconds (the animator system calls this).
     void Advance(float dt);
+    // Whether the next frames can change what it shows: its state's clip is still playing
+    // (or loops), or a transition's conditions hold (it fires now or once its exit time
+    // comes). A finished, settled animator lets the loop sleep.
+    bool isAnimating() const;
 
 protected:
     void Awake() override;

@@ -32,6 +32,12 @@ void AnimatorSystem::Unregister(Animator* animator) {
     ++R().removals;
 }
 
+bool AnimatorSystem::Busy() const {
+    for (const Animator* a : R().animators)
+        if (a->isActiveAndEnabled() && !a->IsDestroying() && a->isAnimating()) return true;
+    return false;
+}
+
 void AnimatorSystem::AfterLateUpdate() {
     const auto snapshot = R().animators;
     const unsigned removals = R().removals;

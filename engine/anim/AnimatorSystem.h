@@ -12,6 +12,7 @@ class Animator;
 class AnimatorSystem : public EngineSystem {
 public:
     void AfterLateUpdate() override;
+    bool Busy() const override;
     int order() const override { return static_cast<int>(SystemOrder::Animator); }
 
     // Animators join at Awake and leave in their destructor.

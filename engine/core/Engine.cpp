@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cassert>
+#include <chrono>
+#include <limits>
 #include <string>
+#include <thread>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Lifecycle.h"
@@ -99,6 +102,18 @@ public:
             b->invokes_.RunDue(now, [&self] { return static_cast<bool>(self); });
         });
     }
+    // What the next frame has to do for behaviours (see Engine::Run).
+    static void Pending(bool& everyFrame, double& gameDue, double& realDue) {
+        for (Behaviour* b : detail::Lifecycle::behaviours()) {
+            if (!b || b->IsDestroying()) continue;
+            if (!b->started_ && b->isActiveAndEnabled()) everyFrame = true;
+            if (b->routines_ && !b->routines_->empty())
+                b->routines_->NextWake(everyFrame, gameDue, realDue);
+            if (!b->invokes_.empty() && b->gameObject()->activeInHierarchy())
+                gameDue = std::min(gameDue, b->invokes_.nextDue());
+            if (everyFrame) return;
+        }
+    }
     static void LateUpdate() {
         ForEachBehaviour([](Behaviour* b) {
             if (b->started_ && b->isActiveAndEnabled() && !b->IsDestroying()) b->LateUpdate();
@@ -152,6 +167,64 @@ void Engine::Step() {
 
 void Engine::RunFrames(int n) {
     for (int i = 0; i < n && !S().quit; ++i) Step();
+}
+
+double Engine::SecondsUntilWork() {
+    constexpr double kNever = std::numeric_limits<double>::infinity();
+    if (S().quit || MainThread::pendingCount() > 0 || SceneManager::loadPending() ||
+        detail::Lifecycle::destroyPending())
+        return 0;
+    double due = kNever;
+    for (const auto& s : S().systems) {
+        if (s->Busy()) return 0;
+        due = std::min(due, s->SecondsUntilDue());
+    }
+    bool everyFrame = false;
+    double gameDue = detail::Lifecycle::nextDelayedDestroy(), realDue = kNever;
+    EngineFrame::Pending(everyFrame, gameDue, realDue);
+    if (everyFrame) return 0;
+    const double now = Time::realtimeSinceStartupAsDouble();
+    // Game time stands at the start of this frame and runs timeScale times the clock.
+    if (gameDue < kNever && Time::timeScale() > 0)
+        due = std::min(due, (gameDue - Time::timeAsDouble()) / Time::timeScale() -
+                                (now - Time::frameStartRealtime()));
+    if (realDue < kNever) due = std::min(due, realDue - now);
+    return std::max(0.0, due);
+}
+
+void Engine::Run() {
+    if (Time::manualClock()) {
+        while (!S().quit) Step();
+        return;
+    }
+    // The longest sleep without a look at the quit flag (a signal handler sets it).
+    constexpr double kLongestSleep = 0.5;
+    auto wait = [](double seconds) {
+        for (const auto& s : S().systems) {
+            const int got = s->WaitForEvent(seconds);
+            if (got >= 0) return got > 0;
+        }
+        std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+        return false;
+    };
+    while (!S().quit) {
+        const double start = Time::realtimeSinceStartupAsDouble();
+        Step();
+        // Hold the frame rate to the display where presenting does not.
+        double interval = 0;
+        for (const auto& s : S().systems) interval = std::max(interval, s->MinFrameInterval());
+        for (double left = start + interval - Time::realtimeSinceStartupAsDouble(); left > 0;
+             left = start + interval - Time::realtimeSinceStartupAsDouble())
+            std::this_thread::sleep_for(std::chrono::duration<double>(left));
+        // Sleep while nothing can change the screen.
+        const double idleFrom = Time::realtimeSinceStartupAsDouble();
+        while (!S().quit) {
+            const double due = SecondsUntilWork();
+            if (due <= 0) break;
+            if (wait(std::min(due, kLongestSleep))) break;
+        }
+        Time::SkipIdle(Time::realtimeSinceStartupAsDouble() - idleFrom);
+    }
 }
 
 void Engine::RequestQuit() {

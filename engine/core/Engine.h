@@ -30,6 +30,20 @@ public:
     static void Step();
     // Runs n frames (stops early when quit is requested).
     static void RunFrames(int n);
+    // Runs frames until quit is requested. On a manual clock every frame is stepped, as
+    // RunFrames does (headless runs and tests see the same frames). On the real clock a
+    // frame runs only when it can change the screen: a system is busy (tweens, animators,
+    // particles, awake bodies, a held pointer), a behaviour has yet to start, a routine
+    // waits for the next frame, the end of a frame or a condition, a routine's, delayed
+    // call's or delayed destroy's time has come, a task was posted, a scene change or a
+    // destruction waits, or a platform event (input, resize, expose) arrived. In between
+    // the loop sleeps in the input pass's event wait until the next due time, and game time
+    // moves over the sleep (Time::SkipIdle). Frames are at least one display refresh apart
+    // where presenting does not wait for it.
+    static void Run();
+    // Clock seconds until the next frame has work (see Run): 0 when it has now, +inf when
+    // only an event can bring some.
+    static double SecondsUntilWork();
     // Asks the run loop to end after the current frame.
     static void RequestQuit();
     static bool quitRequested();

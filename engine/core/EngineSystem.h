@@ -1,6 +1,8 @@
 #pragma once
 // EngineSystem: a subsystem (input, physics, tweens, rendering, audio) that the engine
 // calls in fixed places of each frame. Every hook is optional.
+#include <limits>
+
 namespace engine {
 
 class Scene;
@@ -23,6 +25,21 @@ struct EngineSystem {
     virtual void OnSceneUnloading(Scene& scene) { (void)scene; }
     // ProcessState::ResetAll: drop per-run state (the system is removed afterwards).
     virtual void OnReset() {}
+    // Frames only on change (Engine::Run): true while the next frame changes the screen
+    // through this system (a running tween, a playing animator, live particles, an awake
+    // body, a held pointer, queued input, a screenshot to take).
+    virtual bool Busy() const { return false; }
+    // Clock seconds from now until this system has work without an event; +inf for none.
+    virtual double SecondsUntilDue() const { return std::numeric_limits<double>::infinity(); }
+    // Waits up to `seconds` for a platform event: 1 when one is there (left for PollEvents),
+    // 0 when the time passed, -1 from systems that do not read the platform's events.
+    virtual int WaitForEvent(double seconds) {
+        (void)seconds;
+        return -1;
+    }
+    // Least clock seconds between the starts of two frames (a display that does not hold
+    // presents to its refresh); 0 for no limit.
+    virtual double MinFrameInterval() const { return 0; }
     // Lower runs first in every step.
     virtual int order() const { return 0; }
 };

@@ -1,6 +1,7 @@
 #include "engine/core/InvokeList.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace engine {
 
@@ -38,6 +39,12 @@ void InvokeList::RunDue(double now, const std::function<bool()>& alive) {
         call();
         if (!alive()) return;
     }
+}
+
+double InvokeList::nextDue() const {
+    double due = std::numeric_limits<double>::infinity();
+    for (const Entry& e : entries_) due = std::min(due, e.due);
+    return due;
 }
 
 }  // namespace engine

@@ -17,6 +17,8 @@ public:
     void CancelAll() { entries_.clear(); }
     bool Has(std::string_view name) const;
     bool empty() const { return entries_.empty(); }
+    // Game time the earliest call is due at (+inf when none waits).
+    double nextDue() const;
     // Runs the calls due at `now` (each at most once per call of RunDue). `alive` is asked
     // after each call: when it turns false (the owner died) nothing more runs.
     void RunDue(double now, const std::function<bool()>& alive);

@@ -233,6 +233,17 @@ void Lifecycle::DestroyNow(Object* obj) {
     }
 }
 
+bool Lifecycle::destroyPending() {
+    return !S().pending.empty();
+}
+
+double Lifecycle::nextDelayedDestroy() {
+    double due = std::numeric_limits<double>::infinity();
+    for (const DelayedDestroy& d : S().delayed)
+        if (d.target) due = std::min(due, d.due);
+    return due;
+}
+
 void Lifecycle::ProcessDestroyQueue() {
     auto& s = S();
     double now = Time::timeAsDouble();

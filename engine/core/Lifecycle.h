@@ -51,6 +51,10 @@ public:
     static void DestroyNow(Object* obj);
     // Step 7: due delayed destroys, then every marked object.
     static void ProcessDestroyQueue();
+    // Frames on change: whether marked objects wait for step 7, and the game time of the
+    // earliest delayed destroy (+inf for none).
+    static bool destroyPending();
+    static double nextDelayedDestroy();
     // Destroys every object of scene (callbacks run).
     static void DestroyAllIn(Scene& scene);
     // Walks go and its children depth-first (pre-order).

@@ -13,6 +13,7 @@ struct MainThreadState {
     std::mutex mutex;
     std::vector<std::function<void()>> queue;
     std::thread::id mainId = std::this_thread::get_id();
+    std::function<void()> waker;
 };
 MainThreadState& State() {
     static MainThreadState state;
@@ -28,8 +29,18 @@ ProcessStateEntry g_reset{"MainThread", ProcessLayer::Core, [] {
 }  // namespace
 
 void MainThread::Post(std::function<void()> task) {
+    std::function<void()> waker;
+    {
+        std::lock_guard lock(State().mutex);
+        State().queue.push_back(std::move(task));
+        waker = State().waker;
+    }
+    if (waker) waker();
+}
+
+void MainThread::SetWaker(std::function<void()> waker) {
     std::lock_guard lock(State().mutex);
-    State().queue.push_back(std::move(task));
+    State().waker = std::move(waker);
 }
 
 void MainThread::RunPending() {

@@ -15,6 +15,9 @@ public:
     static size_t pendingCount();
     // True on the thread that first used the engine (the main thread).
     static bool IsMainThread();
+    // Called (on the posting thread) after each Post: the input pass sets it to wake a loop
+    // that sleeps waiting for events. Must be thread-safe; nullptr for none.
+    static void SetWaker(std::function<void()> waker);
 };
 
 }  // namespace engine

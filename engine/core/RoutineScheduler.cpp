@@ -80,6 +80,24 @@ size_t RoutineScheduler::count() const {
     }));
 }
 
+void RoutineScheduler::NextWake(bool& everyFrame, double& gameDue, double& realDue) const {
+    for (const Entry& e : entries_) {
+        if (!e.root || e.stopRequested) continue;
+        const detail::RoutinePromise& p = Leaf(e.root).promise();
+        switch (p.wait) {
+            case detail::WaitKind::Seconds:
+                gameDue = std::min(gameDue, p.deadline);
+                break;
+            case detail::WaitKind::RealSeconds:
+                realDue = std::min(realDue, p.deadline);
+                break;
+            default:
+                everyFrame = true;
+                break;
+        }
+    }
+}
+
 void RoutineScheduler::Step(FramePhase phase) {
     auto keepAlive = shared_from_this();  // the owner may be destroyed by a routine
     {

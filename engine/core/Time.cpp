@@ -14,6 +14,8 @@ struct TimeState {
     float fixedDeltaTime = 0.02f, maximumDeltaTime = 1.0f / 3.0f, timeScale = 1.0f;
     int frameCount = 0;
     bool inFixed = false;
+    double idle = 0;             // slept clock seconds the next frame skips
+    double frameStartClock = 0;  // clock time at the start of this frame
 };
 TimeState& S() {
     static TimeState state;
@@ -78,6 +80,15 @@ ManualClock* Time::manualClock() {
 int Time::BeginFrame() {
     TimeState& s = S();
     double raw = std::max(0.0, s.clock->NextFrame());
+    s.frameStartClock = s.clock->Now();
+    if (s.idle > 0) {
+        const double idle = std::min(raw, s.idle);
+        raw -= idle;
+        s.unscaledTime += idle;
+        s.time += idle * s.timeScale;
+        s.fixedTime += idle * s.timeScale;
+        s.idle = 0;
+    }
     float dt = static_cast<float>(std::min<double>(raw, s.maximumDeltaTime));
     s.frameCount++;
     s.unscaledDeltaTime = dt;
@@ -93,6 +104,14 @@ int Time::BeginFrame() {
         ++steps;
     }
     return steps;
+}
+
+void Time::SkipIdle(double seconds) {
+    if (seconds > 0) S().idle += seconds;
+}
+
+double Time::frameStartRealtime() {
+    return S().frameStartClock;
 }
 
 void Time::BeginFixedStep() {

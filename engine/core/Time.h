@@ -36,6 +36,12 @@ public:
 
     // Engine only: starts a frame; returns the number of fixed steps it owes.
     static int BeginFrame();
+    // Engine only: the loop slept `seconds` of clock time with nothing to do. The next frame's
+    // game time moves over them (routines and delayed calls come due on time) while its
+    // deltaTime and fixed steps leave them out (nothing was moving in them).
+    static void SkipIdle(double seconds);
+    // Clock seconds (realtimeSinceStartup) at the start of this frame.
+    static double frameStartRealtime();
     // Engine only: brackets one fixed step.
     static void BeginFixedStep();
     static void EndFixedStep();

@@ -2,7 +2,12 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
 #include "engine/core/Engine.h"
+#include "engine/core/MainThread.h"
 #include "engine/core/Time.h"
 #include "engine/input/BackKey.h"
 #include "engine/input/EventSystem.h"
@@ -115,7 +120,38 @@ void Dispatch(const InputEvent& event) {
 
 }  // namespace
 
-InputSystem::InputSystem(bool pollPlatform) : pollPlatform_(pollPlatform) {}
+InputSystem::InputSystem(bool pollPlatform) : pollPlatform_(false) {
+    SetPollPlatform(pollPlatform);
+}
+
+InputSystem::~InputSystem() {
+    if (pollPlatform_) MainThread::SetWaker(nullptr);
+}
+
+void InputSystem::SetPollPlatform(bool poll) {
+    if (poll == pollPlatform_) return;
+    pollPlatform_ = poll;
+    // An event of no meaning to the input pass (it ignores it) ends SDL's wait.
+    MainThread::SetWaker(poll ? std::function<void()>([] {
+        SDL_Event wake{};
+        wake.type = SDL_USEREVENT;
+        SDL_PushEvent(&wake);
+    })
+                              : std::function<void()>());
+}
+
+bool InputSystem::Busy() const {
+    if (!InputQueue::empty() || Input::touchCount() > 0) return true;
+    for (int button = 0; button < 3; ++button)
+        if (Input::GetMouseButton(button)) return true;
+    return false;
+}
+
+int InputSystem::WaitForEvent(double seconds) {
+    if (!pollPlatform_) return -1;
+    const int ms = static_cast<int>(std::ceil(std::max(0.0, seconds) * 1000.0));
+    return SDL_WaitEventTimeout(nullptr, ms) ? 1 : 0;
+}
 
 Vector2 InputSystem::FromWindowPoints(int x, int y) const {
     RenderBackend* backend = RenderBackend::Current();

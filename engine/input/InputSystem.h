@@ -18,10 +18,15 @@ class InputSystem : public EngineSystem {
 public:
     // pollPlatform false (headless) reads only the queue; SDL is not asked for events.
     explicit InputSystem(bool pollPlatform);
-    void SetPollPlatform(bool poll) { pollPlatform_ = poll; }
+    ~InputSystem() override;
+    // Reading the platform's events, a task posted to the main thread wakes the event wait.
+    void SetPollPlatform(bool poll);
 
     void PollEvents() override;
     void OnReset() override;
+    // Queued input or a held pointer (a drag may be on).
+    bool Busy() const override;
+    int WaitForEvent(double seconds) override;
     int order() const override { return static_cast<int>(SystemOrder::Input); }
 
     // Converts one SDL event into queue events (public for tests of the mapping).

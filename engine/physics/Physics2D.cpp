@@ -52,6 +52,13 @@ void Physics2D::Step(float dt) {
     for (auto& [scene, world] : worlds) world->Step(dt);
 }
 
+bool Physics2D::AnyAwake() {
+    for (auto& [scene, world] : S().worlds)
+        for (const b2Body* b = world->world().GetBodyList(); b; b = b->GetNext())
+            if (b->GetType() != b2_staticBody && b->IsEnabled() && b->IsAwake()) return true;
+    return false;
+}
+
 void Physics2D::DropWorld(const Scene& scene) {
     std::erase_if(S().worlds, [&](const auto& entry) { return entry.first == &scene; });
 }

@@ -29,6 +29,8 @@ public:
     static std::shared_ptr<PhysicsWorld> FindWorld(const Scene& scene);
     // Steps every world once by dt seconds (the physics system calls this).
     static void Step(float dt);
+    // Whether a moving body (not static, not asleep) is in some world.
+    static bool AnyAwake();
     // Forgets the scene's world; bodies still alive keep it until they go.
     static void DropWorld(const Scene& scene);
 };

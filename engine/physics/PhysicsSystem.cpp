@@ -8,6 +8,10 @@ void PhysicsSystem::FixedStep(float dt) {
     Physics2D::Step(dt);
 }
 
+bool PhysicsSystem::Busy() const {
+    return Physics2D::AnyAwake();
+}
+
 void PhysicsSystem::OnSceneUnloading(Scene& scene) {
     Physics2D::DropWorld(scene);
 }

@@ -11,6 +11,7 @@ class PhysicsSystem : public EngineSystem {
 public:
     void FixedStep(float dt) override;
     void OnSceneUnloading(Scene& scene) override;
+    bool Busy() const override;
     int order() const override { return static_cast<int>(SystemOrder::Physics); }
 };
 

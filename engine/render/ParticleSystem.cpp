@@ -36,6 +36,16 @@ void ParticleUpdater::AfterLateUpdate() {
     ParticleSystem::SimulateAll(Time::deltaTime());
 }
 
+bool ParticleUpdater::Busy() const {
+    return ParticleSystem::AnyAlive();
+}
+
+bool ParticleSystem::AnyAlive() {
+    for (const ParticleSystem* ps : Registry())
+        if (ps->isActiveAndEnabled() && !ps->IsDestroying() && ps->IsAlive()) return true;
+    return false;
+}
+
 void ParticleSystem::SimulateAll(float dt) {
     const auto systems = Registry();
     for (ParticleSystem* ps : systems) {

@@ -88,6 +88,8 @@ public:
     void Simulate(float dt);
     // Advances every enabled system in every scene by dt (after LateUpdate).
     static void SimulateAll(float dt);
+    // Whether an active system emits or has living particles.
+    static bool AnyAlive();
 
 protected:
     void Awake() override;

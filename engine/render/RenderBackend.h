@@ -64,6 +64,8 @@ public:
     // nothing); SDL_PIXELFORMAT_UNKNOWN lets SDL choose (GPU renderers).
     std::uint32_t textureFormat() const { return textureFormat_; }
 
+    // Frames per second of the display shown on; 0 when unknown (headless).
+    virtual double refreshRate() const { return 0; }
     // Reacts to a window event (size changes); returns true when the drawable size changed.
     virtual bool HandleEvent(const SDL_Event& event);
     // Shows the finished frame (a window flips; headless keeps the surface as is).

@@ -60,6 +60,16 @@ void RenderSystem::RequestScreenshot(std::filesystem::path file, int atFrame, bo
     screenshotOk_ = false;
 }
 
+bool RenderSystem::Busy() const {
+    return screenshotFile_ && !screenshotTaken_;
+}
+
+double RenderSystem::MinFrameInterval() const {
+    if (backend_->isHeadless() || backend_->caps().vsync) return 0;
+    const double hz = backend_->refreshRate();
+    return 1.0 / (hz > 0 ? hz : 60.0);
+}
+
 void RenderSystem::Render() {
     Graphics::ResetStats();
     ScaledCopyCache::BeginFrame();

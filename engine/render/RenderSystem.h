@@ -33,6 +33,10 @@ public:
     bool screenshotSucceeded() const { return screenshotOk_; }
 
     void Render() override;
+    // A screenshot still to take keeps frames coming.
+    bool Busy() const override;
+    // One display refresh where presenting does not wait for it (SDL's software renderer).
+    double MinFrameInterval() const override;
     int order() const override { return static_cast<int>(SystemOrder::Render); }
 
 private:

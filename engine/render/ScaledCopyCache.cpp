@@ -83,7 +83,7 @@ SDL_Texture* MakeCopy(Texture& texture, const SDL_Rect& src, int width, int heig
 }
 
 const ProcessStateEntry kReset{"ScaledCopyCache", ProcessLayer::Engine,
-                              [] { ScaledCopyCache::Clear(); }};
+                               [] { ScaledCopyCache::Clear(); }};
 
 }  // namespace
 

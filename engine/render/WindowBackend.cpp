@@ -153,6 +153,14 @@ bool WindowBackend::HandleEvent(const SDL_Event& event) {
     return width() != oldW || height() != oldH;
 }
 
+double WindowBackend::refreshRate() const {
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
+        return mode.refresh_rate;
+    return 0;
+}
+
 void WindowBackend::Present() {
     SDL_RenderPresent(renderer());
 }

@@ -17,6 +17,7 @@ public:
 
     bool isHeadless() const override { return false; }
     bool HandleEvent(const SDL_Event& event) override;
+    double refreshRate() const override;
     void Present() override;
     SDL_Window* window() const { return window_; }
 

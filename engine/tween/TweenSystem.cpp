@@ -5,6 +5,10 @@
 
 namespace engine {
 
+bool TweenSystem::Busy() const {
+    return Tweens::ActiveCount() > 0;
+}
+
 void TweenSystem::AfterLateUpdate() {
     Tweens::Update(Time::deltaTime(), Time::unscaledDeltaTime());
 }

@@ -9,6 +9,7 @@ namespace engine {
 class TweenSystem : public EngineSystem {
 public:
     void AfterLateUpdate() override;
+    bool Busy() const override;
     int order() const override { return static_cast<int>(SystemOrder::Tweens); }
 };
 

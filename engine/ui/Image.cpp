@@ -1,10 +1,19 @@
 #include "engine/ui/Image.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/core/Transform.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
+namespace {
+// Bigger sliced images (a full-screen panel) draw their pieces straight.
+constexpr int kMaxComposed = 1024;
+}  // namespace
 
 void Image::SetNativeSize() {
     RectTransform* rt = rectTransform();
@@ -47,6 +56,47 @@ void Image::Draw(float alpha) {
 }
 
 void Image::DrawSliced(const Rect& r, Color tint) const {
+    const RenderBackend* backend = RenderBackend::Current();
+    if (backend && !backend->caps().accelerated && backend->caps().renderTargets) {
+        // Its size in pixels of the current target, however it is turned.
+        const Matrix4x4 m = transform()->localToWorldMatrix();
+        const Vector2 view = Graphics::viewSize(), pixels = Graphics::targetPixelSize();
+        const Vector2 perUnit{view.x > 0 ? pixels.x / view.x : 1,
+                              view.y > 0 ? pixels.y / view.y : 1};
+        const Vector2 across(m * Vector4(r.width, 0, 0, 0)), up(m * Vector4(0, r.height, 0, 0));
+        const int w = static_cast<int>(std::lround(glm::length(across * perUnit)));
+        const int h = static_cast<int>(std::lround(glm::length(up * perUnit)));
+        if (w >= 1 && h >= 1 && w <= kMaxComposed && h <= kMaxComposed) {
+            if (RenderTexture* picture = const_cast<Image*>(this)->Composed(r, w, h)) {
+                DrawLocalQuad(picture, r, {0, 0, 1, 1}, tint);
+                return;
+            }
+        }
+    }
+    DrawSlices(r, tint, 0, 0);
+}
+
+RenderTexture* Image::Composed(const Rect& r, int w, int h) {
+    Texture* texture = sprite_->texture().get();
+    if (!texture) return nullptr;
+    if (composed_ && composed_->IsCreated() && composed_->width() == w &&
+        composed_->height() == h && composedSprite_ == sprite_.get() &&
+        composedVersion_ == texture->contentVersion() && composedFill_ == fillCenter_)
+        return composed_.get();
+    if (!composed_ || composed_->width() != w || composed_->height() != h)
+        composed_ = std::make_shared<RenderTexture>(w, h);
+    if (!composed_->Create()) return nullptr;
+    composedSprite_ = sprite_.get();
+    composedVersion_ = texture->contentVersion();
+    composedFill_ = fillCenter_;
+    composed_->DiscardContents();
+    Graphics::TargetScope scope(composed_.get(), {static_cast<float>(w), static_cast<float>(h)});
+    DrawSlices(r, Color::white(), static_cast<float>(w) / r.width,
+               static_cast<float>(h) / r.height);
+    return composed_.get();
+}
+
+void Image::DrawSlices(const Rect& r, Color tint, float kx, float ky) const {
     const Vector4 border = sprite_->border();  // left, bottom, right, top in pixels
     const Rect uv = sprite_->uvRect();
     const Rect px = sprite_->rect();
@@ -69,8 +119,19 @@ void Image::DrawSliced(const Rect& r, Color tint) const {
             if (row == 1 && col == 1 && !fillCenter_) continue;
             Rect cell = Rect::MinMaxRect(xs[col], ys[row], xs[col + 1], ys[row + 1]);
             if (cell.width <= 0 || cell.height <= 0) continue;
-            DrawLocalQuad(texture, cell,
-                          Rect::MinMaxRect(us[col], vs[row], us[col + 1], vs[row + 1]), tint);
+            const Rect cellUv = Rect::MinMaxRect(us[col], vs[row], us[col + 1], vs[row + 1]);
+            if (kx > 0) {
+                // Into the composed picture: whole pixels, so the pieces meet exactly.
+                const float x0 = std::round((cell.xMin() - r.xMin()) * kx),
+                            x1 = std::round((cell.xMax() - r.xMin()) * kx),
+                            y0 = std::round((cell.yMin() - r.yMin()) * ky),
+                            y1 = std::round((cell.yMax() - r.yMin()) * ky);
+                if (x1 > x0 && y1 > y0)
+                    Graphics::DrawRect(Rect::MinMaxRect(x0, y0, x1, y1), texture, cellUv, tint,
+                                       BlendMode::Opaque);
+            } else {
+                DrawLocalQuad(texture, cell, cellUv, tint);
+            }
         }
     }
 }

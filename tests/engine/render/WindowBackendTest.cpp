@@ -2,7 +2,16 @@
 // window's drawable size, and a resize reaches Screen and the canvases.
 #include <SDL.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/WindowBackend.h"
@@ -41,6 +50,42 @@ TEST_F(WindowBackendTest, ResizeChangesTheScreenAndTheCanvas) {
     EXPECT_EQ(Screen::width(), 1000);
     EXPECT_EQ(Screen::height(), 500);
     EXPECT_EQ(canvas->rectTransform()->rect().size(), Vector2(1000, 500));
+}
+
+// A behaviour whose routine waits two seconds of game time, then ends the run.
+struct TwoSeconds : Behaviour {
+    int frames = 0, firedFrame = 0;
+    void Start() override { StartRoutine(Wait()); }
+    void Update() override { ++frames; }
+    Routine Wait() {
+        co_await Seconds(2);
+        firedFrame = Time::frameCount();
+        Engine::RequestQuit();
+    }
+};
+
+// On the real clock in a window (X11 under Xvfb when DISPLAY is set, else SDL's dummy
+// display): the loop sleeps through the wait and still wakes for the routine on time.
+TEST_F(WindowBackendTest, ARoutineWaitingTwoSecondsFiresAfterTwoSecondsWhileTheLoopSleeps) {
+    WindowOptions options;
+    options.width = 320;
+    options.height = 240;
+    if (!std::getenv("DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    auto backend = RenderBackend::CreateWindow(options);
+    if (!backend) GTEST_SKIP() << "no video driver: " << SDL_GetError();
+    auto render = RenderSystem::Install(std::move(backend));
+    Time::UseClock(std::make_shared<RealClock>());
+    auto* waiter = GameObject::Create("Waiter")->AddComponent<TwoSeconds>();
+    const auto start = std::chrono::steady_clock::now();
+    Engine::Run();
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_GT(waiter->firedFrame, 0);
+    EXPECT_GE(seconds, 2.0);
+    EXPECT_GE(Time::timeAsDouble(), 2.0);  // game time followed the clock over the sleep
+    // Awake all along, the loop would have drawn about 120 frames in those two seconds.
+    EXPECT_LE(waiter->frames, 12);
 }
 
 }  // namespace

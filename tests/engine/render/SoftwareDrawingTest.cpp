@@ -1,0 +1,226 @@
+// Cheap drawing on SDL's software renderer makes the same pictures as the plain paths:
+// copies kept at the drawn size and colour, a clear skipped under an opaque full-screen
+// picture, crossfades of opaque pictures, turned rectangles as rotated copies, sliced
+// images put together before they are turned, and big triangles split only where the
+// rasteriser would overflow.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/render/Graphics.h"
+#include "engine/render/HeadlessTest.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/ScaledCopyCache.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Image.h"
+
+namespace engine::testing {
+namespace {
+
+// A picture with detail everywhere (so a shifted or stretched copy shows), alpha as given.
+std::shared_ptr<Texture> Pattern(int w, int h, std::uint8_t alpha = 255) {
+    std::vector<std::uint8_t> rgba(static_cast<size_t>(w) * h * 4);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            std::uint8_t* p = &rgba[(static_cast<size_t>(y) * w + x) * 4];
+            p[0] = static_cast<std::uint8_t>(x * 255 / w);
+            p[1] = static_cast<std::uint8_t>(y * 255 / h);
+            p[2] = ((x / 4 + y / 4) % 2) ? 200 : 40;
+            p[3] = alpha;
+        }
+    return Texture::FromPixels(w, h, rgba);
+}
+
+std::vector<std::uint8_t> Read(RenderTexture* target) {
+    std::vector<std::uint8_t> rgba;
+    int w = 0, h = 0;
+    EXPECT_TRUE(Graphics::ReadPixels(target, rgba, w, h));
+    return rgba;
+}
+
+// Largest channel difference and the mean one.
+std::pair<int, double> Difference(const std::vector<std::uint8_t>& a,
+                                  const std::vector<std::uint8_t>& b) {
+    EXPECT_EQ(a.size(), b.size());
+    int most = 0;
+    double total = 0;
+    for (size_t i = 0; i < std::min(a.size(), b.size()); ++i) {
+        const int d = std::abs(a[i] - b[i]);
+        most = std::max(most, d);
+        total += d;
+    }
+    return {most, a.empty() ? 0 : total / static_cast<double>(a.size())};
+}
+
+std::array<Vector2, 4> Turned(Vector2 centre, float w, float h, float degrees) {
+    const float a = glm::radians(degrees), c = std::cos(a), s = std::sin(a);
+    std::array<Vector2, 4> q{Vector2{-w / 2, -h / 2}, Vector2{-w / 2, h / 2}, Vector2{w / 2, h / 2},
+                             Vector2{w / 2, -h / 2}};
+    for (Vector2& p : q) p = centre + Vector2{p.x * c - p.y * s, p.x * s + p.y * c};
+    return q;
+}
+
+class SoftwareDrawingTest : public HeadlessTest {
+protected:
+    // Draws `draw` into a fresh 320 x 240 target over a grey clear; its pixels.
+    template <class Draw>
+    std::vector<std::uint8_t> Picture(Draw&& draw) {
+        auto target = std::make_shared<RenderTexture>(320, 240);
+        {
+            Graphics::TargetScope scope(target.get(), {320, 240});
+            Graphics::Clear({0.3f, 0.3f, 0.3f, 1});
+            draw();
+        }
+        return Read(target.get());
+    }
+};
+
+TEST_F(SoftwareDrawingTest, ScaledAndTintedPicturesAreDrawnFromACopyMadeTheSecondFrame) {
+    auto picture = Pattern(64, 48, 180);
+    const Color tint{1, 0.6f, 0.4f, 0.9f};
+    auto draw = [&] { Graphics::DrawRect({10, 20, 250, 190}, picture.get(), {0, 0, 1, 1}, tint); };
+    const auto stretched = Picture(draw);  // first frame: stretched as it is
+    EXPECT_EQ(ScaledCopyCache::count(), 0);
+    ScaledCopyCache::BeginFrame();
+    const auto fromCopy = Picture(draw);  // drawn again the next frame: a copy is kept
+    EXPECT_EQ(ScaledCopyCache::count(), 1);
+    const auto [most, mean] = Difference(stretched, fromCopy);
+    EXPECT_LE(most, 3);
+    EXPECT_LT(mean, 0.5);
+    // New pixels drop the copy: the picture is stretched afresh.
+    picture->MarkChanged(false);
+    ScaledCopyCache::BeginFrame();
+    Picture(draw);
+    EXPECT_EQ(ScaledCopyCache::count(), 0);
+    // Copies nobody draws go after a while.
+    Picture(draw);
+    ScaledCopyCache::BeginFrame();
+    Picture(draw);
+    EXPECT_EQ(ScaledCopyCache::count(), 1);
+    for (int i = 0; i <= ScaledCopyCache::kKeepFrames; ++i) ScaledCopyCache::BeginFrame();
+    EXPECT_EQ(ScaledCopyCache::count(), 0);
+}
+
+TEST_F(SoftwareDrawingTest, AClearUnderAnOpaqueFullScreenPictureIsSkipped) {
+    auto opaque = Pattern(32, 32);
+    auto translucent = Pattern(32, 32, 128);
+    ASSERT_TRUE(opaque->opaque());
+    ASSERT_FALSE(translucent->opaque());
+    for (auto* texture : {opaque.get(), translucent.get()}) {
+        SCOPED_TRACE(texture->opaque() ? "opaque" : "translucent");
+        Graphics::ResetStats();
+        const auto drawn = Picture([&] {
+            Graphics::DrawRect({-5, -5, 330, 250}, texture, {0, 0, 1, 1}, Color::white());
+        });
+        EXPECT_EQ(Graphics::drawCalls(), texture->opaque() ? 1 : 2);
+        // Translucent, the grey shows through; opaque, the picture alone.
+        const std::uint8_t* p = &drawn[(120 * 320 + 160) * 4];
+        const std::uint8_t* corner = &drawn[0];
+        if (texture->opaque()) {
+            EXPECT_EQ(p[3], 255);
+            EXPECT_LT(corner[0], 10);  // the pattern's dark corner, not the grey
+        } else {
+            EXPECT_NEAR(corner[0], 0.3f * 255 * 0.5f, 3);
+        }
+    }
+}
+
+TEST_F(SoftwareDrawingTest, AnOpaquePictureFadedOverAnOpaqueOneMixesLikeABlend) {
+    auto under = Pattern(160, 120);
+    auto over = Texture::Solid(160, 120, {0.9f, 0.1f, 0.5f, 1});
+    auto target = std::make_shared<RenderTexture>(160, 120);
+    {
+        Graphics::TargetScope scope(target.get(), {1, 1});
+        Graphics::DrawRect({0, 0, 1, 1}, under.get(), {0, 0, 1, 1}, Color::white(),
+                           BlendMode::Opaque);
+        Graphics::DrawRect({0, 0, 1, 1}, over.get(), {0, 0, 1, 1}, {1, 1, 1, 0.3f});
+    }
+    EXPECT_TRUE(target->opaque());
+    std::vector<std::uint8_t> base, mixed = Read(target.get());
+    ASSERT_TRUE(under->ReadPixels(base));
+    const std::uint8_t top[3] = {230, 26, 128};
+    ASSERT_EQ(base.size(), mixed.size());
+    int off = 0;
+    for (size_t i = 0; i < base.size(); i += 4)
+        for (size_t k = 0; k < 3; ++k)
+            if (std::abs(mixed[i + k] - (base[i + k] * 0.7f + top[k] * 0.3f)) > 2.5f) ++off;
+    EXPECT_EQ(off, 0);
+}
+
+TEST_F(SoftwareDrawingTest, ATurnedRectangleLooksLikeItsTriangles) {
+    auto picture = Pattern(100, 80, 220);
+    const auto corners = Turned({160, 120}, 150, 110, 17);
+    const auto turned = Picture([&] {
+        Graphics::DrawQuad(picture.get(), corners, {0, 0, 1, 1}, {1, 0.8f, 0.9f, 1});
+    });
+    const auto triangles = Picture([&] {
+        std::array<Vertex, 4> mesh;
+        const Vector2 uv[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+        for (int i = 0; i < 4; ++i) mesh[i] = {corners[i], {1, 0.8f, 0.9f, 1}, uv[i]};
+        static constexpr std::array<int, 6> kQuad{0, 1, 2, 0, 2, 3};
+        Graphics::DrawMesh(picture.get(), mesh, kQuad);
+    });
+    // Both sample the nearest texel; they differ by a texel here and there and along the
+    // outline, never by a shifted or missing picture.
+    const auto [most, mean] = Difference(turned, triangles);
+    EXPECT_LT(mean, 2.0);
+    (void)most;
+}
+
+TEST_F(SoftwareDrawingTest, TurnedSlicedImagesShowNoSeams) {
+    // Letter-tile sized: a 128-pixel opaque sprite with 32-pixel borders on 75-unit tiles,
+    // so every piece is scaled; turned, nothing behind may show between the pieces.
+    const Color fill{1.0f, 0.85f, 0.4f, 1};
+    auto texture = Texture::Solid(128, 128, fill);
+    Canvas* canvas = MakeCanvas();
+    const float angles[] = {3, 10, 17, 24};
+    for (int i = 0; i < 4; ++i) {
+        RectTransform* rt =
+            MakeRect("Tile", canvas->transform(), {60.f + i * 140.f, 200, 75, 75});
+        rt->SetPivot({0.5f, 0.5f});
+        rt->SetLocalEulerAngles({0, 0, angles[i]});
+        auto* image = rt->gameObject()->AddComponent<Image>();
+        image->SetSprite(Sprite::Create(texture, {0, 0, 128, 128}, {0.5f, 0.5f}, {32, 32, 32, 32}));
+        image->SetType(Image::Type::Sliced);
+    }
+    StepFrames(2);
+    ScreenPixel(0, 0);  // reads the screen into `pixels`
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(angles[i]);
+        const Vector3 c = canvas->transform()->GetChild(i)->position();
+        int off = 0;
+        // Within 25 units of the centre is inside the tile at any of these angles.
+        for (int y = -25; y <= 25; ++y)
+            for (int x = -25; x <= 25; ++x) {
+                const int px = static_cast<int>(std::lround(c.x)) + x;
+                const int row = pixelsHeight - 1 - (static_cast<int>(std::lround(c.y)) + y);
+                const std::uint8_t* p = &pixels[(static_cast<size_t>(row) * pixelsWidth + px) * 4];
+                if (!ColorNear(Color::FromBytes(p[0], p[1], p[2], p[3]), fill, 4 / 255.f)) ++off;
+            }
+        EXPECT_EQ(off, 0);
+    }
+}
+
+TEST_F(SoftwareDrawingTest, OnlyTrianglesBigEnoughToOverflowAreSplit) {
+    const Color white = Color::white();
+    auto small = Pattern(128, 128);
+    auto big = Pattern(1024, 1024);
+    auto target = std::make_shared<RenderTexture>(1920, 1080);
+    Graphics::TargetScope scope(target.get(), {1920, 1080});
+    auto mesh = [&](Texture* texture, std::array<Vector2, 4> q) {
+        const std::array<Vertex, 4> v{{{q[0], white, {0, 0}},
+                                       {q[1], white, {0, 1}},
+                                       {q[2], white, {1, 1}},
+                                       {q[3], white, {1, 0}}}};
+        static constexpr std::array<int, 6> kQuad{0, 1, 2, 0, 2, 3};
+        Graphics::ResetStats();
+        Graphics::DrawMesh(texture, v, kQuad);
+        return Graphics::triangles();
+    };
+    EXPECT_EQ(mesh(small.get(), Turned({300, 300}, 300, 200, 30)), 2);
+    EXPECT_GT(mesh(big.get(), Turned({960, 540}, 1900, 1060, 10)), 2);
+}
+
+}  // namespace
+}  // namespace engine::testing
