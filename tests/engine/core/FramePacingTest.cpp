@@ -94,9 +94,7 @@ TEST_F(FramePacingTest, MovingThingsAndPollingWaitsKeepFramesComing) {
     };
     const std::vector<Case> cases{
         {"a tween",
-         [](GameObject* go) {
-             Tweens::Float([] { return 0.f; }, [](float) {}, 1.f, 5.f, go);
-         },
+         [](GameObject* go) { Tweens::Float([] { return 0.f; }, [](float) {}, 1.f, 5.f, go); },
          [](GameObject* go) { Tweens::Kill(go); }},
         {"an awake body",
          [](GameObject* go) {
@@ -104,8 +102,7 @@ TEST_F(FramePacingTest, MovingThingsAndPollingWaitsKeepFramesComing) {
              go->AddComponent<Rigidbody2D>();
          },
          [](GameObject* go) { Destroy(go); }},
-        {"particles",
-         [](GameObject* go) { go->AddComponent<ParticleSystem>()->Play(); },
+        {"particles", [](GameObject* go) { go->AddComponent<ParticleSystem>()->Play(); },
          [](GameObject* go) { go->GetComponent<ParticleSystem>()->Stop(true); }},
         {"a routine waiting for the next frame",
          [](GameObject* go) {
@@ -120,7 +117,10 @@ TEST_F(FramePacingTest, MovingThingsAndPollingWaitsKeepFramesComing) {
                  []() -> Routine { co_await Until([] { return false; }); }());
          },
          [](GameObject* go) { go->GetComponent<Host>()->StopAllRoutines(); }},
-        {"a held pointer", [](GameObject*) { InputSimulator::Press(0, {10, 10}); },
+        {"a held pointer",
+         [](GameObject*) {
+             InputSimulator::Press(0, {10, 10});
+         },
          [](GameObject*) { InputSimulator::Release(0); }},
     };
     for (const Case& c : cases) {

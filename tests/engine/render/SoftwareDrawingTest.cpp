@@ -176,8 +176,7 @@ TEST_F(SoftwareDrawingTest, TurnedSlicedImagesShowNoSeams) {
     Canvas* canvas = MakeCanvas();
     const float angles[] = {3, 10, 17, 24};
     for (int i = 0; i < 4; ++i) {
-        RectTransform* rt =
-            MakeRect("Tile", canvas->transform(), {60.f + i * 140.f, 200, 75, 75});
+        RectTransform* rt = MakeRect("Tile", canvas->transform(), {60.f + i * 140.f, 200, 75, 75});
         rt->SetPivot({0.5f, 0.5f});
         rt->SetLocalEulerAngles({0, 0, angles[i]});
         auto* image = rt->gameObject()->AddComponent<Image>();
