@@ -83,6 +83,9 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(const WindowOptions& options)
     // window without GL for a GL renderer.
     const std::string driver = ChosenDriver();
     const bool software = driver == "software";
+    // SDL would show a software window's pixels through a GL texture (the software GL stack
+    // again); XShm or the compositor's shared memory is the cheap way.
+    if (software) SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (driver.empty() || driver.rfind("opengl", 0) == 0) flags |= SDL_WINDOW_OPENGL;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
