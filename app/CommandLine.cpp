@@ -105,6 +105,8 @@ void AddOptions(CLI::App& app, CommandLineOptions& o) {
                  "An automated child plays with pointer events: the card, the level, or from the "
                  "menu");
     app.add_flag("--demo", o.demo, "Start the engine's UI demo instead of the level menu");
+    app.add_option("--exam", o.exam, "Open the exam of level N directly (1 = the first level)")
+        ->check(CLI::PositiveNumber);
     app.add_flag("--debug-positions", o.debugPositions,
                  "Log window positions (top-left pixels) of loose letters and their slots");
 }

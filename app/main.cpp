@@ -11,6 +11,7 @@
 #include "app/CardScene.h"
 #include "app/CommandLine.h"
 #include "app/PlayScene.h"
+#include "app/ExamScene.h"
 #include "app/SceneRegistry.h"
 #include "app/StartupServices.h"
 #include "engine/assets/AssetRoot.h"
@@ -27,6 +28,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Font.h"
 #include "engine/render/RenderSystem.h"
+#include "game/content/LevelController.h"
 
 namespace {
 
@@ -100,6 +102,11 @@ int Run(const grovekeep::CommandLineOptions& options) {
         SceneManager::LoadScene(grovekeep::kCardSceneName);
     } else if (options.level) {
         grovekeep::OpenPlayScene(options);
+    } else if (options.exam > 0) {
+        // Level N of the menu is level index N - 1; one that does not exist is refused by
+        // the exam scene, which then gives its default level.
+        grovekeep::LevelController::CurrentLevel = options.exam - 1;
+        SceneManager::LoadScene(grovekeep::kExamSceneName);
     } else if (options.demo) {
         SceneManager::LoadScene(grovekeep::kDemoSceneName);
     } else {

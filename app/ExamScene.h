@@ -1,0 +1,50 @@
+#pragma once
+// The exam scene: the landscape behind, four pictures a question flying into the quarters,
+// the word in the dock, and after the last question the stars and the rabbit's finale,
+// which returns to the menu.
+
+#include <string>
+
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Camera;
+class Scene;
+}  // namespace engine
+
+namespace grovekeep {
+
+class DockLetterController;
+class ExamAutoplay;
+class ExamBackgroundLoader;
+class ExamCardPlayer;
+class ExamSetStarCount;
+class RabbitPlaySoundAndExit;
+class StartExam;
+
+struct ExamSceneOptions {
+    bool autoplay = false;                 // an automated child answers
+    std::string finaleScene = "Scene_Main";  // where the rabbit's finale leads
+};
+
+// What tests and tools reach in a built exam scene.
+struct ExamSceneHandles {
+    engine::Ref<ExamCardPlayer> player;
+    engine::Ref<StartExam> start;
+    engine::Ref<DockLetterController> dock;
+    engine::Ref<ExamSetStarCount> stars;
+    engine::Ref<RabbitPlaySoundAndExit> rabbit;
+    engine::Ref<ExamBackgroundLoader> background;
+    engine::Ref<ExamAutoplay> autoplay;
+    engine::Ref<engine::Camera> camera;
+};
+
+// The scene's name for SceneManager.
+inline constexpr const char* kExamSceneName = "Scene_Exam";
+
+// Builds the exam of the shared current level into `scene`.
+ExamSceneHandles BuildExamScene(engine::Scene& scene, const ExamSceneOptions& options);
+// Registers the exam scene under kExamSceneName at `buildIndex`.
+void RegisterExamScene(int buildIndex, ExamSceneOptions options);
+
+}  // namespace grovekeep
