@@ -63,8 +63,9 @@ engine::RectTransform* Rect(engine::GameObject* go) {
 }  // namespace
 
 void RegisterExamScene(int buildIndex, ExamSceneOptions options) {
-    engine::SceneManager::Register(buildIndex, kExamSceneName,
-                                   [options](engine::Scene& scene) { BuildExamScene(scene, options); });
+    engine::SceneManager::Register(buildIndex, kExamSceneName, [options](engine::Scene& scene) {
+        BuildExamScene(scene, options);
+    });
 }
 
 ExamSceneHandles BuildExamScene(engine::Scene&, const ExamSceneOptions& options) {
@@ -123,9 +124,11 @@ ExamSceneHandles BuildExamScene(engine::Scene&, const ExamSceneOptions& options)
     dock->bottomDockPadding = kLayout.bottomDockPadding;
     h.dock = dock;
     engine::Ref<DockLetterController> dockRef(dock);
-    dockArea->OnResized.Subscribe([dockRef] {
-        if (dockRef) dockRef->UpdateDockSizeAndScale();
-    }).Release();
+    dockArea->OnResized
+        .Subscribe([dockRef] {
+            if (dockRef) dockRef->UpdateDockSizeAndScale();
+        })
+        .Release();
 
     engine::GameObject* stars = ExamStarsTemplate(root);
     h.stars = stars->GetComponent<ExamSetStarCount>();

@@ -23,7 +23,7 @@ class RabbitPlaySoundAndExit;
 class StartExam;
 
 struct ExamSceneOptions {
-    bool autoplay = false;                 // an automated child answers
+    bool autoplay = false;                   // an automated child answers
     std::string finaleScene = "Scene_Main";  // where the rabbit's finale leads
 };
 

@@ -29,9 +29,9 @@ void ExamAutoplay::Start() {
 engine::Routine ExamAutoplay::Run() {
     int answered = 0;
     while (player) {
-        co_await engine::Until(
-            [this, answered] { return !player || (player->isAsking() &&
-                                                  player->questionCount() > answered); });
+        co_await engine::Until([this, answered] {
+            return !player || (player->isAsking() && player->questionCount() > answered);
+        });
         if (!player) co_return;
         answered = player->questionCount();
         co_await engine::Seconds(engine::Random::Range(lookMin, lookMax));

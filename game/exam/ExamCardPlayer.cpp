@@ -31,8 +31,8 @@ using Positions = ExamCardView::ExamCardPositions;
 // Creation order: view i shows question card i.
 constexpr Positions kViewOrder[] = {Positions::BottomLeft, Positions::BottomRight,
                                     Positions::TopLeft, Positions::TopRight};
-constexpr float kOutside = 3;     // position shift well outside the screen
-constexpr float kInQuarter = 1;   // position shift in the middle of the quarter
+constexpr float kOutside = 3;    // position shift well outside the screen
+constexpr float kInQuarter = 1;  // position shift in the middle of the quarter
 constexpr float kViewScale = 0.5f;
 
 std::string ExamFolder() {
@@ -218,6 +218,13 @@ engine::Routine ExamCardPlayer::AskQuestion() {
     isAsking_ = false;
 }
 
+engine::Routine ExamCardPlayer::doHideSpellButton() {
+    // A button still on its way in (a wrong tap just before the right one) would stay up
+    // for the rest of the answer and block the next question's: hide it once it is there.
+    co_await engine::While([this] { return dock && dock->isSpellButtonCreating; });
+    if (dock) dock->HideSpellButton();
+}
+
 engine::Ref<engine::AudioSource> ExamCardPlayer::PlayPraise() {
     const int count = static_cast<int>(answersRight.size());
     // No praise clip: nothing to play. One clip: it has to repeat.
@@ -236,7 +243,7 @@ engine::Ref<engine::AudioSource> ExamCardPlayer::PlayPraise() {
 engine::Routine ExamCardPlayer::RewardAnswer() {
     if (errorCardPressed) ++errorCount;
     ExamLog("answered, errorCount:" + std::to_string(errorCount));
-    if (dock) dock->HideSpellButton();
+    StartRoutine(doHideSpellButton());
     MyUtils::PlayClip(applausesSound, 0.5f, 1, false);
 
     bool unfrosted = false;
@@ -289,13 +296,11 @@ void ExamCardPlayer::FinishExam() {
     if (stored < starCount) WordCardInfoList::SetStarCount(level, starCount);
     engine::Screen::SetSleepTimeout(engine::SleepTimeout::NeverSleep);
     if (stars) {
-        if (auto* display = stars->GetComponent<ExamSetStarCount>())
-            display->starCount = starCount;
+        if (auto* display = stars->GetComponent<ExamSetStarCount>()) display->starCount = starCount;
         stars->SetActive(true);
     }
     if (rabbit) rabbit->SetActive(true);
-    ReportExamFinished(level, starCount,
-                       static_cast<int>(engine::Time::time() - sceneStartTime_));
+    ReportExamFinished(level, starCount, static_cast<int>(engine::Time::time() - sceneStartTime_));
     OnExamFinished.Raise(starCount);
 }
 

@@ -83,15 +83,15 @@ public:
     std::shared_ptr<engine::AudioClip> errorSound;
     std::shared_ptr<engine::AudioClip> applausesSound;
     std::vector<std::shared_ptr<engine::AudioClip>> answersRight;  // praise, loaded at start
-    engine::Ref<engine::GameObject> rabbit;  // the finale, shown at the end
-    engine::Ref<engine::GameObject> stars;   // carries an ExamSetStarCount
+    engine::Ref<engine::GameObject> rabbit;                        // the finale, shown at the end
+    engine::Ref<engine::GameObject> stars;                         // carries an ExamSetStarCount
 
     // --- state ---
     int starCount = 0;
-    int errorCount = 0;  // questions with at least one wrong tap
-    std::vector<engine::Ref<ExamCardView>> views;         // creation order
+    int errorCount = 0;                                    // questions with at least one wrong tap
+    std::vector<engine::Ref<ExamCardView>> views;          // creation order
     std::vector<std::shared_ptr<WordCard>> questionCards;  // view i shows card i
-    WordCardList* sourceWordCards = nullptr;  // owned by StartExam on this object
+    WordCardList* sourceWordCards = nullptr;               // owned by StartExam on this object
     std::shared_ptr<engine::AudioClip> selectRightPicSound;
     int lastPraiseIndex = -1;
     bool rightCardPressed = false;
@@ -102,13 +102,14 @@ private:
     engine::Routine doExam();
     engine::Routine AskQuestion();
     engine::Routine RewardAnswer();
+    engine::Routine doHideSpellButton();
     void ChooseQuestionCards();
     engine::Ref<engine::AudioSource> PlayPraise();
     ExamCardView* CreateView(ExamCardView::ExamCardPositions position);
     void ExamLog(std::string_view text) const;
 
     engine::Ref<engine::AudioSource> praise_;  // the praise playing, empty when none
-    float sceneStartTime_ = 0;  // Time::time() when the scene was built
+    float sceneStartTime_ = 0;                 // Time::time() when the scene was built
     int questionCount_ = 0;
     bool isAsking_ = false;
 };

@@ -62,7 +62,13 @@ void ExamCardView::Start() {
 }
 
 void ExamCardView::Update() {
-    if (MyUtils::IsScreenResolutionChanged(savedResolution)) UpdatePosition(posShift);
+    // The canvas follows a new screen size in the layout pass after this one: its own size
+    // is watched too, so the view is placed again once the canvas has followed.
+    const engine::Vector2 canvasSize = canvasRT ? canvasRT->rect().size() : engine::Vector2{0, 0};
+    const bool canvasResized = canvasSize != savedCanvasSize_;
+    savedCanvasSize_ = canvasSize;
+    if (MyUtils::IsScreenResolutionChanged(savedResolution) || canvasResized)
+        UpdatePosition(posShift);
     const float larger = std::max(std::abs(posShift), std::abs(realPosShift));
     if (std::abs(posShift - realPosShift) <= 1e-6f * larger) return;
     if (isNexus7_2012 &&

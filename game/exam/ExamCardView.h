@@ -48,10 +48,10 @@ public:
     void OnPointerClick(engine::PointerEventData& eventData) override;
 
     // --- tuning ---
-    float posShift = 1;              // wanted shift (the player starts its views at 3)
-    float posShiftChangeTime = 1;    // seconds of a move given a negative time
-    int nexus7_fps_limit = 10;       // placements per second on a Nexus 7 (2012)
-    bool showDebugLog = false;       // logs placements
+    float posShift = 1;            // wanted shift (the player starts its views at 3)
+    float posShiftChangeTime = 1;  // seconds of a move given a negative time
+    int nexus7_fps_limit = 10;     // placements per second on a Nexus 7 (2012)
+    bool showDebugLog = false;     // logs placements
 
     // --- wiring ---
     engine::Ref<WordCardView> wordCardView;  // draws the card and its frost
@@ -68,6 +68,8 @@ public:
 private:
     engine::Routine doSetPosShift(float desired, float time);
     void DebugLog(std::string_view text) const;
+
+    engine::Vector2 savedCanvasSize_{0, 0};
 };
 
 }  // namespace grovekeep

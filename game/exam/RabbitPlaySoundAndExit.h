@@ -38,8 +38,8 @@ public:
     void OnEnable() override;
 
     // --- tuning ---
-    float duration = 1;         // the change starts duration x 0.5 s before the music ends
-    bool playOnEnable = true;   // the rabbit starts its finale when it is shown
+    float duration = 1;        // the change starts duration x 0.5 s before the music ends
+    bool playOnEnable = true;  // the rabbit starts its finale when it is shown
     float popupCheckPeriod = 0.3f;
 
     // --- wiring ---

@@ -21,9 +21,9 @@ public:
 
     void Start() override;
 
-    int defaultLevel = 0;                    // used when no existing level is chosen
-    engine::Ref<ExamCardPlayer> player;      // on the same object when not set
-    std::shared_ptr<WordCardList> list;      // the exam's cards, shuffled
+    int defaultLevel = 0;                // used when no existing level is chosen
+    engine::Ref<ExamCardPlayer> player;  // on the same object when not set
+    std::shared_ptr<WordCardList> list;  // the exam's cards, shuffled
 };
 
 }  // namespace grovekeep

@@ -1,6 +1,8 @@
 #include "tests/scenario/ExamSceneFixture.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioTimeline.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
@@ -10,8 +12,11 @@
 #include "engine/render/RenderSystem.h"
 #include "game/autoplay/ExamAutoplay.h"
 #include "game/content/LevelController.h"
+#include "game/content/WordCard.h"
+#include "game/content/WordCardList.h"
 #include "game/exam/ExamCardPlayer.h"
 #include "game/exam/ExamCardView.h"
+#include "game/spelling/DockLetterController.h"
 
 namespace grovekeep::testing {
 
@@ -27,13 +32,13 @@ void ExamSceneTest::Build(int level, ExamSceneOptions options) {
     LevelController::CurrentLevel = level;
     scene = BuildExamScene(engine::SceneManager::GetActiveScene(), options);
     answered = 0;
+    asked.clear();
     StepFrames(1);
 }
 
 bool ExamSceneTest::WaitForQuestion(float maxSeconds) {
     for (int i = 0; i < static_cast<int>(maxSeconds * 60); ++i) {
-        if (scene.player && scene.player->isAsking() &&
-            scene.player->questionCount() > answered)
+        if (scene.player && scene.player->isAsking() && scene.player->questionCount() > answered)
             return true;
         StepFrames(1);
     }
@@ -76,8 +81,26 @@ void ExamSceneTest::Answer(int wrongTaps) {
 void ExamSceneTest::AnswerAll(const std::vector<int>& wrongTaps) {
     for (int wrong : wrongTaps) {
         ASSERT_TRUE(WaitForQuestion()) << "question " << answered + 1 << " was not asked";
+        Asked a;
+        a.word = scene.player->sourceWordCards->Current()->LocalizedName();
+        for (const auto& view : scene.player->views)
+            a.shown.push_back(view->card()->LocalizedName());
+        // The spell button's own animation takes 0.2 s.
+        StepSeconds(0.3f);
+        a.spellButtonAtStart = scene.dock->IsSpellButtonVisible();
+        asked.push_back(a);
         Answer(wrong);
     }
+}
+
+std::vector<std::string> ExamSceneTest::PraisesPlayed() const {
+    std::vector<std::string> out;
+    for (const auto& e : engine::Audio::timeline().entries()) {
+        for (const auto& clip : scene.player->answersRight) {
+            if (clip && e.clip == clip->name()) out.push_back(e.clip);
+        }
+    }
+    return out;
 }
 
 }  // namespace grovekeep::testing

@@ -19,8 +19,8 @@ namespace grovekeep::testing {
 class ExamSceneTest : public engine::testing::EngineTest {
 protected:
     // A small screen keeps the software renderer quick; the layout scales with it.
-    static constexpr int kScreenWidth = 640;
-    static constexpr int kScreenHeight = 360;
+    static constexpr int kScreenWidth = 320;
+    static constexpr int kScreenHeight = 180;
 
     void SetUp() override;
 
@@ -37,8 +37,18 @@ protected:
     engine::Ref<ExamCardView> WrongView(int which = 0) const;
     // Answers the current question: `wrongTaps` taps on wrong pictures, then the right one.
     void Answer(int wrongTaps);
-    // Answers every question, question i with wrongTaps[i] wrong taps first.
+    // Answers every question, question i with wrongTaps[i] wrong taps first; records what
+    // each question showed in `asked`.
     void AnswerAll(const std::vector<int>& wrongTaps);
+    // Names of the praise clips played so far, in order.
+    std::vector<std::string> PraisesPlayed() const;
+
+    struct Asked {
+        std::string word;                 // the asked card's word
+        std::vector<std::string> shown;   // the four pictures' words
+        bool spellButtonAtStart = false;  // the spell button came with the question
+    };
+    std::vector<Asked> asked;
 
     engine::Vector2 ScreenOf(engine::Vector3 world) const;
 
