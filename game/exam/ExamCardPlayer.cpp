@@ -59,7 +59,7 @@ void ExamCardPlayer::Start() {
     const std::string folder = ExamFolder();
     selectRightPicSound = MyUtils::LoadAudioClipFromRes(folder + "examChoosePicture");
     answersRight = engine::Resources::LoadAll<engine::AudioClip>(folder + "Right");
-    ExamLog("Start(), praise clips:" + std::to_string(answersRight.size()));
+    ExamLog("Start(), voices:" + folder + ", praise clips:" + std::to_string(answersRight.size()));
 }
 
 ExamCardView* ExamCardPlayer::CreateView(Positions position) {
