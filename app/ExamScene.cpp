@@ -1,22 +1,17 @@
 #include "app/ExamScene.h"
 
-#include "app/FrostShader.h"
-#include "app/templates/CanvasSizedRect.h"
+#include "app/SceneKit.h"
+#include "app/StartupServices.h"
 #include "app/templates/CardTemplates.h"
 #include "app/templates/ExamTemplates.h"
 #include "app/templates/LetterTemplates.h"
-#include "app/templates/StretchedRect.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioListener.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "engine/input/EventSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
@@ -28,6 +23,7 @@
 #include "game/exam/RabbitPlaySoundAndExit.h"
 #include "game/exam/StartExam.h"
 #include "game/spelling/DockLetterController.h"
+#include "game/spelling/FrostShader.h"
 #include "game/spelling/MyAspectRatioFitter.h"
 
 namespace grovekeep {
@@ -56,8 +52,31 @@ constexpr ExamSceneLayout kLayout{
     .defaultLevel = 0,
 };
 
-engine::RectTransform* Rect(engine::GameObject* go) {
-    return static_cast<engine::RectTransform*>(go->transform());
+// The landscape of the exam-button page, fitted like a card's picture.
+ExamBackgroundLoader* BuildBackground(engine::Transform* parent) {
+    auto* go = engine::GameObject::Create<engine::RectTransform>("Background", parent);
+    go->AddComponent<engine::RawImage>()->SetTexture(
+        engine::Resources::Load<engine::Texture>("Images/landscape"));
+    go->AddComponent<MyAspectRatioFitter>();
+    return go->AddComponent<ExamBackgroundLoader>();
+}
+
+// The dock: one row of slots, in the middle while a question is asked, scaled to the width.
+DockLetterController* BuildDock(engine::Transform* parent) {
+    engine::GameObject* go = engine::GameObject::Create<engine::RectTransform>("Dock", parent);
+    auto* grid = go->AddComponent<engine::GridLayoutGroup>();
+    grid->SetCellSize(kLayout.cellSize);
+    grid->SetSpacing(kLayout.cellSpacing);
+    grid->childAlignment = engine::TextAnchor::MiddleCenter;
+    grid->constraint = engine::GridLayoutGroup::Constraint::FixedRowCount;
+    grid->constraintCount = 1;
+    go->AddComponent<engine::CanvasGroup>();
+    auto* dock = go->AddComponent<DockLetterController>();
+    dock->dockLetterTemplate = DockLetterTemplate;
+    dock->dragLetterTemplate = DragLetterTemplate;
+    dock->spellButtonTemplate = SpellButtonTemplate;
+    dock->bottomDockPadding = kLayout.bottomDockPadding;
+    return dock;
 }
 
 }  // namespace
@@ -68,74 +87,30 @@ void RegisterExamScene(int buildIndex, ExamSceneOptions options) {
     });
 }
 
-ExamSceneHandles BuildExamScene(engine::Scene&, const ExamSceneOptions& options) {
+ExamSceneHandles BuildExamScene(engine::Scene& scene, const ExamSceneOptions& options) {
     RegisterFrostShader();
-    ExamSceneHandles h;
-
-    auto* camGo = engine::GameObject::Create("Main Camera");
-    camGo->SetTag("MainCamera");
-    auto* camera = camGo->AddComponent<engine::Camera>();
-    camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
-    camera->SetBackgroundColor(kLayout.background);
-    camGo->AddComponent<engine::AudioListener>();
-    h.camera = camera;
-    auto* events = engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
-    events->SetPixelDragThreshold(kLayout.pixelDragThreshold);
-    engine::GameObject::Create("ScreenResolutionChangeAlert")
+    PageRig page = BuildPageRig(scene, {.name = "Exam",
+                                        .camera = {.background = kLayout.background},
+                                        .canvas =
+                                            {
+                                                .referenceResolution = kLayout.referenceResolution,
+                                                .matchWidthOrHeight = kLayout.matchWidthOrHeight,
+                                            },
+                                        .playArea = false});
+    BuildEventSystem(scene, {.pixelDragThreshold = kLayout.pixelDragThreshold});
+    engine::GameObject::Create(scene, "ScreenResolutionChangeAlert")
         ->AddComponent<ScreenResolutionChangeAlert>();
-    auto* canvasGo = engine::GameObject::Create<engine::RectTransform>("Canvas");
-    auto* canvas = canvasGo->AddComponent<engine::Canvas>();
-    canvas->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
-    canvas->SetWorldCamera(camera);
-    auto* scaler = canvasGo->AddComponent<engine::CanvasScaler>();
-    scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-    scaler->referenceResolution = kLayout.referenceResolution;
-    scaler->matchWidthOrHeight = kLayout.matchWidthOrHeight;
-    scaler->Apply();
-    engine::Transform* root = canvasGo->transform();
+    AddStartupServices(scene);
+    engine::Transform* content = page.content.get();
 
-    // The landscape of the exam-button page, fitted like a card's picture.
-    auto* backgroundGo = engine::GameObject::Create<engine::RectTransform>("Background", root);
-    backgroundGo->AddComponent<engine::RawImage>()->SetTexture(
-        engine::Resources::Load<engine::Texture>("Images/landscape"));
-    backgroundGo->AddComponent<MyAspectRatioFitter>();
-    h.background = backgroundGo->AddComponent<ExamBackgroundLoader>();
-
+    ExamBackgroundLoader* background = BuildBackground(content);
     // The four pictures' parent, the size of the canvas.
-    engine::GameObject* examRoot = StretchedRect("ExamRoot", root)->gameObject();
+    engine::GameObject* examRoot = StretchedRect("ExamRoot", content)->gameObject();
+    DockLetterController* dock = BuildDock(content);
+    engine::GameObject* stars = ExamStarsTemplate(content);
+    engine::GameObject* rabbit = RabbitTemplate(content, options.finaleScene);
 
-    // The dock, inside a rectangle the size of the canvas.
-    auto* dockAreaGo = engine::GameObject::Create<engine::RectTransform>("DockArea", root);
-    auto* dockArea = dockAreaGo->AddComponent<CanvasSizedRect>();
-    Rect(dockAreaGo)->SetSizeDelta(kLayout.referenceResolution);
-    auto* dockGo =
-        engine::GameObject::Create<engine::RectTransform>("Dock", dockAreaGo->transform());
-    auto* grid = dockGo->AddComponent<engine::GridLayoutGroup>();
-    grid->SetCellSize(kLayout.cellSize);
-    grid->SetSpacing(kLayout.cellSpacing);
-    grid->childAlignment = engine::TextAnchor::MiddleCenter;
-    grid->constraint = engine::GridLayoutGroup::Constraint::FixedRowCount;
-    grid->constraintCount = 1;
-    dockGo->AddComponent<engine::CanvasGroup>();
-    auto* dock = dockGo->AddComponent<DockLetterController>();
-    dock->dockLetterTemplate = DockLetterTemplate;
-    dock->dragLetterTemplate = DragLetterTemplate;
-    dock->spellButtonTemplate = SpellButtonTemplate;
-    dock->bottomDockPadding = kLayout.bottomDockPadding;
-    h.dock = dock;
-    engine::Ref<DockLetterController> dockRef(dock);
-    dockArea->OnResized
-        .Subscribe([dockRef] {
-            if (dockRef) dockRef->UpdateDockSizeAndScale();
-        })
-        .Release();
-
-    engine::GameObject* stars = ExamStarsTemplate(root);
-    h.stars = stars->GetComponent<ExamSetStarCount>();
-    engine::GameObject* rabbit = RabbitTemplate(root, options.finaleScene);
-    h.rabbit = rabbit->GetComponent<RabbitPlaySoundAndExit>();
-
-    auto* examGo = engine::GameObject::Create("Exam");
+    auto* examGo = engine::GameObject::Create(scene, "Exam");
     auto* player = examGo->AddComponent<ExamCardPlayer>();
     player->examRootObj = examRoot;
     player->examCardTemplate = ExamCardTemplate;
@@ -144,16 +119,22 @@ ExamSceneHandles BuildExamScene(engine::Scene&, const ExamSceneOptions& options)
     player->applausesSound = engine::Resources::Load<engine::AudioClip>("Effects/applause");
     player->rabbit = rabbit;
     player->stars = stars;
-    h.player = player;
     auto* start = examGo->AddComponent<StartExam>();
     start->defaultLevel = kLayout.defaultLevel;
     start->player = player;
-    h.start = start;
 
+    ExamSceneHandles h{.player = player,
+                       .start = start,
+                       .dock = dock,
+                       .stars = stars->GetComponent<ExamSetStarCount>(),
+                       .rabbit = rabbit->GetComponent<RabbitPlaySoundAndExit>(),
+                       .background = background,
+                       .camera = page.camera};
     if (options.autoplay) {
-        auto* child = engine::GameObject::Create("ExamAutoplay")->AddComponent<ExamAutoplay>();
+        auto* child =
+            engine::GameObject::Create(scene, "ExamAutoplay")->AddComponent<ExamAutoplay>();
         child->player = player;
-        child->camera = camera;
+        child->camera = page.camera;
         h.autoplay = child;
     }
     return h;

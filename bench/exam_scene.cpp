@@ -115,9 +115,8 @@ void BM_ExamScene_TenExamsLoadCount(benchmark::State& state) {
     for (auto _ : state) {
         SetUpEngine(320, 180);
         int menuLoads = 0;
-        engine::SceneManager::Register(0, "Scene_Main", [&menuLoads](engine::Scene&) {
-            ++menuLoads;
-        });
+        engine::SceneManager::Register(0, "Scene_Main",
+                                       [&menuLoads](engine::Scene&) { ++menuLoads; });
         for (int exam = 0; exam < 10; ++exam) {
             LevelController::CurrentLevel = exam % 3;
             engine::SceneManager::Register(1, kExamSceneName,

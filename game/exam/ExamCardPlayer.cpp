@@ -16,9 +16,9 @@
 #include "game/content/WordCard.h"
 #include "game/content/WordCardInfoList.h"
 #include "game/content/WordCardList.h"
-#include "game/exam/ExamFinishedReport.h"
 #include "game/exam/ExamSetStarCount.h"
 #include "game/localization/MyLang.h"
+#include "game/services/FBA.h"
 #include "game/spelling/DockLetterController.h"
 #include "game/spelling/WordCardView.h"
 
@@ -300,7 +300,9 @@ void ExamCardPlayer::FinishExam() {
         stars->SetActive(true);
     }
     if (rabbit) rabbit->SetActive(true);
-    ReportExamFinished(level, starCount, static_cast<int>(engine::Time::time() - sceneStartTime_));
+    const int seconds = static_cast<int>(engine::Time::time() - sceneStartTime_);
+    FBA::LogEvent("ExamFinished", {FBA::Param("Level", std::to_string(level)),
+                                   FBA::Param("Stars", starCount), FBA::Param("Time_s", seconds)});
     OnExamFinished.Raise(starCount);
 }
 

@@ -57,7 +57,14 @@ TEST_F(ExamSceneTest, QuestionsWithAWrongTapGiveTheStarsAndOnlyABetterResultIsSt
         ASSERT_TRUE(WaitForFinish());
         EXPECT_EQ(scene.player->starCount, c.stars);
         EXPECT_EQ(WordCardInfoList::GetStarCount(0), c.storedAfter);
-        EXPECT_TRUE(log.Contains("ExamFinished Level:0 Stars:" + std::to_string(c.stars)));
+        // Reported with the level as text, then the stars and the seconds.
+        const auto lines = log.lines();
+        const auto event = std::find(lines.begin(), lines.end(), "### FBA.LogEvent: ExamFinished");
+        ASSERT_NE(event, lines.end());
+        ASSERT_LT(std::distance(lines.begin(), event) + 3, static_cast<long>(lines.size()));
+        EXPECT_EQ(event[1], "fba:  -> Level = 0");
+        EXPECT_EQ(event[2], "fba:  -> Stars = " + std::to_string(c.stars));
+        EXPECT_EQ(event[3].rfind("fba:  -> Time_s = ", 0), 0u);
 
         // One question per card of the level, each with four different animals of the
         // level, the asked one among them.
