@@ -8,9 +8,9 @@
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RawImage.h"
@@ -22,6 +22,9 @@
 #include "game/exam/ExamSetStarCount.h"
 #include "game/exam/RabbitPlaySoundAndExit.h"
 #include "game/exam/StartExam.h"
+#include "game/scenes/AppSceneLoader.h"
+#include "game/scenes/BackKeyEvent.h"
+#include "game/scenes/MainCanvas.h"
 #include "game/spelling/DockLetterController.h"
 #include "game/spelling/FrostShader.h"
 #include "game/spelling/MyAspectRatioFitter.h"
@@ -81,12 +84,6 @@ DockLetterController* BuildDock(engine::Transform* parent) {
 
 }  // namespace
 
-void RegisterExamScene(int buildIndex, ExamSceneOptions options) {
-    engine::SceneManager::Register(buildIndex, kExamSceneName, [options](engine::Scene& scene) {
-        BuildExamScene(scene, options);
-    });
-}
-
 ExamSceneHandles BuildExamScene(engine::Scene& scene, const ExamSceneOptions& options) {
     RegisterFrostShader();
     PageRig page = BuildPageRig(scene, {.name = "Exam",
@@ -101,6 +98,14 @@ ExamSceneHandles BuildExamScene(engine::Scene& scene, const ExamSceneOptions& op
     engine::GameObject::Create(scene, "ScreenResolutionChangeAlert")
         ->AddComponent<ScreenResolutionChangeAlert>();
     AddStartupServices(scene);
+    // Popups of the exam (the like-question after it) open on this canvas.
+    page.canvas->gameObject()->SetTag(MainCanvas::kTag);
+    page.canvas->gameObject()->AddComponent<MainCanvas>();
+    // The back key leaves the exam for the menu (an open popup takes it first).
+    engine::GameObject::Create(scene, "BackKey")
+        ->AddComponent<BackKeyEvent>()
+        ->backKeyEvent.Subscribe([] { AppSceneLoader::LoadSceneTransition(AppScenes::Scene_Main); })
+        .Release();
     engine::Transform* content = page.content.get();
 
     ExamBackgroundLoader* background = BuildBackground(content);

@@ -3,9 +3,10 @@
 // the word in the dock, and after the last question the stars and the rabbit's finale,
 // which returns to the menu.
 
-#include <string>
+#include <string_view>
 
 #include "engine/core/Ref.h"
+#include "game/scenes/AppScenes.h"
 
 namespace engine {
 class Camera;
@@ -23,8 +24,8 @@ class RabbitPlaySoundAndExit;
 class StartExam;
 
 struct ExamSceneOptions {
-    bool autoplay = false;                   // an automated child answers
-    std::string finaleScene = "Scene_Main";  // where the rabbit's finale leads
+    bool autoplay = false;                          // an automated child answers
+    AppScenes finaleScene = AppScenes::Scene_Main;  // where the rabbit's finale leads
 };
 
 // What tests and tools reach in a built exam scene.
@@ -40,11 +41,9 @@ struct ExamSceneHandles {
 };
 
 // The scene's name for SceneManager.
-inline constexpr const char* kExamSceneName = "Scene_Exam";
+inline constexpr std::string_view kExamSceneName = AppSceneName(AppScenes::Scene_Exam);
 
 // Builds the exam of the shared current level into `scene`.
 ExamSceneHandles BuildExamScene(engine::Scene& scene, const ExamSceneOptions& options);
-// Registers the exam scene under kExamSceneName at `buildIndex`.
-void RegisterExamScene(int buildIndex, ExamSceneOptions options);
 
 }  // namespace grovekeep

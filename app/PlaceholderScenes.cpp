@@ -60,8 +60,4 @@ void BuildPlaceholderPlayScene(engine::Scene& scene) {
     BuildPlaceholder(scene, AppScenes::Scene_Play);
 }
 
-void BuildPlaceholderExamScene(engine::Scene& scene) {
-    BuildPlaceholder(scene, AppScenes::Scene_Exam);
-}
-
 }  // namespace grovekeep

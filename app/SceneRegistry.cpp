@@ -4,6 +4,7 @@
 
 #include "app/CommandLine.h"
 #include "app/DemoScene.h"
+#include "app/ExamScene.h"
 #include "app/MenuScene.h"
 #include "app/PlaceholderScenes.h"
 #include "app/UiDemoScene.h"
@@ -25,7 +26,8 @@ void RegisterScenes(const CommandLineOptions& options) {
     const MenuSceneOptions menu{.autoplay = options.autoplay};
     Register(AppScenes::Scene_Main, [menu](engine::Scene& scene) { BuildMenuScene(scene, menu); });
     Register(AppScenes::Scene_Play, BuildPlaceholderPlayScene);
-    Register(AppScenes::Scene_Exam, BuildPlaceholderExamScene);
+    const ExamSceneOptions exam{.autoplay = options.autoplay};
+    Register(AppScenes::Scene_Exam, [exam](engine::Scene& scene) { BuildExamScene(scene, exam); });
     engine::SceneManager::Register(3, kDemoSceneName, BuildUiDemoScene);
     engine::SceneManager::Register(4, "Demo", BuildDemoScene);
 }

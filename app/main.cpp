@@ -10,8 +10,8 @@
 
 #include "app/CardScene.h"
 #include "app/CommandLine.h"
-#include "app/PlayScene.h"
 #include "app/ExamScene.h"
+#include "app/PlayScene.h"
 #include "app/SceneRegistry.h"
 #include "app/StartupServices.h"
 #include "engine/assets/AssetRoot.h"

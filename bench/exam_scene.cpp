@@ -14,6 +14,7 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/ExamScene.h"
@@ -119,9 +120,9 @@ void BM_ExamScene_TenExamsLoadCount(benchmark::State& state) {
                                        [&menuLoads](engine::Scene&) { ++menuLoads; });
         for (int exam = 0; exam < 10; ++exam) {
             LevelController::CurrentLevel = exam % 3;
-            engine::SceneManager::Register(1, kExamSceneName,
+            engine::SceneManager::Register(2, std::string(kExamSceneName),
                                            [](engine::Scene& s) { BuildExamScene(s, {}); });
-            engine::SceneManager::LoadScene(kExamSceneName);
+            engine::SceneManager::LoadScene(std::string(kExamSceneName));
             // Loaded at the end of the first frame, started in the second.
             engine::Engine::Step();
             engine::Engine::Step();

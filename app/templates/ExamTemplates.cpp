@@ -1,5 +1,7 @@
 #include "app/templates/ExamTemplates.h"
 
+#include <string>
+
 #include "app/templates/StretchedRect.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioClip.h"
@@ -123,7 +125,7 @@ engine::GameObject* ExamStarsTemplate(engine::Transform* parent) {
     return go;
 }
 
-engine::GameObject* RabbitTemplate(engine::Transform* parent, const std::string& scene) {
+engine::GameObject* RabbitTemplate(engine::Transform* parent, AppScenes scene) {
     auto* go = engine::GameObject::Create<engine::RectTransform>("Rabbit", parent);
     go->SetActive(false);  // the finale starts when the rabbit is shown
     auto* rt = Rect(go);

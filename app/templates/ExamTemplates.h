@@ -2,7 +2,7 @@
 // Templates of the exam scene: one of the four pictures, the star display and the rabbit
 // of the finale.
 
-#include <string>
+#include "game/scenes/AppScenes.h"
 
 namespace engine {
 class GameObject;
@@ -18,6 +18,6 @@ engine::GameObject* ExamCardTemplate(engine::Transform* parent);
 engine::GameObject* ExamStarsTemplate(engine::Transform* parent);
 // The rabbit hopping up from the lower edge, with RabbitPlaySoundAndExit leading to
 // `scene`; inactive until shown.
-engine::GameObject* RabbitTemplate(engine::Transform* parent, const std::string& scene);
+engine::GameObject* RabbitTemplate(engine::Transform* parent, AppScenes scene);
 
 }  // namespace grovekeep

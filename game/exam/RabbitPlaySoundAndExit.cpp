@@ -2,9 +2,11 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/SceneManager.h"
 #include "game/content/MyUtils.h"
+#include "game/scenes/AppSceneLoader.h"
+#include "game/scenes/MyPopup.h"
 
 namespace grovekeep {
 
@@ -45,10 +47,15 @@ engine::Routine RabbitPlaySoundAndExit::doWaitForPopups() {
 void RabbitPlaySoundAndExit::ExitLevel() {
     if (exited_) return;
     exited_ = true;
-    engine::SceneManager::LoadScene(scene);
+    AppSceneLoader::LoadSceneTransition(scene);
 }
 
 bool RabbitPlaySoundAndExit::IsPopupOpen() {
+    // Every popup counts, not just the first one found: the like-question may be open over
+    // or under another dialog.
+    for (const MyPopup* popup : engine::FindObjectsOfType<MyPopup>()) {
+        if (popup->isOpen() && !popup->gameObject()->CompareTag(kDoYouLikeQuestionTag)) return true;
+    }
     return false;
 }
 

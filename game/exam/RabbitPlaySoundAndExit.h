@@ -5,11 +5,11 @@
 // music loops after its first play and the change waits until every such dialog is closed.
 
 #include <memory>
-#include <string>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "game/scenes/AppScenes.h"
 
 namespace engine {
 class AudioClip;
@@ -32,7 +32,11 @@ public:
     void ExitLevelDelay();
     // Changes to `scene` behind the colour fade.
     void ExitLevel();
-    // True while a popup other than the like-question is open.
+    // A popup so tagged does not hold the finale back: the like-question marks its popup
+    // with it, and goes away with the scene.
+    static constexpr const char* kDoYouLikeQuestionTag = "DoYouLikeQuestion";
+
+    // True while any popup of the scene is open (not closing) and not the like-question.
     static bool IsPopupOpen();
 
     void OnEnable() override;
@@ -45,7 +49,7 @@ public:
     // --- wiring ---
     std::shared_ptr<engine::AudioClip> audioclip;  // the rabbit's sound
     std::shared_ptr<engine::AudioClip> music;      // the closing music
-    std::string scene = "Scene_Main";              // where the finale leads
+    AppScenes scene = AppScenes::Scene_Main;       // where the finale leads
 
     // True once the scene change was asked for.
     bool exited() const { return exited_; }

@@ -1,19 +1,30 @@
-// After the last question: the stars on show, the rabbit's sound, the music, and the way
-// back to the menu; and every picture the exam loaded is given back with the scene.
+// After the last question: the stars on show, the rabbit's sound, the music and the way
+// back to the menu, which then shows the stars and the next level open; the finale's wait
+// for open dialogs; and every picture the exam loaded is given back with the scene.
 
 #include <gtest/gtest.h>
 
+#include "app/CommandLine.h"
+#include "app/SceneRegistry.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioTimeline.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/input/InputSimulator.h"
 #include "engine/platform/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/content/WordCard.h"
 #include "game/exam/ExamCardPlayer.h"
 #include "game/exam/ExamSetStarCount.h"
 #include "game/exam/RabbitPlaySoundAndExit.h"
+#include "game/scenes/AppSceneLoader.h"
+#include "game/scenes/MainCanvas.h"
+#include "game/scenes/MyMenuLevel.h"
+#include "game/scenes/MyPopup.h"
 #include "tests/scenario/ExamSceneFixture.h"
 
 namespace grovekeep::testing {
@@ -31,32 +42,48 @@ class ExamFinaleTest : public ExamSceneTest {
 protected:
     void SetUp() override {
         ExamSceneTest::SetUp();
-        // Where the finale leads, and a scene to leave to.
-        engine::SceneManager::Register(10, "Scene_Main", [this](engine::Scene&) { ++menuLoads; });
-        engine::SceneManager::Register(11, "Elsewhere", [](engine::Scene&) {});
+        RegisterScenes(CommandLineOptions{});  // the real menu
+        menuLoads = 0;
         loaded = engine::SceneManager::sceneLoaded.Subscribe([this](engine::Scene& s) {
-            if (s.name() == "Scene_Main") menuAt = engine::Time::timeAsDouble();
+            if (s.name() == "Scene_Main") ++menuLoads;
         });
     }
+    // Runs until the finale asks for the scene change; its time, or -1.
+    double RunUntilTheChange(float maxSeconds = 30) {
+        for (int i = 0; i < static_cast<int>(maxSeconds * 60); ++i) {
+            if (AppSceneLoader::isChangingScene()) return engine::Time::timeAsDouble();
+            StepFrames(1);
+        }
+        return -1;
+    }
+    // An open popup on the exam's main canvas (tagged as the like-question when asked).
+    MyPopup* OpenPopup(bool likeQuestion) {
+        auto* go = engine::GameObject::Create<engine::RectTransform>(
+            "Popup", MainCanvas::GetCanvas()->transform());
+        if (likeQuestion) go->SetTag(RabbitPlaySoundAndExit::kDoYouLikeQuestionTag);
+        auto* popup = go->AddComponent<MyPopup>();
+        popup->canvas = MainCanvas::GetCanvas();
+        popup->Open("", nullptr);
+        return popup;
+    }
     int menuLoads = 0;
-    double menuAt = -1;
     engine::Subscription loaded;
 };
 
-TEST_F(ExamFinaleTest, TheRabbitsSoundThenTheMusicThenTheMenu) {
+TEST_F(ExamFinaleTest, TheRabbitsSoundThenTheMusicThenTheMenuWithTheStarsAndTheNextLevelOpen) {
     Build(0);
     AnswerAll({1, 0, 1, 0, 0, 0, 0});
     ASSERT_TRUE(WaitForFinish());
     const double finishedAt = engine::Time::timeAsDouble();
     EXPECT_EQ(engine::Screen::sleepTimeout(), engine::SleepTimeout::NeverSleep);
-    // Two stars won, the third missed.
+    // Two stars won, the third missed; the rabbit is out.
     ASSERT_TRUE(scene.stars);
     EXPECT_EQ(scene.stars->stars[1]->sprite(), scene.stars->starYellow);
     EXPECT_EQ(scene.stars->stars[2]->sprite(), scene.stars->starBlue);
     EXPECT_TRUE(scene.player->rabbit->activeSelf());
 
-    for (int i = 0; i < 60 * 30 && menuLoads == 0; ++i) StepFrames(1);
-    ASSERT_EQ(menuLoads, 1);
+    const double changeAt = RunUntilTheChange();
+    ASSERT_GE(changeAt, 0);
     const auto& timeline = engine::Audio::timeline();
     const auto* rabbit = timeline.Last("rabbit");
     const auto* music = timeline.Last("finale");
@@ -66,30 +93,102 @@ TEST_F(ExamFinaleTest, TheRabbitsSoundThenTheMusicThenTheMenu) {
     EXPECT_NEAR(music->time, rabbit->time + rabbit->length, 2 * kFrame);
     EXPECT_FALSE(music->loop);
     // The change starts half a second before the music ends (duration 1).
-    EXPECT_NEAR(menuAt, music->time + music->length - 0.5, 3 * kFrame);
-    EXPECT_EQ(timeline.Count("finale"), 1);
+    EXPECT_NEAR(changeAt, music->time + music->length - 0.5, 3 * kFrame);
+    EXPECT_EQ(AppSceneLoader::currentScene(), AppScenes::Scene_Main);
+
+    // Behind the fade, the menu: level 1 with two stars, level 2 open.
+    for (int i = 0; i < 60 * 3 && menuLoads == 0; ++i) StepFrames(1);
+    ASSERT_EQ(menuLoads, 1);
+    StepFrames(2);
+    const MyMenuLevel* first = nullptr;
+    const MyMenuLevel* second = nullptr;
+    for (const MyMenuLevel* level : engine::FindObjectsOfType<MyMenuLevel>(true)) {
+        if (level->LevelNumber == 0) first = level;
+        if (level->LevelNumber == 1) second = level;
+    }
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(first->buttonBackground->GetComponent<engine::Image>()->sprite(),
+              first->backgrounds[2]);
+    EXPECT_FALSE(second->buttonLockImage->activeSelf());
+    EXPECT_EQ(second->buttonBackground->GetComponent<engine::Image>()->sprite(),
+              second->backgrounds[0]);
+}
+
+TEST_F(ExamFinaleTest, AnOpenDialogHoldsTheMenuBackWithLoopingMusicButTheLikeQuestionDoesNot) {
+    struct Case {
+        const char* name;
+        bool dialog;        // a dialog (settings, gate, ...) is open
+        bool likeQuestion;  // the like-question is open
+        bool waits;
+    };
+    for (const Case c : {Case{"a dialog", true, false, true},
+                         Case{"a dialog and the like-question", true, true, true},
+                         Case{"only the like-question", false, true, false}}) {
+        SCOPED_TRACE(c.name);
+        Build(0);
+        StepFrames(1);
+        // Straight to the finale: no question needed for what follows it.
+        scene.player->StopAllRoutines();
+        // The like-question first: it is the first popup found, the dialog comes after it.
+        if (c.likeQuestion) OpenPopup(true);
+        MyPopup* dialog = c.dialog ? OpenPopup(false) : nullptr;
+        scene.player->FinishExam();
+        const double changeAt = RunUntilTheChange(20);
+        const auto& timeline = engine::Audio::timeline();
+        const auto* music = timeline.Last("finale");
+        ASSERT_NE(music, nullptr);
+        if (!c.waits) {
+            EXPECT_NEAR(changeAt, music->time + music->length - 0.5, 3 * kFrame);
+            TearDown();
+            SetUp();
+            continue;
+        }
+        EXPECT_LT(changeAt, 0) << "the scene changed under an open dialog";
+        // The loop took over once the first play had ended, never both at once.
+        ASSERT_EQ(timeline.Count("finale"), 2);
+        const engine::AudioTimeline::Entry* once = nullptr;
+        const engine::AudioTimeline::Entry* loop = nullptr;
+        for (const auto& e : timeline.entries()) {
+            if (e.clip == "finale") (e.loop ? loop : once) = &e;
+        }
+        ASSERT_NE(once, nullptr);
+        ASSERT_NE(loop, nullptr);
+        EXPECT_GE(loop->time, once->time + once->length - kFrame);
+        EXPECT_LE(loop->time, once->time + once->length + 0.3 + kFrame);
+        // Closing the dialog lets the finale go on within 0.3 s.
+        dialog->Close();
+        const double closedAt = engine::Time::timeAsDouble();
+        const double laterChange = RunUntilTheChange(2);
+        ASSERT_GE(laterChange, 0);
+        EXPECT_LE(laterChange - closedAt, 0.3 + 2 * kFrame);
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(ExamFinaleTest, LeavingTheExamGivesBackEveryPictureItLoaded) {
-    // In the middle of an exam, and at its end through the finale.
+    // In the middle of an exam (by the back key), and at its end through the finale.
     for (const bool toTheEnd : {false, true}) {
         SCOPED_TRACE(toTheEnd ? "after the finale" : "in the middle");
         ASSERT_EQ(LoadedPictures(), 0);
         Build(0);
         if (toTheEnd) {
             AnswerAll({0, 0, 0, 0, 0, 0, 0});
-            for (int i = 0; i < 60 * 30 && menuLoads == 0; ++i) StepFrames(1);
-            ASSERT_EQ(menuLoads, 1);
         } else {
             AnswerAll({0});
             ASSERT_TRUE(WaitForQuestion());
             // The four pictures and the background.
             EXPECT_EQ(LoadedPictures(), 5);
-            engine::SceneManager::LoadScene("Elsewhere");
+            engine::InputSimulator::PressKey(engine::KeyCode::Escape);
         }
+        ASSERT_GE(RunUntilTheChange(), 0);
+        for (int i = 0; i < 60 * 3 && menuLoads == 0; ++i) StepFrames(1);
+        ASSERT_EQ(menuLoads, 1);
         StepFrames(2);
-        EXPECT_EQ(LoadedPictures(), 0);
         for (const auto& [name, count] : WordCard::registeredAssets()) EXPECT_EQ(count, 0) << name;
+        TearDown();
+        SetUp();
     }
 }
 
