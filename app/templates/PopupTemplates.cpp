@@ -237,7 +237,8 @@ engine::GameObject* WelcomePopupTemplate(engine::Transform* parent) {
 
 engine::Template PlaceholderDialogTemplate(std::string titleToken) {
     return [titleToken](engine::Transform* parent) {
-        engine::GameObject* window = PopupWindow(titleToken.c_str(), parent, {1000, 620});
+        engine::GameObject* window =
+            PopupWindow((titleToken + "Dialog").c_str(), parent, {1000, 620});
         CloseButton(window, Closer(window));
         Label("Title", window->transform(), MyLang::Get(titleToken), 72, kLook.title, {800, 110},
               {0, 200});

@@ -22,7 +22,7 @@ class MyTweenButton;
 engine::GameObject* LockedLevelPopupTemplate(engine::Transform* parent);
 engine::GameObject* ParentalGatePopupTemplate(engine::Transform* parent);
 engine::GameObject* WelcomePopupTemplate(engine::Transform* parent);
-// A dialog titled by the text of `titleToken` with a close button.
+// A dialog titled by the text of `titleToken` with a close button ("<titleToken>Dialog").
 engine::Template PlaceholderDialogTemplate(std::string titleToken);
 
 // A pressable button with a picture (`sprite`, size in canvas units); the press animation
