@@ -104,6 +104,10 @@ void AddOptions(CLI::App& app, CommandLineOptions& o) {
     app.add_flag("--autoplay", o.autoplay,
                  "An automated child plays with pointer events: the card, the level, or from the "
                  "menu");
+    app.add_option("--popup", o.popup,
+                   "Open a popup on the menu at start (for screenshots): the parental gate, the "
+                   "locked-level notice or the welcome")
+        ->check(CLI::IsMember({"gate", "locked", "welcome"}));
     app.add_flag("--demo", o.demo, "Start the engine's UI demo instead of the level menu");
     app.add_option("--exam", o.exam, "Open the exam of level N directly (1 = the first level)")
         ->check(CLI::PositiveNumber);

@@ -24,10 +24,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UITween.h"
 #include "game/autoplay/MenuAutoplay.h"
+#include "game/autoplay/MenuPositionLog.h"
 #include "game/content/ScreenResolutionChangeAlert.h"
 #include "game/gate/ParentalGateOpenPopUp.h"
 #include "game/localization/LangCode.h"
 #include "game/localization/MyLang.h"
+#include "game/scenes/LoadLevel.h"
 #include "game/scenes/MainCanvas.h"
 #include "game/scenes/MyLevelScene.h"
 #include "game/scenes/MyPopupOpener.h"
@@ -66,6 +68,7 @@ struct MenuLayout {
     float cornerButton, cornerInset;      // settings and About
     float slideSeconds;                   // one page slide
     float swipeDistance;                  // screen pixels
+    float popupAtStartDelay;              // --popup: seconds after the start
 };
 constexpr MenuLayout kMenu{
     .referenceResolution = {1920, 1080},
@@ -87,6 +90,7 @@ constexpr MenuLayout kMenu{
     .cornerInset = 90,
     .slideSeconds = 0.55f,
     .swipeDistance = 120,
+    .popupAtStartDelay = 0.3f,
 };
 
 // The level group holds both pages side by side; it slides left by one canvas width.
@@ -271,6 +275,26 @@ void BuildMenuScene(engine::Scene& scene, const MenuSceneOptions& options) {
     welcome->AddComponent<MyPopupOpener>()->popupTemplate = WelcomePopupTemplate;
     welcome->AddComponent<OpenPopupIfNewInstall>();
 
+    if (!options.popup.empty()) {
+        // As a tap would open it: the settings button's gate, a locked level's notice.
+        engine::Ref<ParentalGateOpenPopUp> gate(
+            engine::GameObject::Find("Settings")->GetComponent<ParentalGateOpenPopUp>());
+        engine::Ref<MyPopupOpener> welcomeOpener(welcome->GetComponent<MyPopupOpener>());
+        const std::string which = options.popup;
+        menu->Invoke("OpenPopupAtStart", kMenu.popupAtStartDelay, [=] {
+            if (which == "gate" && gate) gate->OpenParentalGate();
+            if (which == "welcome" && welcomeOpener) welcomeOpener->OpenPopup();
+            if (which == "locked") {
+                for (auto* load : engine::FindObjectsOfType<LoadLevel>())
+                    if (load->level == 1) load->PerformTransition();
+            }
+        });
+    }
+    if (options.debugPositions) {
+        engine::GameObject::Create(scene, "MenuPositionLog")
+            ->AddComponent<MenuPositionLog>()
+            ->camera = engine::Ref<engine::Camera>(camera);
+    }
     if (options.autoplay) {
         auto* child = engine::GameObject::Create(scene, "Autoplay")->AddComponent<MenuAutoplay>();
         child->camera = engine::Ref<engine::Camera>(camera);

@@ -4,6 +4,8 @@
 // the parental gate. Escape or the mouse's back button closes the newest popup; on the menu
 // itself two quick presses quit, with the "PressAgainToExit" toast after a single one.
 
+#include <string>
+
 namespace engine {
 class Scene;
 }
@@ -11,7 +13,9 @@ class Scene;
 namespace grovekeep {
 
 struct MenuSceneOptions {
-    bool autoplay = false;  // an automated child taps the level to play next
+    bool autoplay = false;        // an automated child taps the level to play next
+    std::string popup;            // "gate", "locked" or "welcome": opened a moment after the start
+    bool debugPositions = false;  // log where the level buttons are, in window pixels
 };
 
 // Builds the menu into `scene`.

@@ -23,7 +23,9 @@ void Register(AppScenes scene, engine::SceneManager::Builder builder) {
 }  // namespace
 
 void RegisterScenes(const CommandLineOptions& options) {
-    const MenuSceneOptions menu{.autoplay = options.autoplay};
+    const MenuSceneOptions menu{.autoplay = options.autoplay,
+                                .popup = options.popup,
+                                .debugPositions = options.debugPositions};
     Register(AppScenes::Scene_Main, [menu](engine::Scene& scene) { BuildMenuScene(scene, menu); });
     Register(AppScenes::Scene_Play, BuildPlaceholderPlayScene);
     const ExamSceneOptions exam{.autoplay = options.autoplay};

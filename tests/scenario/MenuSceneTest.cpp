@@ -1,8 +1,6 @@
 // The level menu played as a child and a parent play it: taps on level buttons, swipes over
 // the pages, the back key, and the parental gate's keypad, all through real pointer events.
 
-#include "tests/scenario/MenuSceneFixture.h"
-
 #include <string>
 #include <vector>
 
@@ -22,6 +20,7 @@
 #include "game/scenes/MyMenuLevel.h"
 #include "game/scenes/MyPopup.h"
 #include "game/scenes/NativeShowToast.h"
+#include "tests/scenario/MenuSceneFixture.h"
 
 namespace grovekeep::testing {
 namespace {
@@ -56,8 +55,7 @@ TEST_F(MenuSceneTest, TheMenuShowsTheStoredStarsAndLocks) {
             SCOPED_TRACE(i + 1);
             const int stars = i < c.stars.size() ? c.stars[i] : -1;
             MyMenuLevel* level = levels[i];
-            const auto shown =
-                level->buttonBackground->GetComponent<engine::Image>()->sprite();
+            const auto shown = level->buttonBackground->GetComponent<engine::Image>()->sprite();
             EXPECT_EQ(shown, level->backgrounds[stars < 0 ? 4 : static_cast<size_t>(stars)]);
             EXPECT_EQ(level->buttonLockImage->activeSelf(), stars < 0);
             EXPECT_EQ(level->ShineAnimation->activeSelf(), stars == 0);

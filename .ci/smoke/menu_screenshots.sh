@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# CI: screenshots of the level menu taken headless (no display needed): fresh and with
+# progress at 1024x768, 1920x1080 and 2560x1080, a portrait-ish 768x1024, and the parental
+# gate. Each must have the asked size and be far from blank. MENU_SHOTS_KEEP=DIR keeps them
+# (for a look); otherwise they are removed.
+set -euo pipefail
+here=$(cd "$(dirname "$0")/../.." && pwd)
+program="$here/build/grovekeep"
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+export XDG_STATE_HOME="$out/state" XDG_CONFIG_HOME="$out/config"
+[ -x "$program" ] || { echo "menu_screenshots: build the program first" >&2; exit 1; }
+
+# A run history that is not a new install (no welcome popup), with and without progress.
+fresh='{"version": 1, "floats": {}, "ints": {}, "strings": {"AppVersionList": "10"}}'
+progress='{"version": 1, "floats": {}, "ints": {"Level-0": 3, "Level-1": 1, "Level-2": 2,
+  "Level-3": 3, "Level-4": 1}, "strings": {"AppVersionList": "10"}}'
+
+shoot() {  # name, size, prefs json, extra options...
+  local name=$1 size=$2 prefs=$3
+  shift 3
+  printf '%s' "$prefs" > "$out/$name.json"
+  "$program" --headless --data-dir "$here/assets" --size "$size" --prefs "$out/$name.json" \
+    --screenshot "$out/$name.png" --at-frame 60 --log "$out/$name.log" "$@" > /dev/null 2>&1 ||
+    { echo "menu_screenshots: $name failed" >&2; tail -5 "$out/$name.log" >&2; exit 1; }
+  local got colours
+  got=$(identify -format '%wx%h' "$out/$name.png")
+  colours=$(convert "$out/$name.png" -format '%k' info:)
+  echo "menu_screenshots: $name $got, $colours colours"
+  [ "$got" = "$size" ] || { echo "menu_screenshots: $name is $got, not $size" >&2; exit 1; }
+  [ "$colours" -gt 500 ] || { echo "menu_screenshots: $name looks blank" >&2; exit 1; }
+  if grep -q "\[error\]" "$out/$name.log"; then
+    echo "menu_screenshots: $name logged errors" >&2; grep "\[error\]" "$out/$name.log" >&2; exit 1
+  fi
+}
+
+for size in 1024x768 1920x1080 2560x1080; do
+  shoot "menu-fresh-$size" "$size" "$fresh"
+  shoot "menu-progress-$size" "$size" "$progress"
+done
+shoot "menu-portrait-768x1024" 768x1024 "$progress"
+shoot "gate-1920x1080" 1920x1080 "$fresh" --popup gate
+shoot "locked-1024x768" 1024x768 "$fresh" --popup locked
+if [ -n "${MENU_SHOTS_KEEP:-}" ]; then
+  mkdir -p "$MENU_SHOTS_KEEP" && cp "$out"/*.png "$MENU_SHOTS_KEEP"/
+fi
+echo "menu_screenshots: ok"
