@@ -27,9 +27,11 @@ void MenuPositionLog::Report() {
     };
     for (MyMenuLevel* level : engine::FindObjectsOfType<MyMenuLevel>())
         if (level->levelButton)
-            log("level=" + std::to_string(level->LevelNumber + 1), level->levelButton->rectTransform());
+            log("level=" + std::to_string(level->LevelNumber + 1),
+                level->levelButton->rectTransform());
     for (const char* arrow : {"NextLevels", "PrevLevels"})
-        if (auto* go = engine::GameObject::Find(arrow)) log(std::string("arrow=") + arrow, go->rectTransform());
+        if (auto* go = engine::GameObject::Find(arrow))
+            log(std::string("arrow=") + arrow, go->rectTransform());
 }
 
 }  // namespace grovekeep
