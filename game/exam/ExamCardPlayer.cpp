@@ -21,6 +21,7 @@
 #include "game/services/FBA.h"
 #include "game/spelling/DockLetterController.h"
 #include "game/spelling/WordCardView.h"
+#include "game/study/ExamButton.h"
 
 namespace grovekeep {
 
@@ -101,8 +102,21 @@ void ExamCardPlayer::InitView(std::shared_ptr<WordCard> wc) {
 }
 
 void ExamCardPlayer::Play() {
+    if (examButton) {
+        examButton->gameObject()->SetActive(true);
+        engine::Ref<ExamCardPlayer> self(this);
+        examButtonClick_ = examButton->OnClick.Subscribe([self] {
+            if (self) self->StartExam();
+        });
+    }
     if (examRootObj) examRootObj->SetActive(false);
     StartExam();
+}
+
+void ExamCardPlayer::Stop() {
+    if (!examButton) return;
+    examButton->gameObject()->SetActive(false);
+    examButtonClick_ = {};
 }
 
 void ExamCardPlayer::StartExam() {

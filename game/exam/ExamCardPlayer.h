@@ -30,6 +30,7 @@ class GameObject;
 namespace grovekeep {
 
 class DockLetterController;
+class ExamButton;
 class WordCard;
 class WordCardList;
 
@@ -42,9 +43,11 @@ public:
     // the dock shows whole words. Hides and clears the dock.
     void InitView(std::shared_ptr<WordCard> wc) override;
     void BeforeShow() override {}
-    // Hides the pictures and starts the exam.
+    // Shows the start button (when there is one, its tap starts the exam), hides the
+    // pictures and starts the exam.
     void Play() override;
-    void Stop() override {}
+    // Hides the start button and lets go of its tap.
+    void Stop() override;
     void Unload() override {}
     bool IsCardLocked() override { return false; }
     // Developer entry: every question counts as answered right after 2 s.
@@ -79,6 +82,7 @@ public:
     // --- wiring ---
     engine::Ref<engine::GameObject> examRootObj;  // parent of the four views
     engine::Template examCardTemplate;            // one picture: carries an ExamCardView
+    engine::Ref<ExamButton> examButton;           // optional start button (the exam scene has none)
     engine::Ref<DockLetterController> dock;
     std::shared_ptr<engine::AudioClip> errorSound;
     std::shared_ptr<engine::AudioClip> applausesSound;
@@ -109,7 +113,8 @@ private:
     void ExamLog(std::string_view text) const;
 
     engine::Ref<engine::AudioSource> praise_;  // the praise playing, empty when none
-    float sceneStartTime_ = 0;                 // Time::time() when the scene was built
+    engine::Subscription examButtonClick_;
+    float sceneStartTime_ = 0;  // Time::time() when the scene was built
     int questionCount_ = 0;
     bool isAsking_ = false;
 };
