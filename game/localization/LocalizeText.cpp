@@ -1,0 +1,36 @@
+#include "game/localization/LocalizeText.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+#include "game/localization/MyLang.h"
+#include "game/localization/MyLocalization.h"
+
+namespace grovekeep {
+
+void LocalizeText::Awake() {
+    Localize();
+    languageChanged_ = MyLocalization::OnLanguageChanged().Subscribe(
+        [this] { Localization_OnLanguageChanged(); });
+}
+
+void LocalizeText::OnEnable() {
+    Localize();
+}
+
+void LocalizeText::OnDestroy() {
+    languageChanged_.Unsubscribe();
+}
+
+void LocalizeText::Localization_OnLanguageChanged() {
+    Localize();
+}
+
+void LocalizeText::Localize() {
+    const LangCode language = MyLang::CurrentLanguage();
+    if (mLanguage == language) return;
+    mLanguage = language;
+    const std::string& token = key.empty() ? gameObject()->name() : key;
+    if (auto* text = GetComponent<engine::Text>()) text->SetText(MyLang::Get(token));
+}
+
+}  // namespace grovekeep
