@@ -13,16 +13,15 @@ namespace grovekeep {
 namespace {
 
 std::string SpritePath(LangCode language, const std::string& name) {
-    return std::string(LocalizeImage::BASE_PATH) + std::string(LangCodeName(language)) + "/" +
-           name;
+    return std::string(LocalizeImage::BASE_PATH) + std::string(LangCodeName(language)) + "/" + name;
 }
 
 }  // namespace
 
 void LocalizeImage::Awake() {
     Localize();
-    languageChanged_ = MyLocalization::OnLanguageChanged().Subscribe(
-        [this] { Localization_OnLanguageChanged(); });
+    languageChanged_ =
+        MyLocalization::OnLanguageChanged().Subscribe([this] { Localization_OnLanguageChanged(); });
 }
 
 void LocalizeImage::OnEnable() {

@@ -16,7 +16,8 @@ namespace grovekeep {
 class LocalizeImage : public engine::Behaviour {
 public:
     // The spriteResName is read when the component is created: pass it here.
-    explicit LocalizeImage(std::string spriteResName_ = {}) : spriteResName(std::move(spriteResName_)) {}
+    explicit LocalizeImage(std::string spriteResName_ = {})
+        : spriteResName(std::move(spriteResName_)) {}
 
     static constexpr const char* BASE_PATH = "Sprites/";
 

@@ -26,8 +26,8 @@ std::string UpperTrimmed(std::string text) {
 
 void LocalizeShowHideObj::Awake() {
     ShowHideObj();
-    languageChanged_ = MyLocalization::OnLanguageChanged().Subscribe(
-        [this] { Localization_OnLanguageChanged(); });
+    languageChanged_ =
+        MyLocalization::OnLanguageChanged().Subscribe([this] { Localization_OnLanguageChanged(); });
 }
 
 void LocalizeShowHideObj::OnEnable() {

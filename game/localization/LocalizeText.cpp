@@ -9,8 +9,8 @@ namespace grovekeep {
 
 void LocalizeText::Awake() {
     Localize();
-    languageChanged_ = MyLocalization::OnLanguageChanged().Subscribe(
-        [this] { Localization_OnLanguageChanged(); });
+    languageChanged_ =
+        MyLocalization::OnLanguageChanged().Subscribe([this] { Localization_OnLanguageChanged(); });
 }
 
 void LocalizeText::OnEnable() {
