@@ -1,6 +1,7 @@
 #include "engine/platform/Application.h"
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <cstdlib>
@@ -69,6 +70,31 @@ bool Application::IsAllowedURL(std::string_view url) {
 
 bool Application::OpenURL(std::string_view url) {
     return UrlOpener::Open(url, S().spawner, S().headless);
+}
+
+std::string Application::FindProgram(std::string_view name) {
+    if (name.empty() || name.find('/') != std::string_view::npos) return {};
+    const char* path = std::getenv("PATH");
+    std::string_view dirs = path ? path : "";
+    while (!dirs.empty()) {
+        const size_t colon = dirs.find(':');
+        std::string_view dir = dirs.substr(0, colon);
+        dirs = colon == std::string_view::npos ? std::string_view{} : dirs.substr(colon + 1);
+        if (dir.empty()) continue;  // an empty entry would mean the working folder: not trusted
+        std::string candidate = std::string(dir) + "/" + std::string(name);
+        if (access(candidate.c_str(), X_OK) == 0) return candidate;
+    }
+    return {};
+}
+
+bool Application::StartProgram(const std::vector<std::string>& argv) {
+    if (argv.empty()) return false;
+    if (S().spawner) return S().spawner(argv);
+    if (S().headless) {
+        Log::Info("Application.StartProgram (headless, not started): {}", argv[0]);
+        return false;
+    }
+    return UrlOpener::SpawnDetached(argv);
 }
 
 void Application::SetSpawnerForTest(Spawner spawner) {

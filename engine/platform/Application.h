@@ -31,6 +31,12 @@ public:
     static void SetSpawnerForTest(Spawner spawner);
     // The scheme is one of http, https, mailto, market.
     static bool IsAllowedURL(std::string_view url);
+    // The full path of the program `name` on PATH (a plain name, no slash), or "" when no
+    // executable of that name is installed.
+    static std::string FindProgram(std::string_view name);
+    // Starts argv[0] (found on PATH) detached, through the test spawner when one is set.
+    // Headless runs log and start nothing. True when it was started.
+    static bool StartProgram(const std::vector<std::string>& argv);
 
     // From LC_ALL, else LC_MESSAGES, else LANG (first non-empty), unless overridden.
     static SystemLanguage systemLanguage();

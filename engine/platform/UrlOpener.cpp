@@ -16,25 +16,6 @@ namespace engine {
 
 namespace {
 
-bool SpawnDetached(const std::vector<std::string>& argv) {
-    std::vector<char*> args;
-    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    pid_t pid = 0;
-    int rc = posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ);
-    if (rc != 0) {
-        Log::Error("Application.OpenURL: cannot start {}: {}", argv[0], std::strerror(rc));
-        return false;
-    }
-    // Reap the opener when it ends so that it leaves no zombie behind.
-    std::thread([pid] {
-        int status = 0;
-        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-        }
-    }).detach();
-    return true;
-}
-
 std::string_view Scheme(std::string_view url) {
     size_t colon = url.find(':');
     if (colon == std::string_view::npos || colon == 0) return {};
@@ -80,7 +61,26 @@ bool UrlOpener::Open(std::string_view url, const Spawner& spawner, bool headless
         return false;
     }
     Log::Info("Application.OpenURL: {}", url);
-    return SpawnDetached(argv);
+    return UrlOpener::SpawnDetached(argv);
+}
+
+bool UrlOpener::SpawnDetached(const std::vector<std::string>& argv) {
+    std::vector<char*> args;
+    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    pid_t pid = 0;
+    int rc = posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ);
+    if (rc != 0) {
+        Log::Error("cannot start {}: {}", argv[0], std::strerror(rc));
+        return false;
+    }
+    // Reap the opener when it ends so that it leaves no zombie behind.
+    std::thread([pid] {
+        int status = 0;
+        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+    }).detach();
+    return true;
 }
 
 }  // namespace engine

@@ -19,6 +19,8 @@ public:
     // Opens an allowed url through `spawner` (posix_spawn when empty); headless runs log it
     // and open nothing. True when the opener was started.
     static bool Open(std::string_view url, const Spawner& spawner, bool headless);
+    // Starts argv[0] (looked up on PATH) with argv, detached and reaped when it ends.
+    static bool SpawnDetached(const std::vector<std::string>& argv);
 };
 
 }  // namespace engine

@@ -24,6 +24,7 @@
 #include "game/localization/MyLang.h"
 #include "game/scenes/MainCanvas.h"
 #include "game/scenes/MyPopup.h"
+#include "tests/game/gate/GateTestSupport.h"
 #include "tests/support/EngineTest.h"
 
 namespace grovekeep {
@@ -31,43 +32,14 @@ namespace {
 
 using engine::GameObject;
 using engine::RectTransform;
-
-GameObject* Label(const char* name, engine::Transform* parent) {
-    auto* go = GameObject::Create<RectTransform>(name, parent);
-    go->AddComponent<engine::Text>();
-    return go;
-}
-
-// A gate popup with its two labels and a keypad of ten keys.
-GameObject* GateTemplate(engine::Transform* parent) {
-    auto* go = GameObject::Create<RectTransform>("Gate", parent);
-    go->AddComponent<MyPopup>();
-    auto* gate = go->AddComponent<ParentalGate>();
-    gate->digitsToEnter =
-        engine::Ref<engine::Text>(Label("ToEnter", go->transform())->GetComponent<engine::Text>());
-    gate->digitsEntered =
-        engine::Ref<engine::Text>(Label("Entered", go->transform())->GetComponent<engine::Text>());
-    gate->errorSound = engine::AudioClip::Create("error", 0.3);
-    for (int d = 0; d < 10; ++d) {
-        auto* key = GameObject::Create<RectTransform>("Key" + std::to_string(d), go->transform());
-        Label("Caption", key->transform());
-        key->AddComponent<ParentalGateDigit>()->digit = std::to_string(d);
-    }
-    return go;
-}
+using testing::GateTemplate;
+using testing::MessageLog;
 
 GameObject* OtherPopupTemplate(engine::Transform* parent) {
     auto* go = GameObject::Create<RectTransform>("Settings", parent);
     go->AddComponent<MyPopup>();
     return go;
 }
-
-// Records the messages that reach its object.
-class MessageLog : public engine::Behaviour {
-public:
-    void OnMessage(std::string_view message) override { messages.emplace_back(message); }
-    std::vector<std::string> messages;
-};
 
 class ParentalGateTest : public engine::testing::EngineTest {
 protected:

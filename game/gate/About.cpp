@@ -1,0 +1,81 @@
+#include "game/gate/About.h"
+
+#include <fmt/args.h>
+#include <fmt/format.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Application.h"
+#include "engine/ui/Text.h"
+#include "game/content/MyUtils.h"
+#include "game/gate/AppInfo.h"
+#include "game/gate/ParentalGate.h"
+#include "game/gate/ParentalGateOpenURL.h"
+#include "game/localization/MyLang.h"
+#include "game/scenes/MyPopup.h"
+#include "game/state/AppVersion.h"
+
+namespace grovekeep {
+
+std::string About::VersionLine() {
+    const std::string arg0 =
+        std::string(LangCodeName(MyLang::LearningLanguage())) + "-" + AppVersion::Version();
+    const std::string arg1 = MyLang::Get(kEditionLabelToken) + "+";
+    const std::string format = MyLang::Get(kVersionToken);
+    try {
+        return fmt::format(fmt::runtime(format), arg0, arg1);
+    } catch (const fmt::format_error&) {
+        // A translator's broken braces must not take the dialog down.
+        engine::Log::Error("About: bad VERSION_NO format '{}'", format);
+        return arg0 + " " + arg1;
+    }
+}
+
+void About::Start() {
+    if (labelAppName) labelAppName->SetText(MyLang::Get(AppInfo::ShortName()));
+    if (labelVersion) labelVersion->SetText(VersionLine());
+}
+
+void About::OnMessage(std::string_view message) {
+    if (message != ParentalGate::kAcceptMessage) return;
+    Invoke("CloseDialog", closeDialogDelay, [this] {
+        if (auto* popup = MyUtils::FindInParents<MyPopup>(gameObject())) popup->Close();
+    });
+}
+
+void About::OnWebsiteClick() {
+    OpenURL(AppInfo::settings().website);
+}
+void About::OnPrivacyPolicyClick() {
+    OpenURL(AppInfo::settings().privacyPolicy);
+}
+void About::OnAllApplicationsClick() {
+    OpenURL(AppInfo::settings().developerPage);
+}
+void About::OnVKontakteClick() {
+    OpenURL(AppInfo::settings().vkontakte);
+}
+void About::OnVKontakteBetaTestClick() {
+    OpenURL(AppInfo::settings().vkontakteBetaTest);
+}
+void About::OnEmailClick() {
+    OpenURL(AppInfo::SupportMailURL("[" + AppInfo::LongAppNameStr() + "]"));
+}
+void About::OnRateClick() {
+    OpenURL(AppInfo::RateURL());
+}
+
+void About::OpenURL(std::string url) {
+    if (useParentalGate) {
+        if (auto* gate = GetComponent<ParentalGateOpenURL>()) {
+            gate->OpenParentalGateURL(std::move(url));
+            return;
+        }
+        // Without its gate the dialog must not open a link unguarded.
+        engine::Log::Error("About: no ParentalGateOpenURL for '{}'", url);
+        return;
+    }
+    engine::Application::OpenURL(url);
+}
+
+}  // namespace grovekeep

@@ -1,0 +1,52 @@
+#pragma once
+// AppInfo: who this edition is to the world outside — its package identifiers, the maker's
+// links and support address (settings of the build, kept in one place), and the links and
+// names made from them: the store pages, the referral link to another edition, the long
+// application name that support mails carry.
+
+#include <string>
+#include <string_view>
+
+namespace grovekeep {
+
+class AppInfo {
+public:
+    struct Settings {
+        std::string packageId = "com.quorrel.grovekeep";
+        std::string englishEditionPackageId = "com.quorrel.spellwood";  // teaches English
+        std::string englishEditionProgram = "spellwood";  // its program on the desktop
+        std::string storeAppDetails = "https://play.google.com/store/apps/details?id=";
+        std::string website = "https://quorrel.example/grovekeep";
+        std::string privacyPolicy = "https://quorrel.example/privacy";
+        std::string developerPage = "https://play.google.com/store/apps/dev?id=quorrel";
+        std::string vkontakte = "https://vk.com/quorrel";
+        std::string vkontakteBetaTest = "https://vk.com/grovekeep_beta";
+        std::string supportEmail = "support@quorrel.example";
+        std::string platformName = "Linux";  // the desktop build's word in the long name
+    };
+
+    static const Settings& settings();
+    // Replaces the settings (the program or a test); a ProcessState reset restores them.
+    static void SetSettings(Settings settings);
+
+    // The last dot-separated part of the package identifier, trimmed of blanks and dots.
+    static std::string ShortName();
+    static std::string ShortName(std::string_view packageId);
+    // Platform name, "-", short name, "-", MyLang::CurrentLanguageStr(): "Linux-grovekeep-RU/RU".
+    static std::string LongAppNameStr();
+
+    // The store page of `packageId` without referral parameters.
+    static std::string StoreURL(std::string_view packageId);
+    // The store page to rate this edition.
+    static std::string RateURL();
+    // The store page of another edition with this edition's referral parameters: source
+    // quorrel-app, medium and campaign the short name, content `linkName` when given, term
+    // `keyword` or else the install-age band (DaysFromInstall::GetDaysStr).
+    static std::string OtherEditionStoreURL(std::string_view packageId,
+                                            std::string_view linkName = {},
+                                            std::string_view keyword = {});
+    // A mail link to the support address with `subject` percent-encoded.
+    static std::string SupportMailURL(std::string_view subject);
+};
+
+}  // namespace grovekeep
