@@ -10,12 +10,11 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"  // the Ref members need the complete types
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
-
-class Image;
-class Text;
 
 class Dropdown : public Selectable, public IPointerClickHandler {
 public:

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
@@ -74,7 +75,7 @@ void LanguageDropdownHandler::OnDropdownValueChanged() {
     if (index < 0 || index >= static_cast<int>(langCodeList.size())) return;
     const LangCode chosen = langCodeList[static_cast<size_t>(index)];
     if (IsUserInterfaceLanguageHandler) {
-        MyLang::SetUI_Language(chosen);
+        SwitchLanguage(chosen);
         return;
     }
     if (chosen == MyLang::LearningLanguage()) return;
@@ -84,8 +85,14 @@ void LanguageDropdownHandler::OnDropdownValueChanged() {
         return;
     }
     // Russian or Ukrainian: the learning language follows the interface here.
-    MyLang::SetUI_Language(chosen);
+    SwitchLanguage(chosen);
     Select(MyLang::LearningLanguage());
+}
+
+void LanguageDropdownHandler::SwitchLanguage(LangCode code) {
+    MyLang::SetUI_Language(code);
+    // A parent's choice must survive the game being closed right after it.
+    engine::PlayerPrefs::Save();
 }
 
 bool LanguageDropdownHandler::OpenAppOrAppURL() {

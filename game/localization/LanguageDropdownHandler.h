@@ -46,6 +46,8 @@ private:
     // Selects the entry of `code` without notifying and refreshes the caption.
     void Select(LangCode code);
     bool StartAppIfInstalled();
+    // Switches the interface (and so the learning) language and stores it at once.
+    void SwitchLanguage(LangCode code);
 
     engine::Subscription valueChanged_;
 };
