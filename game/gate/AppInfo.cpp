@@ -47,6 +47,14 @@ void AppInfo::SetSettings(Settings settings) {
     S().settings = std::move(settings);
 }
 
+bool AppInfo::IsDebugMode() {
+#ifdef NDEBUG
+    return false;
+#else
+    return true;
+#endif
+}
+
 std::string AppInfo::ShortName() {
     return ShortName(settings().packageId);
 }
@@ -65,7 +73,7 @@ std::string AppInfo::ShortName(std::string_view packageId) {
 }
 
 std::string AppInfo::LongAppNameStr() {
-    return settings().platformName + "-" + ShortName() + "-" + MyLang::CurrentLanguageStr();
+    return Platform() + "-" + ShortName() + "-" + MyLang::CurrentLanguageStr();
 }
 
 std::string AppInfo::StoreURL(std::string_view packageId) {

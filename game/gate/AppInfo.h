@@ -29,6 +29,11 @@ public:
     // Replaces the settings (the program or a test); a ProcessState reset restores them.
     static void SetSettings(Settings settings);
 
+    // The platform's word in names and reports: "Linux" on the desktop.
+    static const std::string& Platform() { return settings().platformName; }
+    // A build with asserts on (the debug and sanitizer builds).
+    static bool IsDebugMode();
+
     // The last dot-separated part of the package identifier, trimmed of blanks and dots.
     static std::string ShortName();
     static std::string ShortName(std::string_view packageId);
