@@ -12,8 +12,9 @@
 //   7. end-of-frame routines; systems EndOfFrame; due delayed Destroy; destruction of
 //      marked objects; a requested scene change
 // Every walk is over a snapshot: objects added during a walk wait for the next one,
-// objects destroyed at once during a walk are skipped. No system is required: tests run
-// frames with none.
+// objects destroyed at once during a walk are skipped. The systems that take part in the
+// steps, and their order, are one list in Systems.h (installed by Systems::Install); no system
+// is required: a frame runs with none.
 #include <functional>
 #include <memory>
 #include <string>
