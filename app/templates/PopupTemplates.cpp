@@ -76,7 +76,7 @@ const TileDrawing kKeyDrawing{.fill = {0.92f, 0.96f, 1, 1}, .border = {0.45f, 0.
 const TileDrawing kToastDrawing{.fill = {1, 1, 1, 1}, .border = {1, 1, 1, 1}, .cornerRadius = 0.5f};
 
 engine::RectTransform* Rect(engine::GameObject* go) {
-    return static_cast<engine::RectTransform*>(go->transform());
+    return go->rectTransform();
 }
 
 engine::RectTransform* Place(engine::GameObject* go, engine::Vector2 size, engine::Vector2 at) {

@@ -53,7 +53,7 @@ void UITween::Apply(float openness) {
     const float u = std::clamp(openness, -0.5f, 1.5f);  // easings may overshoot
     transform()->SetLocalScale(closedScale + (openScale - closedScale) * u);
     if (animatePosition) {
-        if (auto* rt = dynamic_cast<RectTransform*>(transform()))
+        if (auto* rt = rectTransform())
             rt->SetAnchoredPosition(closedPosition + (openPosition - closedPosition) * u);
     }
 }

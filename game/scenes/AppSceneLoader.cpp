@@ -125,7 +125,7 @@ bool AppSceneLoader::LoadSceneTransition(AppScenes scene) {
     auto* canvas = root->AddComponent<engine::Canvas>();
     canvas->SetSortingOrder(kFadeSortingOrder);
     auto* imageGo = engine::GameObject::Create<engine::RectTransform>("Overlay", root->transform());
-    auto* rt = static_cast<engine::RectTransform*>(imageGo->transform());
+    auto* rt = imageGo->rectTransform();
     rt->SetAnchors({0, 0}, {1, 1});
     rt->SetSizeDelta({0, 0});
     auto* image = imageGo->AddComponent<engine::Image>();

@@ -79,7 +79,7 @@ void MyPopup::AddBackground() {
         if (auto* named = engine::GameObject::Find("Canvas"))
             canvas = engine::Ref<engine::Canvas>(named->GetComponent<engine::Canvas>());
     }
-    auto* rt = static_cast<engine::RectTransform*>(bg->transform());
+    auto* rt = bg->rectTransform();
     if (canvas) {
         rt->SetParent(canvas->transform(), false);
         rt->SetAnchors({0, 0}, {1, 1});

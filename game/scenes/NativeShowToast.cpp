@@ -36,7 +36,7 @@ void NativeShowToast::Build() {
     group_->SetBlocksRaycasts(false);
 
     auto* pill = engine::GameObject::Create<engine::RectTransform>("Background", root->transform());
-    auto* rt = static_cast<engine::RectTransform*>(pill->transform());
+    auto* rt = pill->rectTransform();
     rt->SetAnchors({0.5f, 0}, {0.5f, 0});
     rt->SetPivot({0.5f, 0});
     rt->SetAnchoredPosition({0, bottomMargin});
@@ -47,7 +47,7 @@ void NativeShowToast::Build() {
     image->SetRaycastTarget(false);
 
     auto* labelGo = engine::GameObject::Create<engine::RectTransform>("Text", pill->transform());
-    auto* lrt = static_cast<engine::RectTransform*>(labelGo->transform());
+    auto* lrt = labelGo->rectTransform();
     lrt->SetAnchors({0, 0}, {1, 1});
     lrt->SetSizeDelta({0, 0});
     auto* label = labelGo->AddComponent<engine::Text>();

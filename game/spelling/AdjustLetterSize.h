@@ -9,7 +9,7 @@ namespace grovekeep {
 class AdjustLetterSize : public engine::Behaviour {
 public:
     void Update() override {
-        auto* rt = dynamic_cast<engine::RectTransform*>(transform());
+        auto* rt = rectTransform();
         auto* parent = rt != nullptr ? dynamic_cast<engine::RectTransform*>(rt->parent()) : nullptr;
         if (parent != nullptr && rt->sizeDelta() != parent->sizeDelta())
             rt->SetSizeDelta(parent->sizeDelta());

@@ -8,7 +8,7 @@ namespace grovekeep {
 
 void AdjustRectSizeFromCanvas::Update() {
     if (!MyUtils::IsScreenResolutionChanged(savedResolution_)) return;
-    if (auto* rt = dynamic_cast<engine::RectTransform*>(transform()))
+    if (auto* rt = rectTransform())
         rt->SetSizeDelta(MyUtils::GetParentCanvasRect(gameObject()).size());
 }
 

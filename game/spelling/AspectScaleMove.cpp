@@ -38,7 +38,7 @@ void AspectScaleMove::Apply() {
     appliedScale_iPad_ = scale_iPad;
     appliedScale_S8_ = scale_S8;
     appliedScaleK_ = scaleK;
-    auto* rt = dynamic_cast<engine::RectTransform*>(transform());
+    auto* rt = rectTransform();
     if (rt == nullptr || !canvas_) return;
     const float t = AspectFactor::T(canvas_->rectTransform()->sizeDelta());
     const float s = (scale_iPad + (scale_S8 - scale_iPad) * t) * scaleK;

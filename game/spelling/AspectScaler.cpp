@@ -17,7 +17,7 @@ namespace grovekeep {
 namespace {
 
 engine::RectTransform* OwnRect(const engine::Component* c) {
-    return dynamic_cast<engine::RectTransform*>(c->transform());
+    return c->rectTransform();
 }
 
 }  // namespace

@@ -24,8 +24,7 @@ void TweenOnEnableDelay::OnEnable() {
     if (hideObjOnEnable) SetAlpha(graphic, 0);
     if (zeroScaleOnEnable) TweenStart->transform()->SetLocalScale({0, 0, 0});
     if (setStartPositionOnEnable) {
-        if (auto* rt = dynamic_cast<engine::RectTransform*>(TweenStart->transform()))
-            rt->SetAnchoredPosition(startPozition);
+        if (auto* rt = TweenStart->rectTransform()) rt->SetAnchoredPosition(startPozition);
     }
     StartRoutine(Run());
 }

@@ -172,7 +172,7 @@ private:
                 ? canvas->worldCamera()
                 : nullptr;
         engine::Vector3 centre = c.transform()->position();
-        if (auto* rect = dynamic_cast<engine::RectTransform*>(c.transform())) {
+        if (auto* rect = c.rectTransform()) {
             auto corners = rect->GetWorldCorners();
             centre = (corners[0] + corners[2]) * 0.5f;
         }
