@@ -51,7 +51,7 @@ constexpr ExamTemplateLayout kLayout{
 };
 
 engine::RectTransform* Rect(engine::GameObject* go) {
-    return static_cast<engine::RectTransform*>(go->transform());
+    return go->rectTransform();
 }
 
 // Pops its stars in one after another each time the display is shown.
@@ -72,7 +72,7 @@ public:
 class RabbitHop : public engine::Behaviour {
 public:
     void OnEnable() override {
-        auto* rt = static_cast<engine::RectTransform*>(transform());
+        auto* rt = rectTransform();
         rt->SetAnchoredPosition({0, -kLayout.rabbitSize.y});
         engine::DOAnchorPos(rt, {0, kLayout.rabbitInset}, kLayout.rabbitHop)
             .SetEase(engine::Ease::OutBack);

@@ -168,9 +168,7 @@ TEST_F(ExamSceneTest, TheRightPictureGrowsInTheMiddleAndTheWordIsSpelledAfterThe
                 firstLetter = i;
                 positionAtFirstLetter = right->transform()->localPosition();
                 scaleAtFirstLetter = right->transform()->localScale();
-                dockYAtFirstLetter = static_cast<engine::RectTransform*>(scene.dock->transform())
-                                         ->anchoredPosition()
-                                         .y;
+                dockYAtFirstLetter = scene.dock->rectTransform()->anchoredPosition().y;
                 othersOutAtFirstLetter = true;
                 for (const auto& v : scene.player->views) {
                     if (v != right) othersOutAtFirstLetter &= v->posShift == 3;
@@ -267,7 +265,7 @@ TEST_F(ExamSceneTest, ANewScreenSizeReplacesThePicturesAtOnce) {
     }
     const engine::Vector2 topRight =
         scene.player->views[3]->GetExamCardPos(ExamCardView::ExamCardPositions::TopRight);
-    auto* canvas = static_cast<engine::RectTransform*>(scene.player->examRootObj->transform());
+    auto* canvas = scene.player->examRootObj->rectTransform();
     EXPECT_NEAR(topRight.x, canvas->rect().width * 0.25f, 1e-3);
     EXPECT_NEAR(topRight.y, canvas->rect().height * 0.25f, 1e-3);
 }

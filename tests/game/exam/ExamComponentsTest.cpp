@@ -63,8 +63,7 @@ TEST_F(ExamComponentsTest, APictureMovesLinearlyInItsShiftAndANewMoveReplacesThe
     view->examCardPosition = ExamCardView::ExamCardPositions::BottomLeft;
     view->posShift = 3;
     StepFrames(1);
-    const engine::Vector2 canvas =
-        static_cast<engine::RectTransform*>(canvasGo->transform())->rect().size();
+    const engine::Vector2 canvas = canvasGo->rectTransform()->rect().size();
     ASSERT_GT(canvas.x, 0);
     EXPECT_FLOAT_EQ(view->realPosShift, 3);
     EXPECT_NEAR(go->transform()->localPosition().x, -0.25f * canvas.x * 3, 1e-3);
