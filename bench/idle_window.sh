@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Idle bench: CPU time of the real program in a window under Xvfb over ten seconds at rest.
 #   card   the card scene after the automated child completed it and the word was spoken
-#   menu   the start scene (the level menu), left alone after start-up
+#   menu   the start scene (the level menu), left alone after start-up; its endless
+#          animations (the next level's pulse, the shines) rest 10 s after the last input,
+#          so the measure starts 12 s after start-up
 # Prints the share of one core (user + system time from /proc over wall time), the median
 # of RUNS runs, and the same for KLettres when it is installed, with the ratio.
 # Usage: bench/idle_window.sh [card|menu|all] (env: PROGRAM, RUNS=3, SECONDS_AT_REST=10)
@@ -62,7 +64,7 @@ if [ "$what" = card ] || [ "$what" = all ]; then
     --card hedgehog --autoplay --seed 3)")
 fi
 if [ "$what" = menu ] || [ "$what" = all ]; then
-  results+=("$(measure menu "" "$program" --windowed --size 1280x720 --mute)")
+  results+=("$(SETTLE=12 measure menu "" "$program" --windowed --size 1280x720 --mute)")
 fi
 klettres=""
 if command -v klettres >/dev/null; then

@@ -205,10 +205,16 @@ void Animator::Sample() {
     clip.sample(*gameObject(), t);
 }
 
+bool Animator::isLooping() const {
+    if (!controller_ || !hasState_) return false;
+    const AnimationClip& clip = controller_->states()[state_].clip;
+    return clip.sample && clip.length > 0 && clip.loop;
+}
+
 bool Animator::isAnimating() const {
     if (!controller_ || !hasState_) return false;
     const AnimationClip& clip = controller_->states()[state_].clip;
-    if (clip.sample && clip.length > 0 && (clip.loop || normalizedTime() < 1)) return true;
+    if (clip.sample && clip.length > 0 && !clip.loop && normalizedTime() < 1) return true;
     const std::string& current = controller_->states()[state_].name;
     for (const auto& t : controller_->transitions()) {
         const bool anyState = t.from.empty();

@@ -50,6 +50,8 @@ public:
     // (or loops), or a transition's conditions hold (it fires now or once its exit time
     // comes). A finished, settled animator lets the loop sleep.
     bool isAnimating() const;
+    // Whether its state's clip loops (an animation without an end).
+    bool isLooping() const;
 
 protected:
     void Awake() override;

@@ -38,6 +38,12 @@ bool AnimatorSystem::Busy() const {
     return false;
 }
 
+bool AnimatorSystem::AnimatesEndlessly() const {
+    for (const Animator* a : R().animators)
+        if (a->isActiveAndEnabled() && !a->IsDestroying() && a->isLooping()) return true;
+    return false;
+}
+
 void AnimatorSystem::AfterLateUpdate() {
     const auto snapshot = R().animators;
     const unsigned removals = R().removals;

@@ -13,6 +13,7 @@ class AnimatorSystem : public EngineSystem {
 public:
     void AfterLateUpdate() override;
     bool Busy() const override;
+    bool AnimatesEndlessly() const override;
     int order() const override { return static_cast<int>(SystemOrder::Animator); }
 
     // Animators join at Awake and leave in their destructor.

@@ -175,9 +175,17 @@ double Engine::SecondsUntilWork() {
         detail::Lifecycle::destroyPending())
         return 0;
     double due = kNever;
+    bool endless = false;
+    double lastInput = 0;  // the start counts as input
     for (const auto& s : S().systems) {
         if (s->Busy()) return 0;
         due = std::min(due, s->SecondsUntilDue());
+        endless = endless || s->AnimatesEndlessly();
+        lastInput = std::max(lastInput, s->lastInputTime());
+    }
+    if (endless) {
+        const double left = lastInput + kEndlessSeconds - Time::realtimeSinceStartupAsDouble();
+        if (left > 0) return 0;
     }
     bool everyFrame = false;
     double gameDue = detail::Lifecycle::nextDelayedDestroy(), realDue = kNever;

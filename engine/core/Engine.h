@@ -40,8 +40,11 @@ public:
     // destruction waits, or a platform event (input, resize, expose) arrived. In between
     // the loop sleeps in the input pass's event wait until the next due time, and game time
     // moves over the sleep (Time::SkipIdle). Frames are at least one display refresh apart
-    // where presenting does not wait for it.
+    // where presenting does not wait for it. Animations without an end (looping animator
+    // states and emitters) keep frames coming for kEndlessSeconds after the last input (or
+    // the start), then the screen rests until the next input.
     static void Run();
+    static constexpr double kEndlessSeconds = 10;
     // Clock seconds until the next frame has work (see Run): 0 when it has now, +inf when
     // only an event can bring some.
     static double SecondsUntilWork();

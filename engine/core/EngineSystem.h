@@ -29,6 +29,12 @@ struct EngineSystem {
     // through this system (a running tween, a playing animator, live particles, an awake
     // body, a held pointer, queued input, a screenshot to take).
     virtual bool Busy() const { return false; }
+    // True while this system shows an animation without an end (a looping animator state,
+    // a looping emitter). Those keep frames coming only for a while after the last input:
+    // then the screen rests, and they go on from where they stood at the next input.
+    virtual bool AnimatesEndlessly() const { return false; }
+    // Clock time of the last input event this system handled (-inf: none).
+    virtual double lastInputTime() const { return -std::numeric_limits<double>::infinity(); }
     // Clock seconds from now until this system has work without an event; +inf for none.
     virtual double SecondsUntilDue() const { return std::numeric_limits<double>::infinity(); }
     // Waits up to `seconds` for a platform event: 1 when one is there (left for PollEvents),

@@ -254,6 +254,7 @@ void InputSystem::PollEvents() {
         while (SDL_PollEvent(&e)) Translate(e);
     }
     for (const InputEvent& event : InputQueue::TakeDue(Time::unscaledTime())) {
+        lastInput_ = Time::realtimeSinceStartupAsDouble();
         Input::Apply(event);
         Dispatch(event);
     }

@@ -3,6 +3,7 @@
 // InputEvents; due events of the InputQueue update Input and reach the EventSystem.
 // Window size changes go to the backend (and so to Screen); a quit request ends the run.
 
+#include <limits>
 #include <map>
 #include <memory>
 
@@ -27,6 +28,7 @@ public:
     // Queued input or a held pointer (a drag may be on).
     bool Busy() const override;
     int WaitForEvent(double seconds) override;
+    double lastInputTime() const override { return lastInput_; }
     int order() const override { return static_cast<int>(SystemOrder::Input); }
 
     // Converts one SDL event into queue events (public for tests of the mapping).
@@ -37,6 +39,7 @@ private:
     Vector2 FromWindowPoints(int x, int y) const;
 
     bool pollPlatform_;
+    double lastInput_ = -std::numeric_limits<double>::infinity();
     std::map<long long, int> fingers_;  // SDL finger id -> pointer id 0, 1, ...
 };
 

@@ -11,59 +11,76 @@
 namespace engine {
 namespace {
 
-struct Scratch {
-    std::vector<std::uint32_t> target, source;
-    std::vector<std::uint8_t> rgba;
-};
+constexpr int kBandRows = 64;
 
-Scratch& S() {
-    static Scratch scratch;
-    return scratch;
+// What SDL's blend gives for opaque pixels, src * a + dst * (1 - a), with a in 256ths so
+// that red and blue mix side by side in one word.
+inline std::uint32_t Mix(std::uint32_t d, std::uint32_t p, std::uint32_t a, std::uint32_t keep) {
+    const std::uint32_t rb = ((p & 0xff00ffu) * a + (d & 0xff00ffu) * keep) >> 8;
+    const std::uint32_t g = ((p & 0xff00u) * a + (d & 0xff00u) * keep) >> 8;
+    return 0xff000000u | (rb & 0xff00ffu) | (g & 0xff00u);
 }
 
-// The pixels of `source` in ARGB8888; the renderer's target is `bound` again afterwards.
-bool SourcePixels(SDL_Renderer* renderer, SDL_Texture* bound, Texture& source, int w, int h,
-                  std::vector<std::uint32_t>& out) {
-    out.resize(static_cast<size_t>(w) * h);
-    if (dynamic_cast<RenderTexture*>(&source)) {
-        SDL_SetRenderTarget(renderer, source.sdlTexture());
-        const int rc =
-            SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, out.data(), w * 4);
-        SDL_SetRenderTarget(renderer, bound);
-        return rc == 0;
-    }
-    auto& rgba = S().rgba;
-    if (!source.ReadPixels(rgba)) return false;
-    return SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_ABGR8888, rgba.data(), w * 4,
-                             SDL_PIXELFORMAT_ARGB8888, out.data(), w * 4) == 0;
+// Channels of an ARGB pixel times a 0xRRGGBB tint.
+inline std::uint32_t Tint(std::uint32_t p, std::uint32_t rgb) {
+    const std::uint32_t r = ((p >> 16) & 255) * ((rgb >> 16) & 255) / 255;
+    const std::uint32_t g = ((p >> 8) & 255) * ((rgb >> 8) & 255) / 255;
+    const std::uint32_t b = (p & 255) * (rgb & 255) / 255;
+    return (r << 16) | (g << 8) | b;
 }
 
 }  // namespace
 
-bool Crossfade::Run(SDL_Renderer* renderer, SDL_Texture* target, Texture& source, float alpha) {
-    int w = 0, h = 0;
-    if (!target || SDL_QueryTexture(target, nullptr, nullptr, &w, &h) != 0) return false;
-    if (w != source.width() || h != source.height() || w <= 0 || h <= 0) return false;
-    auto& s = S();
-    s.target.resize(static_cast<size_t>(w) * h);
-    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, s.target.data(), w * 4) !=
-        0)
-        return false;
-    if (!SourcePixels(renderer, target, source, w, h, s.source)) return false;
-    // What SDL's blend gives for opaque pixels, src * a + dst * (1 - a), with a in 256ths
-    // so that red and blue mix side by side in one word.
+bool Crossfade::Run(SDL_Renderer* renderer, SDL_Texture* target, Texture* source, int x, int y,
+                    float alpha, std::uint32_t rgb) {
+    int tw = 0, th = 0;
+    if (!target || SDL_QueryTexture(target, nullptr, nullptr, &tw, &th) != 0) return false;
+    const int sw = source ? source->width() : tw, sh = source ? source->height() : th;
+    // The part of the target the picture covers, and where it starts in the picture.
+    const int x0 = std::max(0, x), y0 = std::max(0, y);
+    const int x1 = std::min(tw, x + sw), y1 = std::min(th, y + sh);
+    if (x1 <= x0 || y1 <= y0) return true;  // nothing of it lands on the target
+    auto* rt = dynamic_cast<RenderTexture*>(source);
+    const SDL_Surface* cpu = source && !rt ? source->pixelSurface() : nullptr;
+    if (source && !rt && !cpu) return false;
     const std::uint32_t a = static_cast<std::uint32_t>(std::clamp(alpha, 0.f, 1.f) * 256.f + 0.5f);
     const std::uint32_t keep = 256 - a;
-    std::uint32_t* dst = s.target.data();
-    const std::uint32_t* src = s.source.data();
-    const size_t n = s.target.size();
-    for (size_t i = 0; i < n; ++i) {
-        const std::uint32_t d = dst[i], p = src[i];
-        const std::uint32_t rb = ((p & 0xff00ffu) * a + (d & 0xff00ffu) * keep) >> 8;
-        const std::uint32_t g = ((p & 0xff00u) * a + (d & 0xff00u) * keep) >> 8;
-        dst[i] = 0xff000000u | (rb & 0xff00ffu) | (g & 0xff00u);
+    const int w = x1 - x0;
+    std::vector<std::uint32_t> under(static_cast<size_t>(w) * kBandRows),
+        over(source ? static_cast<size_t>(w) * kBandRows : 0);
+    const std::uint32_t colour = 0xff000000u | (rgb & 0xffffffu);
+    for (int band = y0; band < y1; band += kBandRows) {
+        const int rows = std::min(kBandRows, y1 - band);
+        const SDL_Rect region{x0, band, w, rows};
+        if (SDL_RenderReadPixels(renderer, &region, SDL_PIXELFORMAT_ARGB8888, under.data(),
+                                 w * 4) != 0)
+            return false;
+        if (rt) {
+            const SDL_Rect from{x0 - x, band - y, w, rows};
+            SDL_SetRenderTarget(renderer, rt->sdlTexture());
+            const int rc =
+                SDL_RenderReadPixels(renderer, &from, SDL_PIXELFORMAT_ARGB8888, over.data(), w * 4);
+            SDL_SetRenderTarget(renderer, target);
+            if (rc != 0) return false;
+        } else if (cpu) {
+            const auto* base = static_cast<const std::uint8_t*>(cpu->pixels) +
+                               static_cast<size_t>(band - y) * cpu->pitch +
+                               static_cast<size_t>(x0 - x) * 4;
+            if (SDL_ConvertPixels(w, rows, cpu->format->format, base, cpu->pitch,
+                                  SDL_PIXELFORMAT_ARGB8888, over.data(), w * 4) != 0)
+                return false;
+        }
+        const size_t n = static_cast<size_t>(w) * rows;
+        if (!source) {
+            for (size_t i = 0; i < n; ++i) under[i] = Mix(under[i], colour, a, keep);
+        } else if ((rgb & 0xffffffu) == 0xffffffu) {
+            for (size_t i = 0; i < n; ++i) under[i] = Mix(under[i], over[i], a, keep);
+        } else {
+            for (size_t i = 0; i < n; ++i) under[i] = Mix(under[i], Tint(over[i], rgb), a, keep);
+        }
+        if (SDL_UpdateTexture(target, &region, under.data(), w * 4) != 0) return false;
     }
-    return SDL_UpdateTexture(target, nullptr, s.target.data(), w * 4) == 0;
+    return true;
 }
 
 }  // namespace engine

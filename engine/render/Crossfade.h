@@ -1,8 +1,8 @@
 #pragma once
-// A crossfade on SDL's software renderer: an opaque picture drawn at partial alpha over
-// the whole of an opaque render texture of its size. SDL's blitter modulates the alpha of
+// Fades on SDL's software renderer: an opaque picture (or one colour) drawn at partial
+// alpha, unscaled, over an opaque render texture. SDL's blitter modulates the alpha of
 // every pixel with a division; as a mix of two opaque pictures it is a few integer
-// operations per channel, done here on whole rows.
+// operations per channel, done here on bands of rows (little memory, whole rows).
 #include <cstdint>
 
 struct SDL_Renderer;
@@ -14,9 +14,11 @@ class Texture;
 
 class Crossfade {
 public:
-    // Mixes `source` into `target` (bound as the renderer's target, the same size) by
-    // alpha in [0, 1]; false when it cannot (then nothing changed).
-    static bool Run(SDL_Renderer* renderer, SDL_Texture* target, Texture& source, float alpha);
+    // Mixes `source` (nullptr: the colour `rgb`, 0xRRGGBB) by alpha in [0, 1] into the
+    // bound target `target` with its top-left corner at pixel (x, y), cut to the target.
+    // With a source `rgb` tints it. False when it cannot (then nothing changed).
+    static bool Run(SDL_Renderer* renderer, SDL_Texture* target, Texture* source, int x, int y,
+                    float alpha, std::uint32_t rgb);
 };
 
 }  // namespace engine

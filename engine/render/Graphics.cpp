@@ -278,23 +278,34 @@ bool TryCopy(Texture* texture, const std::array<Vector2, 4>& q, Rect uv, Color t
     NoteDrawn(covers, blend == BlendMode::Opaque && !opaque);
     const RenderBackend* backend = RenderBackend::Current();
     TargetState* top = Top();
+    // A fade of an opaque picture (or of one colour: the white texture tinted) over an
+    // opaque render texture, unscaled or filling it.
     if (backend && !backend->caps().accelerated && top && top->target && top->target->opaque() &&
-        texture->opaque() && blend == BlendMode::Alpha && tint.a < 1 && tint.r >= 1 &&
-        tint.g >= 1 && tint.b >= 1 && src.x == 0 && src.y == 0 && src.w == texture->width() &&
-        src.h == texture->height() && static_cast<int>(dst.w) == src.w &&
-        static_cast<int>(dst.h) == src.h && dst.x == 0 && dst.y == 0 &&
-        Crossfade::Run(renderer, top->sdl, *texture, tint.a)) {
-        ++State().drawCalls;
-        return true;
+        texture->opaque() && blend == BlendMode::Alpha && tint.a < 1 && src.x == 0 && src.y == 0 &&
+        src.w == texture->width() && src.h == texture->height()) {
+        const bool solid = texture == Texture::white().get();
+        const bool unscaled = static_cast<int>(dst.w) == src.w && static_cast<int>(dst.h) == src.h;
+        if ((solid && covers == false && dst.x <= 0 && dst.y <= 0 &&
+             dst.x + dst.w >= target.pixels.x && dst.y + dst.h >= target.pixels.y) ||
+            unscaled) {
+            if (Crossfade::Run(renderer, top->sdl, solid ? nullptr : texture,
+                               static_cast<int>(dst.x), static_cast<int>(dst.y), tint.a,
+                               Rgb(tint))) {
+                ++State().drawCalls;
+                return true;
+            }
+        }
     }
     // SDL's software renderer stretches a scaled copy every time; a copy kept at the drawn
     // size makes it a plain one.
     const int drawnW = static_cast<int>(dst.w), drawnH = static_cast<int>(dst.h);
     const SDL_Rect* from = &src;
     const std::uint32_t rgb = Rgb(tint);
+    bool changing = false;
     if (backend && !backend->caps().accelerated &&
         (drawnW != src.w || drawnH != src.h || rgb != 0xffffffu)) {
-        if (SDL_Texture* copy = ScaledCopyCache::Find(*texture, src, drawnW, drawnH, rgb)) {
+        if (SDL_Texture* copy =
+                ScaledCopyCache::Find(*texture, src, drawnW, drawnH, rgb, &changing)) {
             sdl = copy;
             from = nullptr;
             dst.w = static_cast<float>(drawnW);
@@ -302,10 +313,17 @@ bool TryCopy(Texture* texture, const std::array<Vector2, 4>& q, Rect uv, Color t
             tint.r = tint.g = tint.b = 1;
         }
     }
+    // A picture that changes every frame (a melting frost) is stretched with the nearest
+    // texel, a third of the cost; the copy kept once it holds still is smooth again.
+    SDL_ScaleMode scale = SDL_ScaleModeLinear;
+    SDL_GetTextureScaleMode(sdl, &scale);
+    const bool nearest = changing && from && scale != SDL_ScaleModeNearest;
+    if (nearest) SDL_SetTextureScaleMode(sdl, SDL_ScaleModeNearest);
     SDL_SetTextureColorMod(sdl, Channel(tint.r), Channel(tint.g), Channel(tint.b));
     SDL_SetTextureAlphaMod(sdl, Channel(tint.a));
     SDL_SetTextureBlendMode(sdl, mode);
     SDL_RenderCopyF(renderer, sdl, from, &dst);
+    if (nearest) SDL_SetTextureScaleMode(sdl, scale);
     SDL_SetTextureColorMod(sdl, 255, 255, 255);
     SDL_SetTextureAlphaMod(sdl, 255);
     SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_BLEND);

@@ -37,12 +37,19 @@ void ParticleUpdater::AfterLateUpdate() {
 }
 
 bool ParticleUpdater::Busy() const {
-    return ParticleSystem::AnyAlive();
+    return ParticleSystem::AnyAlive(false);
 }
 
-bool ParticleSystem::AnyAlive() {
-    for (const ParticleSystem* ps : Registry())
-        if (ps->isActiveAndEnabled() && !ps->IsDestroying() && ps->IsAlive()) return true;
+bool ParticleUpdater::AnimatesEndlessly() const {
+    return ParticleSystem::AnyAlive(true);
+}
+
+bool ParticleSystem::AnyAlive(bool endless) {
+    for (const ParticleSystem* ps : Registry()) {
+        if (!ps->isActiveAndEnabled() || ps->IsDestroying()) continue;
+        const bool forever = ps->looping && ps->isPlaying();
+        if (endless ? forever : (!forever && ps->IsAlive())) return true;
+    }
     return false;
 }
 

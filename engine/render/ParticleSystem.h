@@ -89,7 +89,8 @@ public:
     // Advances every enabled system in every scene by dt (after LateUpdate).
     static void SimulateAll(float dt);
     // Whether an active system emits or has living particles.
-    static bool AnyAlive();
+    // Emitters that loop count only for endless (a while after the last input).
+    static bool AnyAlive(bool endless);
 
 protected:
     void Awake() override;

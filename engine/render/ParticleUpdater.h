@@ -10,6 +10,7 @@ class ParticleUpdater : public EngineSystem {
 public:
     void AfterLateUpdate() override;
     bool Busy() const override;
+    bool AnimatesEndlessly() const override;
     int order() const override { return static_cast<int>(SystemOrder::Particles); }
 };
 

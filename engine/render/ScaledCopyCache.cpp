@@ -88,12 +88,15 @@ const ProcessStateEntry kReset{"ScaledCopyCache", ProcessLayer::Engine,
 }  // namespace
 
 SDL_Texture* ScaledCopyCache::Find(Texture& texture, const SDL_Rect& src, int width, int height,
-                                   std::uint32_t rgb) {
+                                   std::uint32_t rgb, bool* changing) {
     if (width <= 0 || height <= 0) return nullptr;
     auto& s = S();
     Entry& entry = s.entries[Key{&texture, src.x, src.y, src.w, src.h, width, height, rgb}];
     const std::uint64_t version = texture.contentVersion();
     const std::uint64_t generation = RenderBackend::generation();
+    if (changing)
+        *changing =
+            entry.seenFrame >= 0 && entry.seenFrame + 1 >= s.frame && entry.version != version;
     if (entry.copy && (entry.version != version || entry.generation != generation)) Free(entry);
     const bool seenBefore = entry.seenFrame >= 0 && entry.seenFrame < s.frame &&
                             entry.version == version && entry.generation == generation;

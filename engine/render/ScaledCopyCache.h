@@ -25,8 +25,10 @@ public:
     // The copy of the `src` pixels of `texture` at width x height, tinted by the colour
     // (r, g, b in 0..255; white keeps the colours), or nullptr when it is not kept (yet).
     // Made on the current renderer; the current target is left bound.
+    // `changing` (optional) tells whether the picture was drawn so the previous frame with
+    // other pixels: it changes from frame to frame (a melting frost).
     static SDL_Texture* Find(Texture& texture, const SDL_Rect& src, int width, int height,
-                             std::uint32_t rgb = 0xffffff);
+                             std::uint32_t rgb = 0xffffff, bool* changing = nullptr);
     // Starts a rendered frame: copies unused for kKeepFrames frames go.
     static void BeginFrame();
     // Drops the copies of a texture that goes away.

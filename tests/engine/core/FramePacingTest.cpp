@@ -153,6 +153,21 @@ TEST_F(FramePacingTest, AnAnimatorKeepsFramesComingUntilItsClipEnds) {
     EXPECT_EQ(Engine::SecondsUntilWork(), kNever);
 }
 
+TEST_F(FramePacingTest, AnEndlessAnimationRestsAWhileAfterTheLastInput) {
+    auto* sparkles = GameObject::Create("Sparkles")->AddComponent<ParticleSystem>();
+    sparkles->looping = true;
+    sparkles->Play();
+    StepFrames(2);
+    EXPECT_EQ(Engine::SecondsUntilWork(), 0);
+    StepSeconds(static_cast<float>(Engine::kEndlessSeconds) - 1);
+    EXPECT_EQ(Engine::SecondsUntilWork(), 0);
+    StepSeconds(1.1f);
+    EXPECT_EQ(Engine::SecondsUntilWork(), kNever);  // nobody touched it for a while: rest
+    InputSimulator::Tap(0, {5, 5});
+    StepFrames(2);
+    EXPECT_EQ(Engine::SecondsUntilWork(), 0);  // a tap brings it back to life
+}
+
 TEST_F(FramePacingTest, APostedTaskWakesTheLoop) {
     StepFrames(1);
     ASSERT_EQ(Engine::SecondsUntilWork(), kNever);
