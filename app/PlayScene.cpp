@@ -15,6 +15,9 @@
 #include "game/content/LevelController.h"
 #include "game/content/ScreenResolutionChangeAlert.h"
 #include "game/content/WordCardInfoList.h"
+#include "game/scenes/AppSceneLoader.h"
+#include "game/scenes/BackKeyEvent.h"
+#include "game/scenes/MainCanvas.h"
 #include "game/spelling/FrostShader.h"
 #include "game/study/CopyrightButton.h"
 #include "game/study/LevelController.h"
@@ -51,8 +54,11 @@ PlaySceneHandles BuildPlayScene(engine::Scene& scene, const PlaySceneOptions& op
     if (options.opensTheGame) AddStartupServices(scene);
 
     // Over every page: the page controller with the page-turn effect, and its controls.
+    // Popups (the play/view dialog, the parental gate) open on it and block page drags.
     engine::Canvas* main = BuildRootCanvas(scene, kLayout.mainCanvas, nullptr);
     engine::GameObject* mainGo = main->gameObject();
+    mainGo->SetTag(MainCanvas::kTag);
+    mainGo->AddComponent<MainCanvas>();
     auto* controller = mainGo->AddComponent<MyPageController>();
     mainGo->AddComponent<MyTransitionController>();
     mainGo->AddComponent<MyMultiTransition>();
@@ -71,6 +77,13 @@ PlaySceneHandles BuildPlayScene(engine::Scene& scene, const PlaySceneOptions& op
     levels->pageTemplate = PageTemplate;
     levels->myPageController = controller;
     h.levelController = levels;
+
+    // The back key returns to the level menu behind the colour fade (a popup's own handler
+    // answers first while it is open).
+    engine::GameObject::Create(scene, "BackKey")
+        ->AddComponent<BackKeyEvent>()
+        ->backKeyEvent.Subscribe([] { AppSceneLoader::LoadSceneTransition(AppScenes::Scene_Main); })
+        .Release();
 
     if (options.autoplay) {
         auto* child = engine::GameObject::Create("PlayAutoplay")->AddComponent<PlayAutoplay>();
@@ -99,7 +112,7 @@ void OpenPlayScene(const CommandLineOptions& cl) {
 
 void RegisterPlayScene(const PlaySceneOptions& options) {
     engine::SceneManager::Register(
-        kPlaySceneIndex, kPlaySceneName,
+        kPlaySceneIndex, std::string(kPlaySceneName),
         [options](engine::Scene& scene) { BuildPlayScene(scene, options); });
 }
 

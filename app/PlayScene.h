@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/core/Ref.h"
+#include "game/scenes/AppScenes.h"
 
 namespace engine {
 class Scene;
@@ -33,8 +34,8 @@ struct PlaySceneHandles {
 };
 
 // The scene's name and build index.
-inline constexpr const char* kPlaySceneName = "Scene_Play";
-inline constexpr int kPlaySceneIndex = 1;
+inline constexpr std::string_view kPlaySceneName = AppSceneName(AppScenes::Scene_Play);
+inline constexpr int kPlaySceneIndex = static_cast<int>(AppScenes::Scene_Play);
 
 // Builds the play scene for LevelController::CurrentLevel into `scene`.
 PlaySceneHandles BuildPlayScene(engine::Scene& scene, const PlaySceneOptions& options = {});

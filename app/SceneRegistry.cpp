@@ -6,7 +6,7 @@
 #include "app/DemoScene.h"
 #include "app/ExamScene.h"
 #include "app/MenuScene.h"
-#include "app/PlaceholderScenes.h"
+#include "app/PlayScene.h"
 #include "app/UiDemoScene.h"
 #include "engine/core/SceneManager.h"
 #include "game/scenes/AppScenes.h"
@@ -27,7 +27,8 @@ void RegisterScenes(const CommandLineOptions& options) {
                                 .popup = options.popup,
                                 .debugPositions = options.debugPositions};
     Register(AppScenes::Scene_Main, [menu](engine::Scene& scene) { BuildMenuScene(scene, menu); });
-    Register(AppScenes::Scene_Play, BuildPlaceholderPlayScene);
+    const PlaySceneOptions play{.autoplay = options.autoplay};
+    Register(AppScenes::Scene_Play, [play](engine::Scene& scene) { BuildPlayScene(scene, play); });
     const ExamSceneOptions exam{.autoplay = options.autoplay};
     Register(AppScenes::Scene_Exam, [exam](engine::Scene& scene) { BuildExamScene(scene, exam); });
     engine::SceneManager::Register(3, kDemoSceneName, BuildUiDemoScene);

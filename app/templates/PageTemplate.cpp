@@ -2,6 +2,7 @@
 
 #include "app/SceneKit.h"
 #include "app/templates/PlayTemplates.h"
+#include "app/templates/PopupTemplates.h"
 #include "app/templates/StudyCardTemplate.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioClip.h"
@@ -9,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/scenes/MyPopupOpener.h"
 #include "game/spelling/DockLetterController.h"
 #include "game/spelling/WordCardPlayer.h"
 #include "game/spelling/WordCardView.h"
@@ -63,6 +65,7 @@ engine::GameObject* PageTemplate(engine::Transform* parent) {
     examPlayer->examButton = examButton;
     examPlayer->wordCardView = card.player->GetComponent<WordCardView>();
 
+    go->AddComponent<MyPopupOpener>()->popupTemplate = PlayViewDialogTemplate;
     auto* page = go->AddComponent<MyPage>();
     page->camera = rig.camera;
     page->canvas = rig.canvas;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/templates/PopupTemplates.h"
 #include "app/templates/TileSprites.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UICircle.h"
+#include "game/gate/ParentalGateOpenURL.h"
 #include "game/study/CopyrightButton.h"
 #include "game/study/ExamButton.h"
 #include "game/study/MySnowButton.h"
@@ -151,6 +153,8 @@ engine::GameObject* CopyrightButtonTemplate(engine::Transform* parent) {
     image->SetSprite(TileSprite("Sprites/button_copyright", kCreditDrawing));
     image->SetPreserveAspect(true);
     go->AddComponent<engine::Button>();
+    // The credit's link leaves the game: behind the parental gate.
+    go->AddComponent<ParentalGateOpenURL>()->parentalGateTemplate = ParentalGatePopupTemplate;
     auto* credit = go->AddComponent<CopyrightButton>();
     credit->copirightInfo = panel;
     credit->infoText = label;

@@ -21,9 +21,12 @@
 #include "game/gate/ParentalGate.h"
 #include "game/gate/ParentalGateDigit.h"
 #include "game/localization/MyLang.h"
+#include "game/scenes/AppScenes.h"
 #include "game/scenes/BackKeyEvent.h"
+#include "game/scenes/LoadLevel.h"
 #include "game/scenes/MyPopup.h"
 #include "game/spelling/MyTweenButton.h"
+#include "game/study/PlayViewDialogButtonPressed.h"
 
 namespace grovekeep {
 
@@ -70,6 +73,13 @@ constexpr GateLayout kGate{
     .cancel = {380, 110},
     .cancelY = -380,
 };
+
+struct PlayViewLayout {
+    engine::Vector2 window;
+    float button;   // side of each choice's picture
+    float spacing;  // between the choices' centres
+};
+constexpr PlayViewLayout kPlayView{.window = {1200, 700}, .button = 200, .spacing = 340};
 
 const TileDrawing kFrameDrawing{.fill = {1, 0.97f, 0.9f, 1}, .border = {1, 0.7f, 0.3f, 1}};
 const TileDrawing kKeyDrawing{.fill = {0.92f, 0.96f, 1, 1}, .border = {0.45f, 0.62f, 0.85f, 1}};
@@ -254,6 +264,61 @@ engine::Template PlaceholderDialogTemplate(std::string titleToken) {
         ok->onClick().Subscribe(Closer(window)).Release();
         return window;
     };
+}
+
+engine::GameObject* PlayViewDialogTemplate(engine::Transform* parent) {
+    engine::GameObject* window = PopupWindow("PlayViewDialog", parent, kPlayView.window);
+    auto* buttons = window->AddComponent<PlayViewDialogButtonPressed>();
+    auto* exam = window->AddComponent<LoadLevel>();
+    exam->scene = AppScenes::Scene_Exam;
+    exam->level = -1;  // the current level stays selected
+    engine::Ref<PlayViewDialogButtonPressed> handler(buttons);
+    auto bind = [handler](MyTweenButton* button, void (PlayViewDialogButtonPressed::*press)()) {
+        button->onClick()
+            .Subscribe([handler, press] {
+                if (handler) (handler.get()->*press)();
+            })
+            .Release();
+    };
+    // The back key closes the dialog like its close button.
+    window->GetComponent<BackKeyEvent>()->backKeyEvent.Clear();
+    window->GetComponent<BackKeyEvent>()
+        ->backKeyEvent
+        .Subscribe([handler] {
+            if (handler) handler->ButtonClosePressed();
+        })
+        .Release();
+    CloseButton(window, [handler] {
+        if (handler) handler->ButtonClosePressed();
+    });
+    engine::Text* title = Label("Title", window->transform(), MyLang::Get("PlayOrView"), 56,
+                                kLook.title, {1000, 170}, {0, 210});
+    title->SetResizeTextForBestFit(true);
+    title->resizeTextMinSize = 36;
+    title->resizeTextMaxSize = 56;
+    struct Choice {
+        const char* name;
+        const char* sprite;
+        const char* token;
+        void (PlayViewDialogButtonPressed::*press)();
+        float x;
+    };
+    for (const Choice& c :
+         {Choice{"Play", "Sprites/button_play", "Play",
+                 &PlayViewDialogButtonPressed::ButtonPlayPressed, -kPlayView.spacing},
+          Choice{"View", "Sprites/button_view", "View",
+                 &PlayViewDialogButtonPressed::ButtonViewPressed, 0},
+          Choice{"Exam", "Sprites/button_exam", "Exam",
+                 &PlayViewDialogButtonPressed::ButtonExamPressed, kPlayView.spacing}}) {
+        MyTweenButton* button =
+            IconButton(c.name, window->transform(),
+                       engine::Resources::Load<engine::Sprite>(c.sprite), kPlayView.button);
+        Rect(button->gameObject())->SetAnchoredPosition({c.x, -40});
+        bind(button, c.press);
+        Label((std::string(c.name) + "Label").c_str(), window->transform(), MyLang::Get(c.token),
+              44, kLook.text, {300, 70}, {c.x, -190});
+    }
+    return window;
 }
 
 engine::GameObject* ParentalGatePopupTemplate(engine::Transform* parent) {

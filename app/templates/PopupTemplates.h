@@ -22,6 +22,10 @@ class MyTweenButton;
 engine::GameObject* LockedLevelPopupTemplate(engine::Transform* parent);
 engine::GameObject* ParentalGatePopupTemplate(engine::Transform* parent);
 engine::GameObject* WelcomePopupTemplate(engine::Transform* parent);
+// The play/view dialog of a replayed level's first page: play again, view the finished
+// cards, or go to the exam (PlayViewDialogButtonPressed; the close button and the back key
+// count as play).
+engine::GameObject* PlayViewDialogTemplate(engine::Transform* parent);
 // A dialog titled by the text of `titleToken` with a close button ("<titleToken>Dialog").
 engine::Template PlaceholderDialogTemplate(std::string titleToken);
 

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/content/WordCard.h"
+#include "game/gate/ParentalGateOpenURL.h"
 
 namespace grovekeep {
 
@@ -49,12 +50,13 @@ void CopyrightButton::OpenCopyrightURL() {
     const std::string& url = imageCopyright.url;
     if (url.empty()) return;
     engine::Log::Info("CopyrightButton.OpenCopyrightURL() {}", url);
-    if (useParentalGate && openThroughGate)
-        openThroughGate(url);
-    else if (!useParentalGate)
+    if (!useParentalGate) {
         engine::Application::OpenURL(url);
-    else
+    } else if (auto* gate = GetComponent<ParentalGateOpenURL>()) {
+        gate->OpenParentalGateURL(url);
+    } else {
         engine::Log::Error("CopyrightButton: no parental gate to open {} through", url);
+    }
 }
 
 }  // namespace grovekeep

@@ -3,7 +3,6 @@
 // shows the credit for a few seconds; the credit's link opens through the parental gate
 // when asked to.
 
-#include <functional>
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -43,8 +42,6 @@ public:
     engine::Ref<engine::GameObject> copirightInfo;  // the panel
     engine::Ref<engine::Text> infoText;             // its label; found in the panel when not set
     engine::Ref<engine::Button> linkButton;         // in the panel: opens the credit's link
-    // Opens a link behind the parental gate (the gate's link opener next to the button).
-    std::function<void(const std::string& url)> openThroughGate;
 
     // --- state ---
     CopyrightInfo imageCopyright;

@@ -2,10 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/SceneManager.h"
 #include "game/content/MyUtils.h"
 #include "game/content/WordCard.h"
 #include "game/localization/MyLang.h"
+#include "game/scenes/AppSceneLoader.h"
 #include "game/spelling/DockLetterController.h"
 #include "game/spelling/WordCardView.h"
 #include "game/study/ExamButton.h"
@@ -58,10 +58,7 @@ void ExamButtonPlayer::DebugPlay() {
 
 void ExamButtonPlayer::OnButtonClick() {
     engine::Log::Info("ExamButtonPlayer.OnButtonClick()");
-    if (loadExamScene)
-        loadExamScene();
-    else
-        engine::SceneManager::LoadScene("Scene_Exam");
+    AppSceneLoader::LoadScene(AppScenes::Scene_Exam);
 }
 
 }  // namespace grovekeep

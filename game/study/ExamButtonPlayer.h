@@ -3,7 +3,6 @@
 // frost and without a dock, fades the exam button in, speaks the invitation once per visit
 // of the loaded page, and opens the exam scene when the button is tapped.
 
-#include <functional>
 #include <memory>
 
 #include "engine/core/Behaviour.h"
@@ -43,8 +42,6 @@ public:
     engine::Ref<DockLetterController> dock;
     engine::Ref<ExamButton> examButton;
     engine::Ref<WordCardView> wordCardView;
-    // Opens the exam scene without a fade; the scene loader by default.
-    std::function<void()> loadExamScene;
 
     // --- state ---
     std::shared_ptr<WordCard> wordCard;

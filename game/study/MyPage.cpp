@@ -9,6 +9,7 @@
 #include "game/content/WordCard.h"
 #include "game/content/WordCardInfoList.h"
 #include "game/content/WordCardList.h"
+#include "game/scenes/MyPopupOpener.h"
 #include "game/spelling/WordCardPlayer.h"
 #include "game/study/ExamButtonPlayer.h"
 
@@ -73,8 +74,8 @@ void MyPage::Play() {
         Invoke(kOpenDialogInvoke, kDialogDelay, [self] {
             if (!self) return;
             engine::Log::Info("MyPage.Play(): play/view dialog on {}", self->gameObject()->name());
-            if (self->openPlayViewDialog)
-                self->openPlayViewDialog(*self);
+            if (auto* opener = self->GetComponent<MyPopupOpener>())
+                opener->OpenPopup(engine::Ref<engine::Component>(self.get()), "", nullptr);
             else
                 self->OnPopupClose(true);  // no dialog to ask with: the level is played
         });

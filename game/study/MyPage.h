@@ -4,7 +4,6 @@
 // whether the child may leave, and on a level already passed first offers the play/view
 // dialog. Only three pages exist; the page controller rebinds them as the child moves.
 
-#include <functional>
 #include <memory>
 
 #include "engine/core/Behaviour.h"
@@ -58,8 +57,7 @@ public:
     engine::Ref<WordCardPlayer> wcPlayer;
     engine::Ref<engine::Behaviour> examPlayer;  // an IWordCardPlayer for exam question cards
     engine::Ref<ExamButtonPlayer> examButtonPlayer;
-    // Opens the play/view dialog for this page (the page's popup opener).
-    std::function<void(MyPage&)> openPlayViewDialog;
+    // The play/view dialog comes from the MyPopupOpener on the page object.
 
     // --- state ---
     std::shared_ptr<WordCard> wordCard;  // owned by the controller's card list

@@ -19,6 +19,7 @@
 #include "engine/ui/UICircle.h"
 #include "game/content/WordCard.h"
 #include "game/content/WordCardList.h"
+#include "game/scenes/MyPopup.h"
 #include "game/study/CopyrightButton.h"
 #include "game/study/MyPage.h"
 #include "game/study/MySnowButton.h"
@@ -401,6 +402,7 @@ void MyPageController::Start() {
 }
 
 void MyPageController::Update() {
+    popupDisplayed = MyPopup::OpenCount() > 0;
     if (_currentPageIdx < 0) return;
     if (arrowKeys && !popupDisplayed && !m_bDragging) {
         if (engine::Input::GetKeyDown(engine::KeyCode::RightArrow)) SnapToNextItem();

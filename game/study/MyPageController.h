@@ -118,7 +118,7 @@ public:
     float dragStartPosition = 0;  // canvas units
     float dragStartProgress = 0;
     int dragPointerId = 0;
-    bool popupDisplayed = false;
+    bool popupDisplayed = false;  // a popup is open (read from the popups every frame)
     bool pageChanged = false;
     float currentScrollPos = 0;
     bool isMoving = false;

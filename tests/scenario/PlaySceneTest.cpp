@@ -10,11 +10,13 @@
 #include "engine/core/SceneManager.h"
 #include "engine/input/InputSimulator.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
 #include "game/content/LevelController.h"
 #include "game/content/WordCard.h"
 #include "game/content/WordCardInfo.h"
 #include "game/content/WordCardInfoList.h"
 #include "game/content/WordCardList.h"
+#include "game/scenes/MyPopup.h"
 #include "game/spelling/DockLetterController.h"
 #include "game/spelling/WordCardPlayer.h"
 #include "game/study/CopyrightButton.h"
@@ -25,6 +27,7 @@
 #include "game/study/MyPageController.h"
 #include "game/study/MySnowButton.h"
 #include "game/study/MyTransitionController.h"
+#include "game/study/PlayViewDialogButtonPressed.h"
 #include "tests/scenario/PlaySceneFixture.h"
 
 namespace grovekeep::testing {
@@ -44,10 +47,28 @@ class PlayScene : public PlaySceneTest {
 protected:
     bool NextShown() const { return scene.controller->m_NextButton->Visible(); }
     bool PrevShown() const { return scene.controller->m_PrevButton->Visible(); }
-    // Every page asks this test instead of opening the dialog.
-    void CatchPlayViewDialog() {
-        for (MyPage* page : engine::FindObjectsOfType<MyPage>())
-            page->openPlayViewDialog = [this](MyPage& p) { dialogPage = &p; };
+    // The play/view dialog when it is open.
+    MyPopup* Dialog() const {
+        auto* buttons = engine::FindObjectOfType<PlayViewDialogButtonPressed>();
+        return buttons ? buttons->GetComponent<MyPopup>() : nullptr;
+    }
+    // Taps the dialog's button `name` ("Play", "View", "Exam", "Close") once it has grown in.
+    void Choose(const std::string& name) {
+        MyPopup* dialog = Dialog();
+        ASSERT_NE(dialog, nullptr);
+        StepSeconds(0.5f);
+        engine::Transform* button = nullptr;
+        for (auto* t : dialog->GetComponentsInChildren<engine::RectTransform>())
+            if (t->gameObject()->name() == name) button = t;
+        ASSERT_NE(button, nullptr) << name;
+        engine::InputSimulator::Tap(finger, ScreenOf(button->position()));
+        RunInput();
+    }
+    // Waits for the dialog of a replayed level, chooses, and waits until it has closed.
+    void ChooseAndWait(const std::string& name) {
+        ASSERT_TRUE(RunUntil([this] { return Dialog() != nullptr; }, 1));
+        Choose(name);
+        ASSERT_TRUE(RunUntil([this] { return Dialog() == nullptr; }, 2)) << "the dialog stays";
     }
     // The cards on the previous, current and next pages.
     std::vector<std::string> Ring() const {
@@ -64,7 +85,6 @@ protected:
         };
         return {at(i - 1), at(i), at(i + 1)};
     }
-    MyPage* dialogPage = nullptr;
 };
 
 TEST_F(PlayScene, AFreshLevelStartsOnItsFirstCardAndShowsNextOnlyOnceItIsSpelled) {
@@ -137,9 +157,7 @@ TEST_F(PlayScene, ResumingAfterThreeOpenedCardsLetsTheChildOnToTheFourth) {
 TEST_F(PlayScene, ThePagesShowTheRightCardsAcrossTheWholeLevelAndBack) {
     WordCardInfoList::SetStarCount(0, 1);
     Build(0);
-    CatchPlayViewDialog();
-    ASSERT_TRUE(RunUntil([this] { return dialogPage != nullptr; }, 1));
-    dialogPage->OnPopupClose(false);  // "view": every card finished, free to browse
+    ChooseAndWait("View");  // every card finished, free to browse
     StepFrames(2);
     const int last = cards().count() - 1;
     // Forward with the button, a swipe and the arrow key in turn; back the same ways.
@@ -182,27 +200,34 @@ TEST_F(PlayScene, APassedLevelOffersPlayOrView) {
     struct Case {
         const char* name;
         int stars, opened;
+        const char* choice;
         bool view;
     };
-    for (Case c : {Case{"stars, play", 2, 7, false}, Case{"stars, view", 1, 3, true},
-                   Case{"all open, no star, play", 0, 7, false}}) {
+    for (Case c :
+         {Case{"stars, play", 2, 7, "Play", false}, Case{"stars, view", 1, 3, "View", true},
+          Case{"all open, no star, close", 0, 7, "Close", false}}) {
         SCOPED_TRACE(c.name);
         TearDown();
         SetUp();
-        dialogPage = nullptr;
         WordCardInfoList::SetStarCount(0, c.stars);
         WordCardInfoList::SetOpenCardCount(0, c.opened);
         Build(0);
-        CatchPlayViewDialog();
         EXPECT_EQ(cards().wordCardList.back()->mode, WordCardMode::examButton);
         for (int i = 0; i + 1 < cards().count(); ++i)
             EXPECT_EQ(cards().wordCardList[static_cast<size_t>(i)]->Status(), Status::NotStarted);
         StepSeconds(0.3f);
-        EXPECT_EQ(dialogPage, nullptr) << "the dialog waits half a second";
+        EXPECT_EQ(Dialog(), nullptr) << "the dialog waits half a second";
         EXPECT_FALSE(Current()->wcPlayer->isPlaying);
-        ASSERT_TRUE(RunUntil([this] { return dialogPage != nullptr; }, 0.5f));
-        EXPECT_EQ(dialogPage, Current());
-        dialogPage->OnPopupClose(!c.view);
+        ASSERT_TRUE(RunUntil([this] { return Dialog() != nullptr; }, 0.5f));
+        EXPECT_EQ(Dialog()->myPage.get(), Current());
+        // While it is open the pages take no drags.
+        engine::LogCapture log;
+        Swipe(0.6f, 0.2f);
+        EXPECT_FALSE(log.Contains("OnBeginDrag"));
+        Choose(c.choice);
+        StepSeconds(0.3f);
+        EXPECT_EQ(Current()->wcPlayer->isPlaying, false)
+            << "the choice acts once the dialog closed";
         StepSeconds(0.5f);
         EXPECT_EQ(engine::Audio::timeline().Count("view"), c.view ? 1 : 0);
         for (int i = 0; i + 1 < cards().count(); ++i)
@@ -220,9 +245,7 @@ TEST_F(PlayScene, TheLastPageInvitesToTheExamAndATapOpensIt) {
     engine::SceneManager::Register(2, "Scene_Exam", [&](engine::Scene&) { examBuilt = true; });
     WordCardInfoList::SetOpenCardCount(0, 7);
     Build(0);
-    CatchPlayViewDialog();
-    ASSERT_TRUE(RunUntil([this] { return dialogPage != nullptr; }, 1));
-    dialogPage->OnPopupClose(false);
+    ChooseAndWait("View");
     while (cards().currentIndex() < cards().count() - 1) {
         ASSERT_TRUE(RunUntil([this] { return NextShown(); }, 2));
         TapPageButton(true);
@@ -244,6 +267,27 @@ TEST_F(PlayScene, TheLastPageInvitesToTheExamAndATapOpensIt) {
     EXPECT_FALSE(examBuilt) << "the button fades out first";
     EXPECT_TRUE(RunUntil([&] { return examBuilt; }, 0.5f));
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Scene_Exam");
+}
+
+TEST_F(PlayScene, TheExamChoiceOfTheDialogOpensTheExamAndTheBackKeyTheMenu) {
+    std::string built;
+    engine::SceneManager::Register(0, "Scene_Main", [&](engine::Scene&) { built = "menu"; });
+    engine::SceneManager::Register(2, "Scene_Exam", [&](engine::Scene&) { built = "exam"; });
+    WordCardInfoList::SetStarCount(0, 1);
+    Build(0);
+    ChooseAndWait("Exam");
+    EXPECT_TRUE(RunUntil([&] { return built == "exam"; }, 3));
+    EXPECT_EQ(LevelController::CurrentLevel, 0) << "the exam tests the same level";
+
+    TearDown();
+    SetUp();
+    engine::SceneManager::Register(0, "Scene_Main", [&](engine::Scene&) { built = "menu"; });
+    built.clear();
+    Build(0);
+    StepSeconds(0.5f);
+    engine::InputSimulator::PressKey(engine::KeyCode::Escape);
+    RunInput();
+    EXPECT_TRUE(RunUntil([&] { return built == "menu"; }, 3)) << "back to the level menu";
 }
 
 TEST_F(PlayScene, ALevelThatDoesNotExistIsRefusedForTheDefaultOne) {
