@@ -107,8 +107,8 @@ TEST_F(MenuSceneTest, AnOpenLevelFadesToThePlaySceneOnceWithTheLevelSet) {
     EXPECT_FALSE(AppSceneLoader::isChangingScene());
     EXPECT_EQ(log.Count("Scene 'Scene_Play' loaded"), 1);
 
-    // Back in the menu the stars are still there; the placeholder goes back with its button.
-    Tap("Back");
+    // Back in the menu the stars are still there; the play scene goes back with the back key.
+    PressBack();
     StepSeconds(2);
     EXPECT_EQ(ActiveScene(), "Scene_Main");
     EXPECT_EQ(LevelController::CurrentLevel, 2);
@@ -124,7 +124,7 @@ TEST_F(MenuSceneTest, ALevelOfTheSecondPageBringsTheMenuBackOnThatPage) {
     StepSeconds(2);
     ASSERT_EQ(ActiveScene(), "Scene_Play");
     EXPECT_EQ(LevelController::CurrentLevel, 9);
-    Tap("Back");
+    PressBack();
     StepSeconds(1.6f);
     ASSERT_EQ(ActiveScene(), "Scene_Main");
     EXPECT_EQ(Menu()->currentLevelIndex(), 0);
@@ -258,7 +258,7 @@ TEST_F(MenuSceneTest, APopupClosedTwiceGoesOnceAndANewInstallIsWelcomedOnce) {
     // Back on the menu after a level: no second welcome.
     Tap(Levels()[0]->levelButton.get());
     StepSeconds(2);
-    Tap("Back");
+    PressBack();
     StepSeconds(2);
     ASSERT_EQ(ActiveScene(), "Scene_Main");
     EXPECT_EQ(Named("WelcomePopup"), nullptr);
