@@ -39,7 +39,9 @@ struct LevelButtonLook {
     float shineShare;    // the shine's side, share of the button
     float pulse;         // scale swing of the level to play next
     float pulseSeconds;  // one swing
-    float shineDegreesPerSecond;
+    int pulses;          // swings after the menu opens; then it rests (and the screen with it)
+    float shineSeconds;  // the shine turns this long after the menu opens, slowing down,
+    float shineDegrees;  // by this much, and then rests
     float pressedScale;
     float lockedIconAlpha;
 };
@@ -50,7 +52,9 @@ constexpr LevelButtonLook kLevel{
     .shineShare = 1.55f,
     .pulse = 0.05f,
     .pulseSeconds = 1.3f,
-    .shineDegreesPerSecond = 25,
+    .pulses = 5,
+    .shineSeconds = 10,
+    .shineDegrees = 150,
     .pressedScale = 0.92f,
     .lockedIconAlpha = 0.5f,
 };
@@ -93,14 +97,16 @@ std::shared_ptr<engine::Sprite> SpriteAt(const char* path) {
     return engine::Resources::Load<engine::Sprite>(path);
 }
 
-// The level to play next breathes a little.
+// The level to play next breathes a few times when the menu opens, and the shine behind it
+// turns a while: a menu left alone comes to rest and costs no frames.
 std::shared_ptr<engine::AnimatorController> LevelPulse() {
     static std::shared_ptr<engine::AnimatorController> controller = [] {
         auto c = std::make_shared<engine::AnimatorController>();
-        c->AddState("Pulse", {.length = kLevel.pulseSeconds,
-                              .loop = true,
+        c->AddState("Pulse", {.length = kLevel.pulseSeconds * kLevel.pulses,
+                              .loop = false,
                               .sample = [](engine::GameObject& go, float t) {
-                                  const float s = 1 + kLevel.pulse * std::sin(t * 2 * 3.14159265f);
+                                  const float swing = std::sin(t * kLevel.pulses * 2 * 3.14159265f);
+                                  const float s = 1 + kLevel.pulse * swing;
                                   go.transform()->SetLocalScale({s, s, 1});
                               }});
         return c;
@@ -111,11 +117,12 @@ std::shared_ptr<engine::AnimatorController> LevelPulse() {
 std::shared_ptr<engine::AnimatorController> ShineTurn() {
     static std::shared_ptr<engine::AnimatorController> controller = [] {
         auto c = std::make_shared<engine::AnimatorController>();
-        c->AddState("Turn", {.length = 360 / kLevel.shineDegreesPerSecond,
-                             .loop = true,
-                             .sample = [](engine::GameObject& go, float t) {
-                                 go.transform()->SetLocalEulerAngles({0, 0, -360 * t});
-                             }});
+        c->AddState(
+            "Turn",
+            engine::AnimationClip::Curve(
+                kLevel.shineSeconds, engine::Ease::OutQuad, [](engine::GameObject& go, float t) {
+                    go.transform()->SetLocalEulerAngles({0, 0, -kLevel.shineDegrees * t});
+                }));
         return c;
     }();
     return controller;
