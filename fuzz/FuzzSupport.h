@@ -1,6 +1,7 @@
 #pragma once
 // Shared by the fuzz targets: a quiet console (the targets log a lot of refusals) and a
 // check that ends the run as a finding, saving the input.
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
