@@ -25,7 +25,8 @@ pid=$!
 trap 'kill -TERM "$pid" 2>/dev/null || true' EXIT
 wait_for() {  # pattern, tenths of a second, count (default 1)
   for _ in $(seq "$2"); do
-    [ "$(grep -c "$1" "$log" 2>/dev/null || true)" -ge "${3:-1}" ] && return 0
+    n=$(grep -c "$1" "$log" 2>/dev/null || true)
+    [ "${n:-0}" -ge "${3:-1}" ] && return 0
     sleep 0.1
   done
   return 1
