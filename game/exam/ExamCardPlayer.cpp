@@ -120,7 +120,10 @@ void ExamCardPlayer::Stop() {
 }
 
 void ExamCardPlayer::StartExam() {
-    StartRoutine(doExam());
+    // Two exams at once would share the views and the list's cursor: a new start replaces
+    // the running one.
+    StopRoutine(examRoutine_);
+    examRoutine_ = StartRoutine(doExam());
 }
 
 void ExamCardPlayer::DebugPlay() {

@@ -53,7 +53,8 @@ public:
     // Developer entry: every question counts as answered right after 2 s.
     void DebugPlay() override;
 
-    // Starts the exam routine.
+    // Starts the exam routine (from the first question of the list's cursor on), replacing
+    // a running one.
     void StartExam();
     // A view was tapped. Taps count only while a question is asked.
     void OnExamCardClicked(ExamCardView* view);
@@ -114,6 +115,7 @@ private:
 
     engine::Ref<engine::AudioSource> praise_;  // the praise playing, empty when none
     engine::Subscription examButtonClick_;
+    engine::RoutineHandle examRoutine_;
     float sceneStartTime_ = 0;  // Time::time() when the scene was built
     int questionCount_ = 0;
     bool isAsking_ = false;

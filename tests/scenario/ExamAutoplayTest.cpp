@@ -1,0 +1,59 @@
+// The exam's automated child: it answers every question through real taps, errs as often as
+// its chance says, and over a few seeds ends with three, two and one star.
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/core/Random.h"
+#include "game/autoplay/ExamAutoplay.h"
+#include "game/exam/ExamCardPlayer.h"
+#include "tests/scenario/ExamSceneFixture.h"
+
+namespace grovekeep::testing {
+namespace {
+
+class ExamAutoplayTest : public ExamSceneTest {
+protected:
+    // Runs a whole exam answered by the child (with its own drawn chance when none is
+    // given); its stars.
+    int RunExam(float wrongChance = -1) {
+        Build(0, {.autoplay = true});
+        if (wrongChance >= 0) scene.autoplay->wrongChance = wrongChance;
+        EXPECT_TRUE(WaitForFinish(120));
+        return scene.player->starCount;
+    }
+};
+
+TEST_F(ExamAutoplayTest, ItErrsAsOftenAsItsChanceSays) {
+    struct Case {
+        float wrongChance;
+        int stars;
+    };
+    for (const Case c : {Case{0, 3}, Case{1, 1}}) {
+        SCOPED_TRACE(c.wrongChance);
+        EXPECT_EQ(RunExam(c.wrongChance), c.stars);
+        EXPECT_EQ(scene.autoplay->rightTaps(), 7);
+        if (c.wrongChance == 0) {
+            EXPECT_EQ(scene.autoplay->wrongTaps(), 0);
+        } else {
+            EXPECT_GE(scene.autoplay->wrongTaps(), 7);
+        }
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(ExamAutoplayTest, SomeSeedsEndWithThreeSomeWithTwoSomeWithOneStar) {
+    std::set<int> stars;
+    for (uint32_t seed = 1; seed <= 6; ++seed) {
+        engine::Random::InitState(seed);
+        stars.insert(RunExam());
+        TearDown();
+        SetUp();
+    }
+    EXPECT_EQ(stars, (std::set<int>{1, 2, 3}));
+}
+
+}  // namespace
+}  // namespace grovekeep::testing
