@@ -1,5 +1,6 @@
 // The monkey: random presses, moves, releases, drags and taps of several fingers and the
-// mouse over the card scene, in both languages, with phonics and series on and off. It
+// mouse over the card scene and over the whole game started from the level menu, the play
+// and the exam scene, in both languages, with phonics and series on and off. It
 // checks what must hold whatever a child does: nothing crashes, every loose letter stays
 // in the play area, a card completes at most once, stars and opened counts never go down
 // and the preferences file always parses. GROVEKEEP_MONKEY_EVENTS sets the number of
@@ -31,6 +32,7 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Selectable.h"
 #include "game/autoplay/Autoplay.h"
+#include "game/content/LevelController.h"
 #include "game/content/MyUtils.h"
 #include "game/content/WordCard.h"
 #include "game/content/WordCardInfoList.h"
@@ -80,15 +82,18 @@ protected:
         Play(events);
     }
 
-    // The whole game from its first scene (the level menu), wherever the taps lead.
-    void MonkeyGame(const CardSceneOptions& settings, int events, uint32_t seed) {
+    // The whole game from one of its scenes (0 the level menu, 1 play, 2 exam, on `level`),
+    // wherever the taps lead.
+    void MonkeyGame(const CardSceneOptions& settings, int startScene, int level, int events,
+                    uint32_t seed) {
         Describe(settings);
-        what_ = "game " + what_;
+        what_ = "game from scene " + std::to_string(startScene) + " " + what_;
         rng_.seed(seed);
         engine::Log::SetConsoleEnabled(false);
         ApplyCardSceneSettings(settings);
         RegisterScenes(CommandLineOptions{});
-        engine::SceneManager::LoadScene(0);
+        LevelController::CurrentLevel = level;
+        engine::SceneManager::LoadScene(startScene);
         engine::SceneManager::ApplyPendingLoad();
         completions_ = 0;
         Play(events);
@@ -307,19 +312,30 @@ TEST_F(MonkeyTest, RandomFingersOverTheCardSceneBreakNothing) {
 }
 
 TEST_F(MonkeyTest, RandomFingersOverTheWholeGameBreakNothing) {
-    std::vector<CardSceneOptions> runs;
+    struct Run {
+        CardSceneOptions settings;
+        int startScene, level;
+    };
+    std::vector<Run> runs;
     for (const char* language : {"ru", "uk"})
-        for (bool on : {false, true})
-            runs.push_back({.uiLanguage = language, .phonics = on, .series = !on});
+        for (int start : {0, 1, 2}) {
+            bool on = (runs.size() / 2) % 2 == 1;
+            runs.push_back({{.uiLanguage = language, .phonics = on, .series = !on},
+                            start,
+                            static_cast<int>(runs.size()) % 3});
+        }
     const int perRun = EventBudget() / static_cast<int>(runs.size()) + 1;
     for (size_t i = 0; i < runs.size() && !HasFailure(); ++i) {
         if (i > 0) {
             TearDown();
             SetUp();
         }
-        MonkeyGame(runs[i], perRun, 2000 + static_cast<uint32_t>(i));
+        MonkeyGame(runs[i].settings, runs[i].startScene, runs[i].level, perRun,
+                   2000 + static_cast<uint32_t>(i));
     }
-    Report("the whole game from the level menu (ru, uk; phonics and series on and off)");
+    Report(
+        "the whole game from the menu, play and exam scenes (ru, uk; phonics and series on "
+        "and off)");
 }
 
 }  // namespace
