@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/RenderBackend.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/ui/CanvasRenderer.h"
 
@@ -88,15 +89,26 @@ void Camera::Render() {
         Graphics::TargetScope scope(source.get(), view);
         DrawScene();
     }
+    // In a window without a GPU the effects draw into a texture of their own format and the
+    // result is copied to the screen: the software rasteriser is slow on a window surface of
+    // another pixel format (a 1920x1080 page turn: 45 ms a frame instead of 23), the copy is
+    // not. The headless screen has the textures' format already.
+    const RenderBackend* backend = RenderBackend::Current();
+    const bool viaTexture =
+        !finalTarget && backend && !backend->caps().accelerated && !backend->isHeadless();
     for (size_t i = 0; i < effects.size(); ++i) {
         const bool last = i + 1 == effects.size();
         std::shared_ptr<RenderTexture> destination =
-            last ? nullptr : RenderTexture::GetTemporary(w, h);
-        RenderTexture* into = last ? finalTarget : destination.get();
+            last && !viaTexture ? nullptr : RenderTexture::GetTemporary(w, h);
+        RenderTexture* into = last && !viaTexture ? finalTarget : destination.get();
         if (into) into->DiscardContents();
         effects[i]->OnRenderImage(source.get(), into);
         RenderTexture::ReleaseTemporary(source);
         source = destination;
+    }
+    if (viaTexture && source) {
+        Graphics::Blit(source.get(), nullptr);
+        RenderTexture::ReleaseTemporary(source);
     }
 }
 
