@@ -60,8 +60,9 @@ threads=$(median_col 2 <"$out/grovekeep")
 mapped=$(median_col 3 <"$out/grovekeep")
 renderer=$(grep -o "WindowBackend: [a-z0-9_]* renderer" "$out/log" | head -1 | awk '{ print $2 }')
 printf "window run of a card (%s renderer, median of %s runs, Xvfb 1280x720):\n" "${renderer:-?}" "$runs"
-printf "  peak RSS %6.1f MiB   threads %s   window mapped after %s ms\n" \
-  "$(awk -v k="$peak" 'BEGIN { print k / 1024 }')" "$threads" "$mapped"
+first=$(grep -o "first frame presented [0-9]* ms" "$out/log" | awk '{ print $4 }' | head -1)
+printf "  peak RSS %6.1f MiB   threads %s   window mapped after %s ms   first frame after %s ms (last run)\n" \
+  "$(awk -v k="$peak" 'BEGIN { print k / 1024 }')" "$threads" "$mapped" "${first:-?}"
 if command -v klettres >/dev/null; then
   for _ in $(seq "$runs"); do
     NAME=KLettres LOG=/dev/null READY="" SETTLE=5 HOME="$out" \

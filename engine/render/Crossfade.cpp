@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "engine/render/RenderTexture.h"
@@ -42,7 +43,7 @@ bool Crossfade::Run(SDL_Renderer* renderer, SDL_Texture* target, Texture* source
     if (x1 <= x0 || y1 <= y0) return true;  // nothing of it lands on the target
     auto* rt = dynamic_cast<RenderTexture*>(source);
     const SDL_Surface* cpu = source && !rt ? source->pixelSurface() : nullptr;
-    if (source && !rt && !cpu) return false;
+    if (source && !rt && (!cpu || cpu->format->format != SDL_PIXELFORMAT_ARGB8888)) return false;
     const std::uint32_t a = static_cast<std::uint32_t>(std::clamp(alpha, 0.f, 1.f) * 256.f + 0.5f);
     const std::uint32_t keep = 256 - a;
     const int w = x1 - x0;
@@ -63,12 +64,13 @@ bool Crossfade::Run(SDL_Renderer* renderer, SDL_Texture* target, Texture* source
             SDL_SetRenderTarget(renderer, target);
             if (rc != 0) return false;
         } else if (cpu) {
-            const auto* base = static_cast<const std::uint8_t*>(cpu->pixels) +
-                               static_cast<size_t>(band - y) * cpu->pitch +
-                               static_cast<size_t>(x0 - x) * 4;
-            if (SDL_ConvertPixels(w, rows, cpu->format->format, base, cpu->pitch,
-                                  SDL_PIXELFORMAT_ARGB8888, over.data(), w * 4) != 0)
-                return false;
+            // Kept in ARGB8888 already: rows are copied as they are.
+            for (int r = 0; r < rows; ++r)
+                std::memcpy(&over[static_cast<size_t>(r) * w],
+                            static_cast<const std::uint8_t*>(cpu->pixels) +
+                                static_cast<size_t>(band - y + r) * cpu->pitch +
+                                static_cast<size_t>(x0 - x) * 4,
+                            static_cast<size_t>(w) * 4);
         }
         const size_t n = static_cast<size_t>(w) * rows;
         if (!source) {

@@ -1,5 +1,13 @@
 #include "engine/render/RenderSystem.h"
 
+#include <time.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+
 #include "engine/assets/Resources.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -60,6 +68,28 @@ void RenderSystem::RequestScreenshot(std::filesystem::path file, int atFrame, bo
     screenshotOk_ = false;
 }
 
+namespace {
+// Milliseconds since this process started (Linux; -1 elsewhere), to 10 ms.
+double MsSinceProcessStart() {
+    std::ifstream stat("/proc/self/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const size_t close = text.rfind(')');  // the name may hold spaces
+    if (close == std::string::npos) return -1;
+    std::istringstream fields(text.substr(close + 2));
+    std::string field;
+    for (int i = 3; i < 22 && fields >> field; ++i) {
+    }
+    unsigned long long startTicks = 0;
+    if (!(fields >> startTicks)) return -1;
+    timespec now{};
+    if (clock_gettime(CLOCK_BOOTTIME, &now) != 0) return -1;
+    const double ticks = static_cast<double>(sysconf(_SC_CLK_TCK));
+    return (static_cast<double>(now.tv_sec) + now.tv_nsec * 1e-9 -
+            static_cast<double>(startTicks) / ticks) *
+           1000.0;
+}
+}  // namespace
+
 bool RenderSystem::Busy() const {
     return screenshotFile_ && !screenshotTaken_;
 }
@@ -86,6 +116,10 @@ void RenderSystem::Render() {
         if (quitAfterScreenshot_) Engine::RequestQuit();
     }
     backend_->Present();
+    if (!presented_ && !backend_->isHeadless())
+        Log::Info("RenderSystem: first frame presented {:.0f} ms after the process started",
+                  MsSinceProcessStart());
+    presented_ = true;
 }
 
 }  // namespace engine

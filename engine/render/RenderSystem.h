@@ -46,6 +46,7 @@ private:
     bool quitAfterScreenshot_ = false;
     bool screenshotTaken_ = false;
     bool screenshotOk_ = false;
+    bool presented_ = false;
 };
 
 }  // namespace engine

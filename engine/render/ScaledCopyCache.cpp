@@ -105,6 +105,12 @@ SDL_Texture* ScaledCopyCache::Find(Texture& texture, const SDL_Rect& src, int wi
     entry.seenFrame = s.frame;
     if (entry.copy) return entry.copy;
     if (!seenBefore) return nullptr;
+    // One size per picture: a picture that settles after a zoom keeps only its last size.
+    for (auto& [key, other] : s.entries)
+        if (other.copy && std::get<0>(key) == &texture && std::get<1>(key) == src.x &&
+            std::get<2>(key) == src.y && std::get<3>(key) == src.w && std::get<4>(key) == src.h &&
+            std::get<7>(key) == rgb && &other != &entry)
+            Free(other);
     const std::size_t bytes = static_cast<std::size_t>(width) * height * 4;
     if (!MakeRoom(bytes)) return nullptr;
     entry.copy = MakeCopy(texture, src, width, height, rgb);

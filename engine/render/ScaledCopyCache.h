@@ -5,8 +5,8 @@
 // picture is drawn at the same size with the same pixels, so a picture that changes its size or its
 // pixels every frame (a tween, a melting frost) is never copied for nothing; it is kept while it is
 // drawn, shared by every draw of that picture at that size, and dropped after kKeepFrames
-// frames without a draw, when its texture's pixels change, or the oldest first when the
-// copies pass kMaxBytes.
+// frames without a draw, when its texture's pixels change, when the picture is kept at
+// another size, or the oldest first when the copies pass kMaxBytes.
 #include <cstddef>
 #include <cstdint>
 
@@ -20,7 +20,7 @@ class Texture;
 class ScaledCopyCache {
 public:
     static constexpr int kKeepFrames = 30;
-    static constexpr std::size_t kMaxBytes = 24u << 20;
+    static constexpr std::size_t kMaxBytes = 16u << 20;
 
     // The copy of the `src` pixels of `texture` at width x height, tinted by the colour
     // (r, g, b in 0..255; white keeps the colours), or nullptr when it is not kept (yet).

@@ -25,7 +25,10 @@ std::shared_ptr<Texture> Texture::LoadFile(const std::filesystem::path& file) {
 }
 
 namespace {
-// Whether a 32-bit RGBA surface has full alpha everywhere.
+// The CPU copy is kept in the software renderer's format: uploads and fades read it as it is.
+constexpr Uint32 kCpuFormat = SDL_PIXELFORMAT_ARGB8888;
+
+// Whether a 32-bit surface with alpha in its top byte has full alpha everywhere.
 bool AllOpaque(const SDL_Surface* rgba) {
     for (int y = 0; y < rgba->h; ++y) {
         const auto* row =
@@ -54,8 +57,8 @@ std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface) {
                              surface->format->palette == nullptr &&
                              SDL_HasColorKey(surface) == SDL_FALSE;
     SDL_Surface* rgba = surface;
-    if (surface->format->format != SDL_PIXELFORMAT_ABGR8888) {
-        rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ABGR8888, 0);
+    if (surface->format->format != kCpuFormat) {
+        rgba = SDL_ConvertSurfaceFormat(surface, kCpuFormat, 0);
         SDL_FreeSurface(surface);
         if (!rgba) return nullptr;
     }
@@ -83,16 +86,14 @@ std::shared_ptr<Texture> Texture::FromPixels(int width, int height,
     assert(rgba.size() == static_cast<size_t>(width) * height * 4 &&
            "FromPixels: wrong byte count");
     if (rgba.size() != static_cast<size_t>(width) * height * 4) return nullptr;
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ABGR8888);
-    if (!surface) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kCpuFormat);
+    if (!surface ||
+        SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_ABGR8888, rgba.data(), width * 4,
+                          kCpuFormat, surface->pixels, surface->pitch) != 0) {
         Log::Error("Texture: cannot create a {}x{} surface: {}", width, height, SDL_GetError());
+        if (surface) SDL_FreeSurface(surface);
         return nullptr;
     }
-    for (int y = 0; y < height; ++y)
-        std::memcpy(
-            static_cast<std::uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch,
-            rgba.data() + static_cast<size_t>(y) * width * 4, static_cast<size_t>(width) * 4);
     std::shared_ptr<Texture> texture(new Texture(surface));
     texture->opaque_ = AllOpaque(surface);
     return texture;
@@ -171,12 +172,8 @@ SDL_Texture* Texture::sdlTexture() {
 bool Texture::ReadPixels(std::vector<std::uint8_t>& rgba) const {
     if (!pixels_) return false;
     rgba.resize(static_cast<size_t>(width_) * height_ * 4);
-    for (int y = 0; y < height_; ++y)
-        std::memcpy(rgba.data() + static_cast<size_t>(y) * width_ * 4,
-                    static_cast<const std::uint8_t*>(pixels_->pixels) +
-                        static_cast<size_t>(y) * pixels_->pitch,
-                    static_cast<size_t>(width_) * 4);
-    return true;
+    return SDL_ConvertPixels(width_, height_, kCpuFormat, pixels_->pixels, pixels_->pitch,
+                             SDL_PIXELFORMAT_ABGR8888, rgba.data(), width_ * 4) == 0;
 }
 
 }  // namespace engine

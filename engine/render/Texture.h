@@ -55,7 +55,8 @@ public:
     virtual SDL_Texture* sdlTexture();
     // Reads the pixels as RGBA bytes, rows from the top; false when unavailable.
     virtual bool ReadPixels(std::vector<std::uint8_t>& rgba) const;
-    // The CPU copy of the pixels (32-bit RGBA), or nullptr (render textures).
+    // The CPU copy of the pixels (ARGB8888, the software renderer's format), or nullptr
+    // (render textures).
     const SDL_Surface* pixelSurface() const { return pixels_; }
 
 protected:

@@ -98,6 +98,16 @@ TEST_F(SoftwareDrawingTest, ScaledAndTintedPicturesAreDrawnFromACopyMadeTheSecon
     ScaledCopyCache::BeginFrame();
     Picture(draw);
     EXPECT_EQ(ScaledCopyCache::count(), 1);
+    // A picture settling at another size keeps only the copy of that size.
+    auto smaller = [&] {
+        Graphics::DrawRect({10, 20, 200, 150}, picture.get(), {0, 0, 1, 1}, tint);
+    };
+    ScaledCopyCache::BeginFrame();
+    Picture(smaller);
+    ScaledCopyCache::BeginFrame();
+    Picture(smaller);
+    EXPECT_EQ(ScaledCopyCache::count(), 1);
+    EXPECT_EQ(ScaledCopyCache::bytes(), 200u * 150u * 4u);
     for (int i = 0; i <= ScaledCopyCache::kKeepFrames; ++i) ScaledCopyCache::BeginFrame();
     EXPECT_EQ(ScaledCopyCache::count(), 0);
 }
