@@ -25,6 +25,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderSystem.h"
+#include "game/content/WordCard.h"
 #include "game/content/WordCardInfo.h"
 #include "game/spelling/WordCardView.h"
 
@@ -88,6 +89,29 @@ void BM_CardScene_FrostRedraw(benchmark::State& state) {
     engine::ProcessState::ResetAll();
 }
 BENCHMARK(BM_CardScene_FrostRedraw)->Unit(benchmark::kMillisecond);
+
+// A card opened on the page: its picture loaded, then drawn frosted for the first time
+// (the frosted copy of a new picture is made: blur, milky layer, needles). Two cards take
+// turns so that every draw meets a new picture.
+void BM_CardScene_CardLoadAndFirstFrost(benchmark::State& state) {
+    CardSceneHandles scene = BuildTenLetterCard();
+    for (int i = 0; i < 5; ++i) engine::Engine::Step();
+    const std::shared_ptr<WordCard> cards[2] = {
+        std::make_shared<WordCard>(
+            std::make_shared<const WordCardInfo>("Ё-ж", "hedgehog", WordCardMode::studyCard)),
+        std::make_shared<WordCard>(
+            std::make_shared<const WordCardInfo>("Со-ва", "owl", WordCardMode::studyCard))};
+    int turn = 0;
+    for (auto _ : state) {
+        const std::shared_ptr<WordCard>& card = cards[turn++ % 2];
+        scene.view->DisplayCard(card, 0.8f);
+        state.PauseTiming();
+        card->UnLoad();
+        state.ResumeTiming();
+    }
+    engine::ProcessState::ResetAll();
+}
+BENCHMARK(BM_CardScene_CardLoadAndFirstFrost)->Unit(benchmark::kMillisecond);
 
 void BM_CardScene_PeakMemory(benchmark::State& state) {
     for (auto _ : state) {
