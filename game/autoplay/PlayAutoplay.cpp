@@ -35,11 +35,13 @@ engine::Routine PlayAutoplay::Run() {
     engine::Log::Info("PlayAutoplay: started");
     co_await engine::Until([this] { return !controller || controller->CurrentPage(); });
     while (controller) {
-        engine::Ref<MyPage> page = controller->CurrentPage();
+        // The page lives in a member and the waits capture only `this`: GCC 12 destroys a
+        // loop-local captured by a co_await's temporary once too often.
+        page_ = controller->CurrentPage();
         co_await engine::Until(
-            OrTimeout([page] { return !page || page->Player(); }, giveUpSeconds));
-        if (!page || !page->Player()) break;
-        std::shared_ptr<WordCard> card = page->wordCard;
+            OrTimeout([this] { return !page_ || page_->Player(); }, giveUpSeconds));
+        if (!page_ || !page_->Player()) break;
+        std::shared_ptr<WordCard> card = page_->wordCard;
         if (card && card->mode == WordCardMode::examButton) {
             atExam_ = true;
             engine::Log::Info("PlayAutoplay: at the exam invitation after {} cards (frame {})",
@@ -47,7 +49,7 @@ engine::Routine PlayAutoplay::Run() {
             co_return;
         }
         if (card && card->mode == WordCardMode::studyCard && card->Status() != Status::Complete)
-            co_await PlayCard(page);
+            co_await PlayCard(page_);
         co_await Turn();
         if (!controller || turnFailed_) break;
     }

@@ -36,6 +36,7 @@ private:
     engine::Routine PlayCard(engine::Ref<MyPage> page);
     engine::Routine Turn();
 
+    engine::Ref<MyPage> page_;  // the page being played
     int cardsPlayed_ = 0;
     int turns_ = 0;
     bool atExam_ = false;
