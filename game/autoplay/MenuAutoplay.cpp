@@ -8,6 +8,7 @@
 #include "game/content/WordCardInfoList.h"
 #include "game/scenes/MyLevelScene.h"
 #include "game/scenes/MyMenuLevel.h"
+#include "game/scenes/MyPopup.h"
 
 namespace grovekeep {
 
@@ -37,6 +38,13 @@ void MenuAutoplay::Start() {
 
 engine::Routine MenuAutoplay::Run() {
     co_await engine::Seconds(startDelay);
+    // A welcome or notice popup stands over the levels on a first start: close it as a
+    // child would, with the back key, newest first.
+    for (int tries = 0; MyPopup::OpenCount() > 0 && tries < 4; ++tries) {
+        engine::Log::Info("Autoplay: close the popup over the menu");
+        engine::InputSimulator::PressBack();
+        co_await engine::Seconds(popupCloseDelay);
+    }
     const auto buttons = engine::FindObjectsOfType<MyMenuLevel>();
     const int level = LevelToPlay(static_cast<int>(buttons.size()));
     if (menu && level >= kLevelsPerPage && menu->currentLevelIndex() == 0 &&

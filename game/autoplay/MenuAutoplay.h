@@ -26,8 +26,9 @@ public:
 
     void Start() override;
 
-    float startDelay = 1.2f;  // seconds before the first tap (the menu has settled)
-    float pageDelay = 1.0f;   // seconds for the page slide
+    float startDelay = 1.2f;       // seconds before the first tap (the menu has settled)
+    float pageDelay = 1.0f;        // seconds for the page slide
+    float popupCloseDelay = 1.0f;  // seconds for a popup to close before the next look
     engine::Ref<engine::Camera> camera;
     engine::Ref<MyLevelScene> menu;
 
