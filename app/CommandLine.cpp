@@ -106,8 +106,10 @@ void AddOptions(CLI::App& app, CommandLineOptions& o) {
                  "menu");
     app.add_option("--popup", o.popup,
                    "Open a popup on the menu at start (for screenshots): the parental gate, the "
-                   "locked-level notice or the welcome")
-        ->check(CLI::IsMember({"gate", "locked", "welcome"}));
+                   "locked-level notice, the welcome, or a dialog as it looks once open: "
+                   "settings, About, rating, feedback, the like-question")
+        ->check(CLI::IsMember(
+            {"gate", "locked", "welcome", "settings", "about", "rate", "feedback", "like"}));
     app.add_flag("--demo", o.demo, "Start the engine's UI demo instead of the level menu");
     app.add_option("--exam", o.exam, "Open the exam of level N directly (1 = the first level)")
         ->check(CLI::PositiveNumber);

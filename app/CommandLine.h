@@ -33,7 +33,7 @@ struct CommandLineOptions {
     std::string analytics;         // --analytics on|off: keep usage events locally (stored)
     std::string remoteSettings;    // --remote-settings FILE|URL: where tuning values come from
     bool autoplay = false;         // --autoplay: an automated child plays (card, level, exam, menu)
-    std::string popup;             // --popup gate|locked|welcome: open it on the menu at start
+    std::string popup;             // --popup gate|locked|welcome|settings|...: open it at start
     bool demo = false;             // --demo: start the engine's UI demo instead of the menu
     int exam = 0;                  // --exam N: open the exam of level N (1 = the first)
     bool debugPositions = false;   // --debug-positions: log letter and slot positions

@@ -5,6 +5,7 @@
 
 #include "app/SceneKit.h"
 #include "app/StartupServices.h"
+#include "app/templates/DialogTemplates.h"
 #include "app/templates/MenuTemplates.h"
 #include "app/templates/PopupTemplates.h"
 #include "app/templates/StretchedRect.h"
@@ -27,8 +28,7 @@
 #include "game/autoplay/MenuPositionLog.h"
 #include "game/content/ScreenResolutionChangeAlert.h"
 #include "game/gate/ParentalGateOpenPopUp.h"
-#include "game/localization/LangCode.h"
-#include "game/localization/MyLang.h"
+#include "game/localization/LocalizeImage.h"
 #include "game/scenes/LoadLevel.h"
 #include "game/scenes/MainCanvas.h"
 #include "game/scenes/MyLevelScene.h"
@@ -45,6 +45,7 @@
 #include "game/spelling/OnRectResizeEvent.h"
 #include "game/spelling/PortraitCanvasMatch.h"
 #include "game/spelling/TweenOnEnableDelay.h"
+#include "game/state/SettingsDialogSelector.h"
 
 namespace grovekeep {
 
@@ -170,6 +171,31 @@ void GatedDialogButton(MyTweenButton* button, engine::Template dialog) {
         .Release();
 }
 
+// The settings button: its popup opener holds the dialog that SettingsDialogSelector chose
+// for this edition, and the gate opens whatever the opener holds.
+void SettingsButton(MyTweenButton* button) {
+    auto* go = button->gameObject();
+    auto* opener = go->AddComponent<MyPopupOpener>();
+    auto* selector = go->AddComponent<SettingsDialogSelector>();
+    selector->Grovekeep_SettingsDialog = SettingsDialogTemplate;
+    selector->Spellwood_SettingsDialog = EnglishEditionSettingsDialogTemplate;
+    engine::Ref<MyPopupOpener> openerRef(opener);
+    GatedDialogButton(button, [openerRef](engine::Transform* parent) -> engine::GameObject* {
+        if (!openerRef || !openerRef->popupTemplate) return nullptr;
+        return openerRef->popupTemplate(parent);
+    });
+}
+
+// --popup: the dialogs that open at start as they look once open.
+engine::Template DialogByName(const std::string& which) {
+    if (which == "settings") return SettingsDialogTemplate;
+    if (which == "about") return AboutDialogTemplate;
+    if (which == "rate") return RateDialogTemplate;
+    if (which == "feedback") return FeedbackDialogTemplate;
+    if (which == "like") return LikeQuestionPopupTemplate;
+    return {};
+}
+
 }  // namespace
 
 void BuildMenuScene(engine::Scene& scene, const MenuSceneOptions& options) {
@@ -200,7 +226,6 @@ void BuildMenuScene(engine::Scene& scene, const MenuSceneOptions& options) {
     MenuBackground(root);
 
     // The title drops in a moment after the menu opens.
-    const bool ukrainian = MyLang::UI_Language() == LangCode::UK;
     auto* title = engine::GameObject::Create<engine::RectTransform>("Title", root);
     title->SetActive(false);  // wired before it is enabled
     title->rectTransform()->SetAnchors({0.5f, 1}, {0.5f, 1});
@@ -209,10 +234,9 @@ void BuildMenuScene(engine::Scene& scene, const MenuSceneOptions& options) {
     Adapt(title, kMenu.titleAt4x3, kMenu.titleAt21x9);
     auto* titleFace = StretchedRect("TitleFace", title->transform());
     auto* titleImage = titleFace->gameObject()->AddComponent<engine::Image>();
-    titleImage->SetSprite(engine::Resources::Load<engine::Sprite>(ukrainian ? "Sprites/UK/title"
-                                                                            : "Sprites/RU/title"));
     titleImage->SetPreserveAspect(true);
     titleImage->SetRaycastTarget(false);
+    titleFace->gameObject()->AddComponent<LocalizeImage>("title");
     auto* drop = titleFace->gameObject()->AddComponent<engine::UITween>();
     drop->closedScale = {0.2f, 0.2f, 1};
     drop->introDuration = 0.6f;
@@ -263,12 +287,19 @@ void BuildMenuScene(engine::Scene& scene, const MenuSceneOptions& options) {
     cat->rectTransform()->SetAnchors({0, 0}, {0, 0});
     Adapt(cat, kMenu.catAt4x3, kMenu.catAt21x9);
 
-    GatedDialogButton(CornerButton("Settings", root, "Sprites/button_settings", {1, 1},
-                                   {-kMenu.cornerInset, -kMenu.cornerInset}),
-                      PlaceholderDialogTemplate("Settings"));
-    GatedDialogButton(CornerButton("About", root, "Sprites/button_about", {0, 1},
-                                   {kMenu.cornerInset, -kMenu.cornerInset}),
-                      PlaceholderDialogTemplate("About"));
+    SettingsButton(CornerButton("Settings", root, "Sprites/button_settings", {1, 1},
+                                {-kMenu.cornerInset, -kMenu.cornerInset}));
+    // About only tells: it opens freely, and each of its links waits behind the gate.
+    MyTweenButton* about = CornerButton("About", root, "Sprites/button_about", {0, 1},
+                                        {kMenu.cornerInset, -kMenu.cornerInset});
+    auto* aboutOpener = about->gameObject()->AddComponent<MyPopupOpener>();
+    aboutOpener->popupTemplate = AboutDialogTemplate;
+    engine::Ref<MyPopupOpener> aboutRef(aboutOpener);
+    about->onClick()
+        .Subscribe([aboutRef] {
+            if (aboutRef) aboutRef->OpenPopup();
+        })
+        .Release();
 
     // The welcome, once, after a new install.
     auto* welcome = engine::GameObject::Create(scene, "Welcome");
@@ -281,7 +312,10 @@ void BuildMenuScene(engine::Scene& scene, const MenuSceneOptions& options) {
             engine::GameObject::Find("Settings")->GetComponent<ParentalGateOpenPopUp>());
         engine::Ref<MyPopupOpener> welcomeOpener(welcome->GetComponent<MyPopupOpener>());
         const std::string which = options.popup;
+        const engine::Template dialog = DialogByName(which);
         menu->Invoke("OpenPopupAtStart", kMenu.popupAtStartDelay, [=] {
+            if (dialog)
+                MyPopupOpener::CreatePopup(dialog, MainCanvas::GetCanvas(), nullptr, "", nullptr);
             if (which == "gate" && gate) gate->OpenParentalGate();
             if (which == "welcome" && welcomeOpener) welcomeOpener->OpenPopup();
             if (which == "locked") {

@@ -13,8 +13,8 @@ class Scene;
 namespace grovekeep {
 
 struct MenuSceneOptions {
-    bool autoplay = false;        // an automated child taps the level to play next
-    std::string popup;            // "gate", "locked" or "welcome": opened a moment after the start
+    bool autoplay = false;  // an automated child taps the level to play next
+    std::string popup;  // "gate", "locked", "welcome" or a dialog: opened a moment after the start
     bool debugPositions = false;  // log where the level buttons are, in window pixels
 };
 

@@ -20,7 +20,7 @@
 #include "engine/ui/UITween.h"
 #include "game/gate/ParentalGate.h"
 #include "game/gate/ParentalGateDigit.h"
-#include "game/localization/MyLang.h"
+#include "game/localization/LocalizeText.h"
 #include "game/scenes/AppScenes.h"
 #include "game/scenes/BackKeyEvent.h"
 #include "game/scenes/LoadLevel.h"
@@ -127,8 +127,8 @@ std::shared_ptr<engine::AnimatorController> PopupAnimations() {
     return controller;
 }
 
-// The window of every popup: its frame, the grow-in animation, sounds, a close button in
-// the top-right corner and the back key closing it. Content goes under the returned root.
+}  // namespace
+
 engine::GameObject* PopupWindow(const char* name, engine::Transform* parent, engine::Vector2 size) {
     auto* go = engine::GameObject::Create<engine::RectTransform>(name, parent);
     Rect(go)->SetSizeDelta(size);
@@ -149,7 +149,7 @@ engine::GameObject* PopupWindow(const char* name, engine::Transform* parent, eng
     return go;
 }
 
-void CloseButton(engine::GameObject* window, std::function<void()> onClose) {
+MyTweenButton* CloseButton(engine::GameObject* window, std::function<void()> onClose) {
     MyTweenButton* close = IconButton(
         "Close", window->transform(),
         engine::Resources::Load<engine::Sprite>("Sprites/button_close"), kLook.closeButton);
@@ -157,35 +157,73 @@ void CloseButton(engine::GameObject* window, std::function<void()> onClose) {
     rt->SetAnchors({1, 1}, {1, 1});
     rt->SetAnchoredPosition({-kLook.closeButton * 0.35f, -kLook.closeButton * 0.35f});
     close->onClick().Subscribe(std::move(onClose)).Release();
+    return close;
 }
 
-std::function<void()> Closer(engine::GameObject* window) {
+std::function<void()> PopupCloser(engine::GameObject* window) {
     engine::Ref<MyPopup> popup(window->GetComponent<MyPopup>());
     return [popup] {
         if (popup) popup->Close();
     };
 }
 
+engine::Text* PopupLabel(const char* name, engine::Transform* parent, const std::string& text,
+                         int fontSize, engine::Color colour, engine::Vector2 size,
+                         engine::Vector2 at) {
+    return Label(name, parent, text, fontSize, colour, size, at);
+}
+
+engine::Text* LocalizedLabel(const char* name, engine::Transform* parent, const std::string& token,
+                             int fontSize, engine::Color colour, engine::Vector2 size,
+                             engine::Vector2 at) {
+    engine::Text* label = Label(name, parent, "", fontSize, colour, size, at);
+    label->gameObject()->AddComponent<LocalizeText>(token);
+    return label;
+}
+
+MyTweenButton* LocalizedTextButton(const char* name, engine::Transform* parent,
+                                   const std::string& token, float width, float height,
+                                   int fontSize) {
+    MyTweenButton* button = TextButton(name, parent, "", width, height, fontSize);
+    button->transform()->Find("Caption")->gameObject()->AddComponent<LocalizeText>(token);
+    return button;
+}
+
+engine::Image* PopupPicture(const char* name, engine::Transform* parent,
+                            std::shared_ptr<engine::Sprite> sprite, engine::Vector2 size,
+                            engine::Vector2 at) {
+    auto* go = engine::GameObject::Create<engine::RectTransform>(name, parent);
+    Place(go, size, at);
+    auto* image = go->AddComponent<engine::Image>();
+    image->SetSprite(std::move(sprite));
+    image->SetPreserveAspect(true);
+    image->SetRaycastTarget(false);
+    return image;
+}
+
+const PopupColours& PopupTextColours() {
+    static const PopupColours colours{
+        .text = kLook.text, .title = kLook.title, .keyText = kLook.keyText};
+    return colours;
+}
+
+namespace {
+
 // A notice: a picture, a text and an OK button.
 engine::GameObject* NoticePopup(const char* name, engine::Transform* parent, const char* token,
                                 std::shared_ptr<engine::Sprite> picture,
                                 engine::Vector2 pictureSize) {
     engine::GameObject* window = PopupWindow(name, parent, {1040, 640});
-    CloseButton(window, Closer(window));
-    auto* pic = engine::GameObject::Create<engine::RectTransform>("Picture", window->transform());
-    Place(pic, pictureSize, {0, 190});
-    auto* image = pic->AddComponent<engine::Image>();
-    image->SetSprite(std::move(picture));
-    image->SetPreserveAspect(true);
-    image->SetRaycastTarget(false);
-    engine::Text* text = Label("Message", window->transform(), MyLang::Get(token), 50, kLook.text,
-                               {860, 200}, {0, -10});
+    CloseButton(window, PopupCloser(window));
+    PopupPicture("Picture", window->transform(), std::move(picture), pictureSize, {0, 190});
+    engine::Text* text =
+        LocalizedLabel("Message", window->transform(), token, 50, kLook.text, {860, 200}, {0, -10});
     text->SetResizeTextForBestFit(true);
     text->resizeTextMinSize = 30;
     text->resizeTextMaxSize = 50;
-    MyTweenButton* ok = TextButton("OK", window->transform(), MyLang::Get("OK"), 300, 110, 50);
+    MyTweenButton* ok = LocalizedTextButton("OK", window->transform(), "OK", 300, 110, 50);
     Rect(ok->gameObject())->SetAnchoredPosition({0, -215});
-    ok->onClick().Subscribe(Closer(window)).Release();
+    ok->onClick().Subscribe(PopupCloser(window)).Release();
     return window;
 }
 
@@ -245,27 +283,6 @@ engine::GameObject* WelcomePopupTemplate(engine::Transform* parent) {
                        engine::Resources::Load<engine::Sprite>("Sprites/cat"), {190, 170});
 }
 
-engine::Template PlaceholderDialogTemplate(std::string titleToken) {
-    return [titleToken](engine::Transform* parent) {
-        engine::GameObject* window =
-            PopupWindow((titleToken + "Dialog").c_str(), parent, {1000, 620});
-        CloseButton(window, Closer(window));
-        Label("Title", window->transform(), MyLang::Get(titleToken), 72, kLook.title, {800, 110},
-              {0, 200});
-        auto* pic =
-            engine::GameObject::Create<engine::RectTransform>("Picture", window->transform());
-        Place(pic, {190, 170}, {0, 20});
-        auto* image = pic->AddComponent<engine::Image>();
-        image->SetSprite(engine::Resources::Load<engine::Sprite>("Sprites/cat"));
-        image->SetPreserveAspect(true);
-        image->SetRaycastTarget(false);
-        MyTweenButton* ok = TextButton("OK", window->transform(), MyLang::Get("OK"), 300, 110, 50);
-        Rect(ok->gameObject())->SetAnchoredPosition({0, -200});
-        ok->onClick().Subscribe(Closer(window)).Release();
-        return window;
-    };
-}
-
 engine::GameObject* PlayViewDialogTemplate(engine::Transform* parent) {
     engine::GameObject* window = PopupWindow("PlayViewDialog", parent, kPlayView.window);
     auto* buttons = window->AddComponent<PlayViewDialogButtonPressed>();
@@ -291,8 +308,8 @@ engine::GameObject* PlayViewDialogTemplate(engine::Transform* parent) {
     CloseButton(window, [handler] {
         if (handler) handler->ButtonClosePressed();
     });
-    engine::Text* title = Label("Title", window->transform(), MyLang::Get("PlayOrView"), 56,
-                                kLook.title, {1000, 170}, {0, 210});
+    engine::Text* title = LocalizedLabel("Title", window->transform(), "PlayOrView", 56,
+                                         kLook.title, {1000, 170}, {0, 210});
     title->SetResizeTextForBestFit(true);
     title->resizeTextMinSize = 36;
     title->resizeTextMaxSize = 56;
@@ -315,8 +332,8 @@ engine::GameObject* PlayViewDialogTemplate(engine::Transform* parent) {
                        engine::Resources::Load<engine::Sprite>(c.sprite), kPlayView.button);
         Rect(button->gameObject())->SetAnchoredPosition({c.x, -40});
         bind(button, c.press);
-        Label((std::string(c.name) + "Label").c_str(), window->transform(), MyLang::Get(c.token),
-              44, kLook.text, {300, 70}, {c.x, -190});
+        LocalizedLabel((std::string(c.name) + "Label").c_str(), window->transform(), c.token, 44,
+                       kLook.text, {300, 70}, {c.x, -190});
     }
     return window;
 }
@@ -336,10 +353,10 @@ engine::GameObject* ParentalGatePopupTemplate(engine::Transform* parent) {
     window->GetComponent<BackKeyEvent>()->backKeyEvent.Subscribe(cancel).Release();
     CloseButton(window, cancel);
 
-    Label("Title", window->transform(), MyLang::Get("ParentalGateTitle"), 66, kLook.title,
-          {900, 100}, {0, kGate.titleY});
-    Label("Prompt", window->transform(), MyLang::Get("ParentalGateEnterDigits"), 46, kLook.text,
-          {900, 70}, {0, kGate.promptY});
+    LocalizedLabel("Title", window->transform(), "ParentalGateTitle", 66, kLook.title, {900, 100},
+                   {0, kGate.titleY});
+    LocalizedLabel("Prompt", window->transform(), "ParentalGateEnterDigits", 46, kLook.text,
+                   {900, 70}, {0, kGate.promptY});
     engine::Text* names = Label("DigitsToEnter", window->transform(), "", 76, kLook.keyText,
                                 {960, 110}, {0, kGate.namesY});
     names->SetFontStyle(engine::FontStyle::Bold);
@@ -393,8 +410,8 @@ engine::GameObject* ParentalGatePopupTemplate(engine::Transform* parent) {
             .Release();
     }
 
-    MyTweenButton* cancelButton = TextButton("Cancel", window->transform(), MyLang::Get("Cancel"),
-                                             kGate.cancel.x, kGate.cancel.y, 50);
+    MyTweenButton* cancelButton = LocalizedTextButton("Cancel", window->transform(), "Cancel",
+                                                      kGate.cancel.x, kGate.cancel.y, 50);
     Rect(cancelButton->gameObject())->SetAnchoredPosition({0, kGate.cancelY});
     cancelButton->onClick().Subscribe(cancel).Release();
     return window;

@@ -1,0 +1,478 @@
+// The grown-up screens as a parent uses them, through real pointer events on the menu: the
+// settings dialog behind the gate (checkboxes, the two language lists), About and its links,
+// the rating and feedback dialogs and the like-question's answers; and a walk over every
+// screen in both languages that finds no missing text.
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "app/templates/DialogTemplates.h"
+#include "engine/assets/Resources.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/InputSimulator.h"
+#include "engine/platform/Application.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "game/autoplay/Autoplay.h"
+#include "game/content/WordCard.h"
+#include "game/content/WordCardInfo.h"
+#include "game/gate/About.h"
+#include "game/gate/AppInfo.h"
+#include "game/gate/ParentalGate.h"
+#include "game/gate/RateItNow.h"
+#include "game/localization/MyLang.h"
+#include "game/scenes/MainCanvas.h"
+#include "game/scenes/MyPopup.h"
+#include "game/scenes/MyMenuLevel.h"
+#include "game/scenes/MyPopupOpener.h"
+#include "game/spelling/DockLetter.h"
+#include "game/spelling/DockLetterController.h"
+#include "game/spelling/DragLetterHandler.h"
+#include "game/spelling/LetterView.h"
+#include "game/spelling/WordCardPlayer.h"
+#include "game/study/MyPage.h"
+#include "game/study/MyPageController.h"
+#include "game/state/AppSettings.h"
+#include "game/state/AppVersion.h"
+#include "tests/scenario/MenuSceneFixture.h"
+
+namespace grovekeep::testing {
+namespace {
+
+class GrownUpScreensTest : public MenuSceneTest {
+protected:
+    void SetUp() override {
+        MenuSceneTest::SetUp();
+        engine::Application::SetSpawnerForTest([this](const std::vector<std::string>& argv) {
+            if (!argv.empty() && argv.front() == "xdg-open") urls.push_back(argv.back());
+            return true;
+        });
+    }
+    void TearDown() override {
+        engine::Application::SetSpawnerForTest(nullptr);
+        MenuSceneTest::TearDown();
+    }
+
+    void PassGate() {
+        auto* gate = engine::FindObjectOfType<ParentalGate>();
+        ASSERT_NE(gate, nullptr) << "no gate is open";
+        for (char d : gate->Answer()) Tap("ParentalGatePopup/Key" + std::string(1, d));
+        StepSeconds(1.2f);  // the gate closes, the opener goes on 0.5 s later
+    }
+    void OpenSettings() {
+        Tap("Settings");
+        StepSeconds(0.5f);
+        PassGate();
+        ASSERT_NE(Named("SettingsDialog"), nullptr);
+    }
+    // Opens a language list of the settings dialog and taps its entry `index`.
+    void Choose(const char* list, int index) {
+        engine::GameObject* control = Named(list);
+        ASSERT_NE(control, nullptr) << list;
+        Tap(control);
+        auto items = control->GetComponent<engine::Dropdown>()->listItems();
+        ASSERT_GT(static_cast<int>(items.size()), index) << "the list opened";
+        Tap(items[static_cast<size_t>(index)]);
+    }
+    void OpenDialog(engine::GameObject* (*dialog)(engine::Transform*)) {
+        MyPopupOpener::CreatePopup(dialog, MainCanvas::GetCanvas(), nullptr, "", nullptr);
+        StepSeconds(0.5f);
+    }
+    static std::string TextOf(const std::string& path) {
+        engine::GameObject* go = Named(path);
+        auto* text = go ? go->GetComponentInChildren<engine::Text>() : nullptr;
+        return text ? text->text() : "<none>";
+    }
+    static std::shared_ptr<engine::Sprite> MenuTitle() {
+        return Named("TitleFace")->GetComponent<engine::Image>()->sprite();
+    }
+    static std::string StoredString(const std::filesystem::path& prefs, const char* key) {
+        std::ifstream in(prefs);
+        const auto json = nlohmann::json::parse(in);
+        return json["strings"].value(key, std::string("<absent>"));
+    }
+
+    std::vector<std::string> urls;  // links handed to xdg-open
+};
+
+// The play scene's current card, once its letters are out.
+struct CurrentCard {
+    MyPage* page = nullptr;
+    DockLetterController* dock = nullptr;
+};
+
+class CardOnPlayScene : public GrownUpScreensTest {
+protected:
+    // From the menu (no popup open) into level 1 until its first card is being played.
+    CurrentCard PlayLevelOne() {
+        Tap(Levels()[0]->levelButton.get());
+        EXPECT_TRUE(RunUntil([] { return ActiveScene() == "Scene_Play"; }, 3));
+        CurrentCard c;
+        RunUntil(
+            [&c] {
+                auto* controller = engine::FindObjectOfType<MyPageController>();
+                c.page = controller ? controller->CurrentPage() : nullptr;
+                return c.page && c.page->wcPlayer && c.page->wcPlayer->isPlaying;
+            },
+            5);
+        if (c.page && c.page->wcPlayer) c.dock = c.page->wcPlayer->dock.get();
+        return c;
+    }
+    // A real tap on a dock slot; the clip it played.
+    std::string TapSlot(const CurrentCard& c, DockLetter* slot) {
+        engine::InputSimulator::Tap(
+            1, Autoplay::ScreenPoint(c.page->camera.get(), slot->transform()->position()));
+        StepFrames(4);
+        const auto& entries = engine::Audio::timeline().entries();
+        return entries.empty() ? "" : entries.back().clip;
+    }
+    // Drags the loose letter of `slot` onto it, as a finger does; true when it was taken.
+    bool DragLetterOnto(const CurrentCard& c, DockLetter* slot) {
+        DragLetterHandler* letter = nullptr;
+        RunUntil(
+            [&] {
+                engine::RectTransform* parent = c.dock->DragLettersParent.get();
+                for (int i = 0; parent && i < parent->childCount(); ++i) {
+                    auto* l = parent->GetChild(i)->GetComponent<DragLetterHandler>();
+                    if (l && l->Letter()->character == slot->Letter()->character &&
+                        Autoplay::LiesStill(*l)) {
+                        letter = l;
+                        return true;
+                    }
+                }
+                return false;
+            },
+            6);
+        if (!letter) {
+            ADD_FAILURE() << "the letter never came to rest";
+            return false;
+        }
+        StepSeconds(0.3f);  // at rest for a moment
+        const auto from =
+            Autoplay::ScreenPoint(c.page->camera.get(), letter->transform()->position());
+        const auto to = Autoplay::ScreenPoint(c.page->camera.get(), slot->transform()->position());
+        engine::InputSimulator::Press(1, from);
+        for (int i = 1; i <= 20; ++i)
+            engine::InputSimulator::Move(1, from + (to - from) * (i / 20.0f), i == 1 ? 0.1f : 0.02f);
+        engine::InputSimulator::Release(1, 1.0f / 60);
+        StepSeconds(1);
+        return slot->isDocked;
+    }
+};
+
+TEST_F(CardOnPlayScene, EachCheckboxChangesItsSettingWithItsSoundAndTheNextCardObeysIt) {
+    struct Case {
+        const char* row;  // the checkbox row, named after its label's token
+        const char* key;
+        const char* soundOn;
+        const char* soundOff;
+        // What the card shows of the setting.
+        std::function<void(const CurrentCard&, bool on)> obeyed;
+    };
+    // A tap on a slot plays its reading piece with phonics, else its letter's name.
+    auto phonics = [this](const CurrentCard& c, bool on) {
+        const auto& pieces = *c.dock->phonemas;
+        for (const auto& slot : c.dock->dockLetters) {
+            const auto& piece = pieces[static_cast<size_t>(slot->phonemeIdx)];
+            const std::string letter =
+                WordCardInfo::Phonema::RemapLetter(slot->Letter()->character);
+            if (piece.SoundResName() == letter) continue;  // a one-letter piece tells nothing
+            EXPECT_EQ(TapSlot(c, slot.get()), on ? piece.SoundResName() : letter);
+            return;
+        }
+        ADD_FAILURE() << "the card has no piece of two letters";
+    };
+    // In series the last letter is refused while the slots before it are empty.
+    auto series = [this](const CurrentCard& c, bool on) {
+        DockLetter* last = c.dock->dockLetters.back().get();
+        EXPECT_EQ(DragLetterOnto(c, last), !on);
+    };
+    const std::vector<Case> cases = {
+        {"UsePhonics", AppSettings::kUsePhonicsKey, "phonicsOn", "phonicsOff", phonics},
+        {"AssembleLettersInSeries", AppSettings::kAssembleLettersInSeriesKey, "inSeriesOn",
+         "inSeriesOff", series},
+    };
+    for (const Case& c : cases) {
+        for (bool finallyOn : {true, false}) {
+            SCOPED_TRACE(std::string(c.row) + (finallyOn ? " on" : " off"));
+            WritePrefs({});
+            StartMenu();
+            OpenSettings();
+            auto* toggle = Named(std::string("SettingsDialog/") + c.row)
+                               ->GetComponent<engine::Toggle>();
+            EXPECT_FALSE(toggle->isOn());
+            EXPECT_EQ(engine::Audio::timeline().Count(c.soundOn) +
+                          engine::Audio::timeline().Count(c.soundOff),
+                      0)
+                << "opening the dialog is silent";
+            EXPECT_FALSE(engine::PlayerPrefs::HasKey(c.key)) << "and writes nothing";
+
+            Tap(std::string("SettingsDialog/") + c.row);
+            EXPECT_TRUE(toggle->isOn());
+            EXPECT_EQ(engine::PlayerPrefs::GetInt(c.key, -1), 1);
+            EXPECT_EQ(engine::Audio::timeline().Count(c.soundOn), 1);
+            if (!finallyOn) {
+                Tap(std::string("SettingsDialog/") + c.row + "/Label");  // the label toggles too
+                EXPECT_EQ(engine::PlayerPrefs::GetInt(c.key, -1), 0);
+                EXPECT_EQ(engine::Audio::timeline().Count(c.soundOff), 1);
+            }
+            for (const Case& other : cases)
+                if (other.key != c.key) EXPECT_FALSE(engine::PlayerPrefs::HasKey(other.key));
+
+            Tap("SettingsDialog/OK");
+            StepSeconds(1);
+            ASSERT_EQ(MyPopup::OpenCount(), 0);
+            const CurrentCard card = PlayLevelOne();
+            ASSERT_NE(card.dock, nullptr);
+            c.obeyed(card, finallyOn);
+        }
+    }
+}
+
+TEST_F(GrownUpScreensTest, TheInterfaceListSwitchesTheMenuBehindItAndTheChoiceIsKept) {
+    WritePrefs({});
+    StartMenu();
+    EXPECT_EQ(MenuTitle(), engine::Resources::Load<engine::Sprite>("Sprites/RU/title"));
+    OpenSettings();
+    EXPECT_EQ(TextOf("SettingsDialog/Title"), "Настройки");
+    EXPECT_EQ(TextOf("SettingsDialog/InterfaceLanguage/InterfaceLanguageList/Caption"),
+              "Русский");
+
+    Choose("InterfaceLanguageList", 1);
+    EXPECT_EQ(MyLang::UI_Language(), LangCode::UK);
+    EXPECT_EQ(MyLang::LearningLanguage(), LangCode::UK);
+    EXPECT_EQ(TextOf("SettingsDialog/Title"), "Налаштування") << "the dialog itself follows";
+    EXPECT_EQ(TextOf("SettingsDialog/UsePhonics/Label"), "Читати по складах");
+    EXPECT_EQ(MenuTitle(), engine::Resources::Load<engine::Sprite>("Sprites/UK/title"))
+        << "the menu behind the dialog follows at once";
+    EXPECT_EQ(StoredString(prefsPath(), "LanguageUI"), "UK") << "stored on disk at once";
+
+    // The next start (the menu built afresh over the stored choice) is Ukrainian too.
+    Tap("SettingsDialog/OK");
+    StepSeconds(1);
+    Tap(Levels()[0]->levelButton.get());
+    StepSeconds(2);
+    Tap("Back");
+    StepSeconds(2);
+    ASSERT_EQ(ActiveScene(), "Scene_Main");
+    EXPECT_EQ(MenuTitle(), engine::Resources::Load<engine::Sprite>("Sprites/UK/title"));
+}
+
+TEST_F(GrownUpScreensTest, TheEnglishEntryOpensTheGateAndThenTheEnglishEditionsStorePage) {
+    const char* savedPath = std::getenv("PATH");
+    const std::string path = savedPath ? savedPath : "";
+    setenv("PATH", tempDir().c_str(), 1);  // the English edition is not installed
+    WritePrefs({});
+    StartMenu();
+    OpenSettings();
+    Choose("LearningLanguageList", 2);
+    auto* list = Named("LearningLanguageList")->GetComponent<engine::Dropdown>();
+    EXPECT_EQ(list->value(), 0) << "the list snaps back to what is taught";
+    EXPECT_EQ(MyLang::LearningLanguage(), LangCode::RU);
+    StepSeconds(0.5f);
+    EXPECT_TRUE(urls.empty()) << "nothing opens before the gate";
+    PassGate();
+    setenv("PATH", path.c_str(), 1);
+    ASSERT_EQ(urls.size(), 1u);
+    const std::string prefix =
+        "https://play.google.com/store/apps/details?id=com.quorrel.spellwood"
+        "&referrer=utm_source%3Dquorrel-app%26utm_medium%3Dgrovekeep%26utm_campaign%3Dgrovekeep"
+        "%26utm_term%3Dday_";
+    EXPECT_EQ(urls[0].rfind(prefix, 0), 0u) << urls[0];
+}
+
+TEST_F(GrownUpScreensTest, AboutShowsTheVersionLineAndOpensEachLinkBehindTheGate) {
+    struct Case {
+        const char* key;
+        std::string url;
+    };
+    const std::vector<Case> cases = {
+        {"Website", AppInfo::settings().website},
+        {"PrivacyPolicy", AppInfo::settings().privacyPolicy},
+        {"AllApps", AppInfo::settings().developerPage},
+        {"VKontakte", AppInfo::settings().vkontakte},
+        {"BetaTest", AppInfo::settings().vkontakteBetaTest},
+        {"Email", AppInfo::SupportMailURL("[Linux-grovekeep-RU/RU]")},
+        {"Rate", "https://play.google.com/store/apps/details?id=com.quorrel.grovekeep"},
+    };
+    WritePrefs({});
+    StartMenu();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        urls.clear();
+        Tap("About");
+        StepSeconds(0.5f);
+        ASSERT_NE(Named("AboutDialog"), nullptr) << "About opens without the gate";
+        EXPECT_EQ(TextOf("AboutDialog/Version"),
+                  "Версия RU-" + AppVersion::Version() + " Гроувкип+");
+        EXPECT_EQ(TextOf("AboutDialog/AppName"), "Гроувкип: учимся читать");
+        Tap(std::string("AboutDialog/") + c.key);
+        StepSeconds(0.5f);
+        EXPECT_TRUE(urls.empty());
+        PassGate();
+        EXPECT_EQ(urls, std::vector<std::string>{c.url});
+        StepSeconds(1);
+        EXPECT_EQ(Named("AboutDialog"), nullptr) << "closed once the gate was passed";
+        EXPECT_EQ(MyPopup::OpenCount(), 0);
+    }
+}
+
+TEST_F(GrownUpScreensTest, TheRatingDialogKeepsRatedAsTheAnswerSays) {
+    struct Case {
+        const char* answer;
+        std::function<void()> give;
+        int rated;
+        bool storePage;
+        bool stillOpen;
+    };
+    const std::vector<Case> cases = {
+        {"rate and pass the gate",
+         [this] {
+             Tap("RateDialog/RateNow");
+             StepSeconds(0.5f);
+             PassGate();
+         },
+         1, true, false},
+        {"rate and cancel the gate",
+         [this] {
+             Tap("RateDialog/RateNow");
+             StepSeconds(0.5f);
+             Tap("ParentalGatePopup/Cancel");
+         },
+         0, false, true},
+        {"do not ask again", [this] { Tap("RateDialog/DoNotAskAgain"); }, 1,
+         false, false},
+        {"later", [this] { Tap("RateDialog/Later"); }, 0, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        WritePrefs({});
+        StartMenu();
+        urls.clear();
+        OpenDialog(RateDialogTemplate);
+        c.give();
+        StepSeconds(1.5f);
+        EXPECT_EQ(engine::PlayerPrefs::GetInt(RateItNow::kRatedKey, 0), c.rated);
+        EXPECT_EQ(urls.size(), c.storePage ? 1u : 0u);
+        if (c.storePage) EXPECT_EQ(urls[0], AppInfo::RateURL());
+        EXPECT_EQ(Named("RateDialog") != nullptr, c.stillOpen);
+    }
+}
+
+TEST_F(GrownUpScreensTest, TheFeedbackDialogCountsAsAnAnswerAndMailsWithoutTheGate) {
+    WritePrefs({});
+    StartMenu();
+    OpenDialog(FeedbackDialogTemplate);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(RateItNow::kRatedKey, 0), 1) << "shown is answered";
+    Tap("FeedbackDialog/WriteUs");
+    EXPECT_EQ(engine::FindObjectOfType<ParentalGate>(), nullptr);
+    EXPECT_EQ(urls, std::vector<std::string>{
+                        "mailto:support@quorrel.example?subject=%3A%28Linux-grovekeep-RU%2FRU%29%3A"});
+    StepSeconds(1);
+    EXPECT_EQ(Named("FeedbackDialog"), nullptr);
+}
+
+TEST_F(GrownUpScreensTest, TheLikeQuestionsAnswersLeadToRatingOrFeedback) {
+    struct Case {
+        const char* answer;
+        const char* opens;
+        int rated;  // the feedback dialog answers by being shown
+    };
+    for (const Case& c : {Case{"Yes", "RateDialog", 0}, Case{"No", "FeedbackDialog", 1}}) {
+        SCOPED_TRACE(c.answer);
+        WritePrefs({});
+        StartMenu();
+        OpenDialog(LikeQuestionPopupTemplate);
+        EXPECT_EQ(TextOf("LikeQuestion/Message"), "Вам нравится игра?");
+        Tap(std::string("LikeQuestion/") + c.answer);
+        StepSeconds(1);
+        EXPECT_EQ(Named("LikeQuestion"), nullptr);
+        EXPECT_NE(Named(c.opens), nullptr);
+        EXPECT_EQ(MyPopup::OpenCount(), 1);
+        EXPECT_EQ(engine::PlayerPrefs::GetInt(RateItNow::kRatedKey, 0), c.rated);
+    }
+}
+
+// Every active label of the scene: none may show a missing text ("#token#").
+std::vector<std::string> MissingTexts(const std::string& where) {
+    static const std::regex missing("#[^#\\s]+#");
+    std::vector<std::string> found;
+    for (engine::Text* text : engine::FindObjectsOfType<engine::Text>()) {
+        if (text->gameObject()->activeInHierarchy() && std::regex_search(text->text(), missing))
+            found.push_back(where + ": " + text->gameObject()->name() + " = " + text->text());
+    }
+    return found;
+}
+
+TEST_F(GrownUpScreensTest, EveryScreenInBothLanguagesHasAllItsTexts) {
+    std::vector<std::string> missing;
+    auto check = [&](const std::string& where) {
+        auto found = MissingTexts(where);
+        missing.insert(missing.end(), found.begin(), found.end());
+    };
+    const std::vector<std::pair<const char*, engine::GameObject* (*)(engine::Transform*)>>
+        dialogs = {
+            {"settings", SettingsDialogTemplate},
+            {"english settings", EnglishEditionSettingsDialogTemplate},
+            {"about", AboutDialogTemplate},
+            {"rate", RateDialogTemplate},
+            {"feedback", FeedbackDialogTemplate},
+            {"like", LikeQuestionPopupTemplate},
+        };
+    for (LangCode lang : {LangCode::RU, LangCode::UK}) {
+        const std::string name(LangCodeName(lang));
+        WritePrefs({}, true);  // a new install: the welcome shows too
+        MyLang::SetUI_Language(lang);
+        StartMenu();
+        check(name + " menu");
+        Tap("WelcomePopup/OK");
+        StepSeconds(1);
+        Tap(Levels()[1]->levelButton.get());
+        StepSeconds(0.5f);
+        check(name + " locked level");
+        Tap("LockedLevelPopup/OK");
+        StepSeconds(1);
+        Tap("Settings");
+        StepSeconds(0.5f);
+        check(name + " gate");
+        PassGate();
+        for (const char* list : {"InterfaceLanguageList", "LearningLanguageList"}) {
+            Tap(list);
+            check(name + " settings with " + list);
+            Tap(list);
+        }
+        Tap("SettingsDialog/OK");
+        StepSeconds(1);
+        for (const auto& [what, dialog] : dialogs) {
+            OpenDialog(dialog);
+            check(name + " " + what);
+            PressBack();
+            StepSeconds(1);
+        }
+        ASSERT_EQ(MyPopup::OpenCount(), 0);
+        Tap(Levels()[0]->levelButton.get());
+        StepSeconds(3);
+        ASSERT_EQ(ActiveScene(), "Scene_Play");
+        check(name + " play");
+        engine::SceneManager::LoadScene("Scene_Exam");
+        StepSeconds(3);
+        ASSERT_EQ(ActiveScene(), "Scene_Exam");
+        check(name + " exam");
+    }
+    EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
+}
+
+}  // namespace
+}  // namespace grovekeep::testing
