@@ -41,12 +41,12 @@ struct SettingsLayout {
     float titleY;
     float firstRowY, rowStep;  // rows from the top, one under the other
     float rowWidth, rowHeight;
-    float box;                  // side of a checkbox
-    float labelFont;            // checkbox and list labels
-    float listLabelWidth;       // the language name's label left of its list
-    engine::Vector2 list;       // a language list's control
-    engine::Vector2 flag;       // the flag in it
-    float bottomMargin;         // under the OK key
+    float box;             // side of a checkbox
+    float labelFont;       // checkbox and list labels
+    float listLabelWidth;  // the language name's label left of its list
+    engine::Vector2 list;  // a language list's control
+    engine::Vector2 flag;  // the flag in it
+    float bottomMargin;    // under the OK key
     engine::Vector2 ok;
 };
 constexpr SettingsLayout kSettings{
@@ -255,9 +255,9 @@ void CheckboxRow(engine::Transform* parent, float y, const char* token,
 // A language row: its label on the left, the list control (flag, name, arrow) on the right.
 void LanguageRow(engine::Transform* parent, float y, const char* token, bool interfaceList) {
     engine::RectTransform* row = Row(token, parent, y);
-    engine::Text* label = LocalizedLabel("Label", row, token, static_cast<int>(kSettings.labelFont),
-                                         PopupTextColours().text, {kSettings.listLabelWidth, 0},
-                                         {0, 0});
+    engine::Text* label =
+        LocalizedLabel("Label", row, token, static_cast<int>(kSettings.labelFont),
+                       PopupTextColours().text, {kSettings.listLabelWidth, 0}, {0, 0});
     Rect(label->gameObject())->SetAnchors({0, 0}, {0, 1});
     Rect(label->gameObject())->SetPivot({0, 0.5f});
     At(label->gameObject(), {10, 0});
@@ -314,8 +314,7 @@ engine::GameObject* SettingsDialog(const char* name, engine::Transform* parent,
                                    const std::vector<CheckboxSetting>& checkboxes) {
     const int rows = static_cast<int>(checkboxes.size()) + 2;
     const float height = -kSettings.firstRowY + (rows - 1) * kSettings.rowStep +
-                         kSettings.rowHeight * 0.5f + 40 + kSettings.ok.y +
-                         kSettings.bottomMargin;
+                         kSettings.rowHeight * 0.5f + 40 + kSettings.ok.y + kSettings.bottomMargin;
     engine::GameObject* window = PopupWindow(name, parent, {kSettings.width, height});
     CloseButton(window, PopupCloser(window));
     // The learning list's English entry opens the English edition's store page through
@@ -338,8 +337,8 @@ engine::GameObject* SettingsDialog(const char* name, engine::Transform* parent,
     y -= kSettings.rowStep;
     LanguageRow(window->transform(), y, "LearningLanguage", false);
 
-    MyTweenButton* ok = LocalizedTextButton("OK", window->transform(), "OK", kSettings.ok.x,
-                                            kSettings.ok.y, 52);
+    MyTweenButton* ok =
+        LocalizedTextButton("OK", window->transform(), "OK", kSettings.ok.x, kSettings.ok.y, 52);
     Rect(ok->gameObject())->SetAnchors({0.5f, 0}, {0.5f, 0});
     At(ok->gameObject(), {0, kSettings.bottomMargin + kSettings.ok.y * 0.5f});
     OnPress(ok, PopupCloser(window));
@@ -364,8 +363,7 @@ struct TwoKeys {
     const char* right;
 };
 engine::GameObject* TwoKeyDialog(engine::Transform* parent, const QuestionLayout& layout,
-                                 const TwoKeys& look, MyTweenButton** left,
-                                 MyTweenButton** right) {
+                                 const TwoKeys& look, MyTweenButton** left, MyTweenButton** right) {
     engine::GameObject* window = PopupWindow(look.name, parent, layout.window);
     PopupPicture("Picture", window->transform(), look.picture, layout.picture,
                  {0, layout.pictureY});
@@ -408,8 +406,7 @@ engine::GameObject* AboutDialogTemplate(engine::Transform* parent) {
     name->resizeTextMinSize = 36;
     name->resizeTextMaxSize = 64;
     about->labelAppName = engine::Ref<engine::Text>(name);
-    PopupPicture("Cat", window->transform(), SpriteAt("Sprites/cat"), kAbout.cat,
-                 {0, kAbout.catY});
+    PopupPicture("Cat", window->transform(), SpriteAt("Sprites/cat"), kAbout.cat, {0, kAbout.catY});
     engine::Text* version = PopupLabel("Version", window->transform(), "", 42,
                                        PopupTextColours().text, {1100, 70}, {0, kAbout.versionY});
     about->labelVersion = engine::Ref<engine::Text>(version);
@@ -419,9 +416,12 @@ engine::GameObject* AboutDialogTemplate(engine::Transform* parent) {
         void (About::*open)();
     };
     const Link links[] = {
-        {"Website", &About::OnWebsiteClick},     {"PrivacyPolicy", &About::OnPrivacyPolicyClick},
-        {"AllApps", &About::OnAllApplicationsClick}, {"VKontakte", &About::OnVKontakteClick},
-        {"BetaTest", &About::OnVKontakteBetaTestClick}, {"Email", &About::OnEmailClick},
+        {"Website", &About::OnWebsiteClick},
+        {"PrivacyPolicy", &About::OnPrivacyPolicyClick},
+        {"AllApps", &About::OnAllApplicationsClick},
+        {"VKontakte", &About::OnVKontakteClick},
+        {"BetaTest", &About::OnVKontakteBetaTestClick},
+        {"Email", &About::OnEmailClick},
     };
     const float stepX = kAbout.link.x + kAbout.linkGapX;
     for (int i = 0; i < 6; ++i) {
@@ -469,9 +469,9 @@ engine::GameObject* RateDialogTemplate(engine::Transform* parent) {
                                                kRate.later.y, 42);
     At(later->gameObject(), {kRate.laterX, kRate.lowerKeysY});
     OnPress(later, PopupCloser(window));
-    MyTweenButton* never = LocalizedTextButton("DoNotAskAgain", window->transform(),
-                                               "DoNotAskAgain", kRate.doNotAsk.x, kRate.doNotAsk.y,
-                                               42);
+    MyTweenButton* never =
+        LocalizedTextButton("DoNotAskAgain", window->transform(), "DoNotAskAgain", kRate.doNotAsk.x,
+                            kRate.doNotAsk.y, 42);
     At(never->gameObject(), {kRate.doNotAskX, kRate.lowerKeysY});
     engine::Ref<RateItNow> rateRef(rate);
     std::function<void()> close = PopupCloser(window);

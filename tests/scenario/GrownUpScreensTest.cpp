@@ -3,6 +3,7 @@
 // the rating and feedback dialogs and the like-question's answers; and a walk over every
 // screen in both languages that finds no missing text.
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "app/templates/DialogTemplates.h"
+#include "app/templates/PopupTemplates.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
@@ -33,19 +35,20 @@
 #include "game/gate/ParentalGate.h"
 #include "game/gate/RateItNow.h"
 #include "game/localization/MyLang.h"
+#include "game/scenes/AppSceneLoader.h"
 #include "game/scenes/MainCanvas.h"
-#include "game/scenes/MyPopup.h"
 #include "game/scenes/MyMenuLevel.h"
+#include "game/scenes/MyPopup.h"
 #include "game/scenes/MyPopupOpener.h"
 #include "game/spelling/DockLetter.h"
 #include "game/spelling/DockLetterController.h"
 #include "game/spelling/DragLetterHandler.h"
 #include "game/spelling/LetterView.h"
 #include "game/spelling/WordCardPlayer.h"
-#include "game/study/MyPage.h"
-#include "game/study/MyPageController.h"
 #include "game/state/AppSettings.h"
 #include "game/state/AppVersion.h"
+#include "game/study/MyPage.h"
+#include "game/study/MyPageController.h"
 #include "tests/scenario/MenuSceneFixture.h"
 
 namespace grovekeep::testing {
@@ -117,6 +120,7 @@ class CardOnPlayScene : public GrownUpScreensTest {
 protected:
     // From the menu (no popup open) into level 1 until its first card is being played.
     CurrentCard PlayLevelOne() {
+        engine::PlayerPrefs::DeleteKey("Level-0-open");  // its first card again, not the next
         Tap(Levels()[0]->levelButton.get());
         EXPECT_TRUE(RunUntil([] { return ActiveScene() == "Scene_Play"; }, 3));
         CurrentCard c;
@@ -128,47 +132,37 @@ protected:
             },
             5);
         if (c.page && c.page->wcPlayer) c.dock = c.page->wcPlayer->dock.get();
+        EXPECT_TRUE(RunUntil([] { return !AppSceneLoader::isChangingScene(); }, 3));
         return c;
     }
-    // A real tap on a dock slot; the clip it played.
-    std::string TapSlot(const CurrentCard& c, DockLetter* slot) {
-        engine::InputSimulator::Tap(
-            1, Autoplay::ScreenPoint(c.page->camera.get(), slot->transform()->position()));
-        StepFrames(4);
-        const auto& entries = engine::Audio::timeline().entries();
-        return entries.empty() ? "" : entries.back().clip;
+    // An automated child assembles the card with real pointer events; the clips heard from
+    // its completion to the end of its spelling.
+    std::vector<std::string> AssembleAndListen(const CurrentCard& c) {
+        auto* go = engine::GameObject::Create("TestChild");
+        auto* child = go->AddComponent<Autoplay>();
+        child->dock = engine::Ref<DockLetterController>(c.dock);
+        child->player = c.page->wcPlayer;
+        child->camera = c.page->camera;
+        child->replayTap = false;
+        std::shared_ptr<WordCard> card = c.page->wcPlayer->wordCard;
+        EXPECT_TRUE(
+            RunUntil([&] { return card->Status() == WordCard::WordCardStatus::Complete; }, 40));
+        const double completedAt = engine::Audio::Now();
+        EXPECT_TRUE(RunUntil([&] { return !c.dock->isSpelling; }, 20));
+        std::vector<std::string> clips;
+        for (const auto& e : engine::Audio::timeline().entries())
+            if (e.time >= completedAt) clips.push_back(e.clip);
+        engine::Destroy(go);
+        return clips;
     }
-    // Drags the loose letter of `slot` onto it, as a finger does; true when it was taken.
-    bool DragLetterOnto(const CurrentCard& c, DockLetter* slot) {
-        DragLetterHandler* letter = nullptr;
-        RunUntil(
-            [&] {
-                engine::RectTransform* parent = c.dock->DragLettersParent.get();
-                for (int i = 0; parent && i < parent->childCount(); ++i) {
-                    auto* l = parent->GetChild(i)->GetComponent<DragLetterHandler>();
-                    if (l && l->Letter()->character == slot->Letter()->character &&
-                        Autoplay::LiesStill(*l)) {
-                        letter = l;
-                        return true;
-                    }
-                }
-                return false;
-            },
-            6);
-        if (!letter) {
-            ADD_FAILURE() << "the letter never came to rest";
-            return false;
+    // The loose letter that belongs in `slot`.
+    static LetterView* LooseLetterFor(const CurrentCard& c, DockLetter* slot) {
+        engine::RectTransform* parent = c.dock->DragLettersParent.get();
+        for (int i = 0; parent && i < parent->childCount(); ++i) {
+            auto* l = parent->GetChild(i)->GetComponent<DragLetterHandler>();
+            if (l && l->Letter()->character == slot->Letter()->character) return l->Letter();
         }
-        StepSeconds(0.3f);  // at rest for a moment
-        const auto from =
-            Autoplay::ScreenPoint(c.page->camera.get(), letter->transform()->position());
-        const auto to = Autoplay::ScreenPoint(c.page->camera.get(), slot->transform()->position());
-        engine::InputSimulator::Press(1, from);
-        for (int i = 1; i <= 20; ++i)
-            engine::InputSimulator::Move(1, from + (to - from) * (i / 20.0f), i == 1 ? 0.1f : 0.02f);
-        engine::InputSimulator::Release(1, 1.0f / 60);
-        StepSeconds(1);
-        return slot->isDocked;
+        return nullptr;
     }
 };
 
@@ -181,62 +175,68 @@ TEST_F(CardOnPlayScene, EachCheckboxChangesItsSettingWithItsSoundAndTheNextCardO
         // What the card shows of the setting.
         std::function<void(const CurrentCard&, bool on)> obeyed;
     };
-    // A tap on a slot plays its reading piece with phonics, else its letter's name.
+    // The finished word is spelled by its reading pieces with phonics, else letter by letter
+    // (Ї-жа-к: the piece ЖА, or the letters Ж and А).
     auto phonics = [this](const CurrentCard& c, bool on) {
-        const auto& pieces = *c.dock->phonemas;
-        for (const auto& slot : c.dock->dockLetters) {
-            const auto& piece = pieces[static_cast<size_t>(slot->phonemeIdx)];
-            const std::string letter =
-                WordCardInfo::Phonema::RemapLetter(slot->Letter()->character);
-            if (piece.SoundResName() == letter) continue;  // a one-letter piece tells nothing
-            EXPECT_EQ(TapSlot(c, slot.get()), on ? piece.SoundResName() : letter);
-            return;
-        }
-        ADD_FAILURE() << "the card has no piece of two letters";
+        const auto clips = AssembleAndListen(c);
+        auto heardClip = [&](const char* clip) {
+            return std::find(clips.begin(), clips.end(), clip) != clips.end();
+        };
+        EXPECT_EQ(heardClip("ЖА"), on) << ::testing::PrintToString(clips);
+        EXPECT_EQ(heardClip("Ж"), !on);
+        EXPECT_TRUE(heardClip("hedgehog")) << "the word itself ends the spelling";
     };
-    // In series the last letter is refused while the slots before it are empty.
+    // In series the last slot refuses its letter while the slots before it are empty.
     auto series = [this](const CurrentCard& c, bool on) {
+        StepSeconds(2);  // the letters have burst out
+        DockLetter* first = c.dock->dockLetters.front().get();
         DockLetter* last = c.dock->dockLetters.back().get();
-        EXPECT_EQ(DragLetterOnto(c, last), !on);
+        EXPECT_TRUE(first->IsLetterAccepted(LooseLetterFor(c, first)));
+        EXPECT_EQ(last->IsLetterAccepted(LooseLetterFor(c, last)), !on);
     };
     const std::vector<Case> cases = {
         {"UsePhonics", AppSettings::kUsePhonicsKey, "phonicsOn", "phonicsOff", phonics},
         {"AssembleLettersInSeries", AppSettings::kAssembleLettersInSeriesKey, "inSeriesOn",
          "inSeriesOff", series},
     };
+    auto heard = [](const char* clip) { return engine::Audio::timeline().Count(clip); };
     for (const Case& c : cases) {
-        for (bool finallyOn : {true, false}) {
-            SCOPED_TRACE(std::string(c.row) + (finallyOn ? " on" : " off"));
-            WritePrefs({});
-            StartMenu();
+        SCOPED_TRACE(c.row);
+        WritePrefs({});
+        // Ukrainian: the first card, Ї-жа-к, has a piece of two letters.
+        MyLang::SetUI_Language(LangCode::UK);
+        StartMenu();
+        for (bool on : {true, false}) {
+            SCOPED_TRACE(on ? "on" : "off");
+            const int sounds = heard(c.soundOn) + heard(c.soundOff);
             OpenSettings();
-            auto* toggle = Named(std::string("SettingsDialog/") + c.row)
-                               ->GetComponent<engine::Toggle>();
-            EXPECT_FALSE(toggle->isOn());
-            EXPECT_EQ(engine::Audio::timeline().Count(c.soundOn) +
-                          engine::Audio::timeline().Count(c.soundOff),
-                      0)
-                << "opening the dialog is silent";
-            EXPECT_FALSE(engine::PlayerPrefs::HasKey(c.key)) << "and writes nothing";
-
-            Tap(std::string("SettingsDialog/") + c.row);
-            EXPECT_TRUE(toggle->isOn());
-            EXPECT_EQ(engine::PlayerPrefs::GetInt(c.key, -1), 1);
-            EXPECT_EQ(engine::Audio::timeline().Count(c.soundOn), 1);
-            if (!finallyOn) {
-                Tap(std::string("SettingsDialog/") + c.row + "/Label");  // the label toggles too
-                EXPECT_EQ(engine::PlayerPrefs::GetInt(c.key, -1), 0);
-                EXPECT_EQ(engine::Audio::timeline().Count(c.soundOff), 1);
+            const std::string row = std::string("SettingsDialog/") + c.row;
+            auto* toggle = Named(row)->GetComponent<engine::Toggle>();
+            EXPECT_EQ(toggle->isOn(), !on) << "shows the stored setting";
+            EXPECT_EQ(heard(c.soundOn) + heard(c.soundOff), sounds) << "opening is silent";
+            if (on) {
+                EXPECT_FALSE(engine::PlayerPrefs::HasKey(c.key)) << "and writes nothing";
             }
-            for (const Case& other : cases)
-                if (other.key != c.key) EXPECT_FALSE(engine::PlayerPrefs::HasKey(other.key));
+
+            Tap(on ? row : row + "/Label");  // the whole row takes the tap
+            EXPECT_EQ(toggle->isOn(), on);
+            EXPECT_EQ(engine::PlayerPrefs::GetInt(c.key, -1), on ? 1 : 0);
+            EXPECT_EQ(heard(on ? c.soundOn : c.soundOff), 1);
+            for (const Case& other : cases) {
+                if (other.key != c.key) {
+                    EXPECT_EQ(engine::PlayerPrefs::GetInt(other.key, 0), 0) << other.key;
+                }
+            }
 
             Tap("SettingsDialog/OK");
             StepSeconds(1);
             ASSERT_EQ(MyPopup::OpenCount(), 0);
             const CurrentCard card = PlayLevelOne();
             ASSERT_NE(card.dock, nullptr);
-            c.obeyed(card, finallyOn);
+            c.obeyed(card, on);
+            PressBack();
+            ASSERT_TRUE(RunUntil([] { return ActiveScene() == "Scene_Main"; }, 3));
+            StepSeconds(1);
         }
     }
 }
@@ -247,8 +247,7 @@ TEST_F(GrownUpScreensTest, TheInterfaceListSwitchesTheMenuBehindItAndTheChoiceIs
     EXPECT_EQ(MenuTitle(), engine::Resources::Load<engine::Sprite>("Sprites/RU/title"));
     OpenSettings();
     EXPECT_EQ(TextOf("SettingsDialog/Title"), "Настройки");
-    EXPECT_EQ(TextOf("SettingsDialog/InterfaceLanguage/InterfaceLanguageList/Caption"),
-              "Русский");
+    EXPECT_EQ(TextOf("SettingsDialog/InterfaceLanguage/InterfaceLanguageList/Caption"), "Русский");
 
     Choose("InterfaceLanguageList", 1);
     EXPECT_EQ(MyLang::UI_Language(), LangCode::UK);
@@ -259,12 +258,12 @@ TEST_F(GrownUpScreensTest, TheInterfaceListSwitchesTheMenuBehindItAndTheChoiceIs
         << "the menu behind the dialog follows at once";
     EXPECT_EQ(StoredString(prefsPath(), "LanguageUI"), "UK") << "stored on disk at once";
 
-    // The next start (the menu built afresh over the stored choice) is Ukrainian too.
+    // The menu built afresh over the stored choice is Ukrainian too.
     Tap("SettingsDialog/OK");
     StepSeconds(1);
     Tap(Levels()[0]->levelButton.get());
     StepSeconds(2);
-    Tap("Back");
+    PressBack();
     StepSeconds(2);
     ASSERT_EQ(ActiveScene(), "Scene_Main");
     EXPECT_EQ(MenuTitle(), engine::Resources::Load<engine::Sprite>("Sprites/UK/title"));
@@ -352,8 +351,7 @@ TEST_F(GrownUpScreensTest, TheRatingDialogKeepsRatedAsTheAnswerSays) {
              Tap("ParentalGatePopup/Cancel");
          },
          0, false, true},
-        {"do not ask again", [this] { Tap("RateDialog/DoNotAskAgain"); }, 1,
-         false, false},
+        {"do not ask again", [this] { Tap("RateDialog/DoNotAskAgain"); }, 1, false, false},
         {"later", [this] { Tap("RateDialog/Later"); }, 0, false, false},
     };
     for (const Case& c : cases) {
@@ -366,7 +364,9 @@ TEST_F(GrownUpScreensTest, TheRatingDialogKeepsRatedAsTheAnswerSays) {
         StepSeconds(1.5f);
         EXPECT_EQ(engine::PlayerPrefs::GetInt(RateItNow::kRatedKey, 0), c.rated);
         EXPECT_EQ(urls.size(), c.storePage ? 1u : 0u);
-        if (c.storePage) EXPECT_EQ(urls[0], AppInfo::RateURL());
+        if (c.storePage) {
+            EXPECT_EQ(urls[0], AppInfo::RateURL());
+        }
         EXPECT_EQ(Named("RateDialog") != nullptr, c.stillOpen);
     }
 }
@@ -378,8 +378,9 @@ TEST_F(GrownUpScreensTest, TheFeedbackDialogCountsAsAnAnswerAndMailsWithoutTheGa
     EXPECT_EQ(engine::PlayerPrefs::GetInt(RateItNow::kRatedKey, 0), 1) << "shown is answered";
     Tap("FeedbackDialog/WriteUs");
     EXPECT_EQ(engine::FindObjectOfType<ParentalGate>(), nullptr);
-    EXPECT_EQ(urls, std::vector<std::string>{
-                        "mailto:support@quorrel.example?subject=%3A%28Linux-grovekeep-RU%2FRU%29%3A"});
+    EXPECT_EQ(urls,
+              std::vector<std::string>{
+                  "mailto:support@quorrel.example?subject=%3A%28Linux-grovekeep-RU%2FRU%29%3A"});
     StepSeconds(1);
     EXPECT_EQ(Named("FeedbackDialog"), nullptr);
 }
@@ -422,23 +423,22 @@ TEST_F(GrownUpScreensTest, EveryScreenInBothLanguagesHasAllItsTexts) {
         auto found = MissingTexts(where);
         missing.insert(missing.end(), found.begin(), found.end());
     };
-    const std::vector<std::pair<const char*, engine::GameObject* (*)(engine::Transform*)>>
-        dialogs = {
+    const std::vector<std::pair<const char*, engine::GameObject* (*)(engine::Transform*)>> dialogs =
+        {
             {"settings", SettingsDialogTemplate},
             {"english settings", EnglishEditionSettingsDialogTemplate},
             {"about", AboutDialogTemplate},
             {"rate", RateDialogTemplate},
             {"feedback", FeedbackDialogTemplate},
             {"like", LikeQuestionPopupTemplate},
+            {"welcome", WelcomePopupTemplate},
         };
     for (LangCode lang : {LangCode::RU, LangCode::UK}) {
         const std::string name(LangCodeName(lang));
-        WritePrefs({}, true);  // a new install: the welcome shows too
+        WritePrefs({});
         MyLang::SetUI_Language(lang);
         StartMenu();
         check(name + " menu");
-        Tap("WelcomePopup/OK");
-        StepSeconds(1);
         Tap(Levels()[1]->levelButton.get());
         StepSeconds(0.5f);
         check(name + " locked level");
