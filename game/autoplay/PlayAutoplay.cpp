@@ -5,10 +5,15 @@
 #include "engine/core/Time.h"
 #include "engine/input/InputSimulator.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "game/autoplay/Autoplay.h"
 #include "game/content/WordCard.h"
 #include "game/content/WordCardList.h"
 #include "game/spelling/WordCardPlayer.h"
+#include "game/study/ExamButton.h"
+#include "game/study/ExamButtonPlayer.h"
 #include "game/study/MyPage.h"
 #include "game/study/MyPageController.h"
 #include "game/study/MySnowButton.h"
@@ -46,6 +51,7 @@ engine::Routine PlayAutoplay::Run() {
             atExam_ = true;
             engine::Log::Info("PlayAutoplay: at the exam invitation after {} cards (frame {})",
                               cardsPlayed_, engine::Time::frameCount());
+            if (tapExamButton) co_await TapExamButton(page_);
             co_return;
         }
         if (card && card->mode == WordCardMode::studyCard && card->Status() != Status::Complete)
@@ -54,6 +60,21 @@ engine::Routine PlayAutoplay::Run() {
         if (!controller || turnFailed_) break;
     }
     engine::Log::Error("PlayAutoplay: stopped before the exam invitation");
+}
+
+engine::Routine PlayAutoplay::TapExamButton(engine::Ref<MyPage> page) {
+    // The button fades in while the invitation is spoken.
+    co_await engine::Seconds(listenSeconds);
+    auto* player = page ? dynamic_cast<ExamButtonPlayer*>(page->Player()) : nullptr;
+    if (!player || !player->examButton || !page->camera) {
+        engine::Log::Error("PlayAutoplay: no exam button on the last page");
+        co_return;
+    }
+    const auto corners = player->examButton->rectTransform()->GetWorldCorners();
+    const engine::Vector2 at = engine::RectTransformUtility::WorldToScreenPoint(
+        page->camera.get(), (corners[0] + corners[2]) * 0.5f);
+    engine::Log::Info("PlayAutoplay: tap the exam button at ({:.0f}, {:.0f})", at.x, at.y);
+    engine::InputSimulator::Tap(pointerId, at);
 }
 
 engine::Routine PlayAutoplay::PlayCard(engine::Ref<MyPage> page) {

@@ -1,7 +1,8 @@
 #pragma once
 // An automated child for the play scene: it plays each card of the level as the card
 // autoplay does (real pointer events through the event system), then turns to the next
-// page, by the next button and by a swipe in turn, until the exam invitation.
+// page, by the next button and by a swipe in turn, until the exam invitation; there it taps
+// the exam button once the invitation has been heard, unless told to stop at it.
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -22,6 +23,8 @@ public:
     float swipeSeconds = 0.25f;  // a quick flick across most of the screen
     float lookSeconds = 0.4f;    // a pause on a finished card before turning
     float giveUpSeconds = 60;    // a page that never lets go ends the run (logged)
+    bool tapExamButton = true;   // go on into the exam at the invitation
+    float listenSeconds = 2.5f;  // at the invitation, before tapping the exam button
 
     // --- wiring ---
     engine::Ref<MyPageController> controller;
@@ -35,6 +38,7 @@ private:
     engine::Routine Run();
     engine::Routine PlayCard(engine::Ref<MyPage> page);
     engine::Routine Turn();
+    engine::Routine TapExamButton(engine::Ref<MyPage> page);
 
     engine::Ref<MyPage> page_;  // the page being played
     int cardsPlayed_ = 0;
