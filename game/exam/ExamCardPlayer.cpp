@@ -17,6 +17,7 @@
 #include "game/content/WordCardInfoList.h"
 #include "game/content/WordCardList.h"
 #include "game/exam/ExamSetStarCount.h"
+#include "game/gate/FinishExamShowQuestion.h"
 #include "game/localization/MyLang.h"
 #include "game/services/FBA.h"
 #include "game/spelling/DockLetterController.h"
@@ -320,7 +321,7 @@ void ExamCardPlayer::FinishExam() {
     const int seconds = static_cast<int>(engine::Time::time() - sceneStartTime_);
     FBA::LogEvent("ExamFinished", {FBA::Param("Level", std::to_string(level)),
                                    FBA::Param("Stars", starCount), FBA::Param("Time_s", seconds)});
-    OnExamFinished.Raise(starCount);
+    if (finishExamShowQuestion) finishExamShowQuestion->OnExamFinished(starCount);
 }
 
 void ExamCardPlayer::ExamLog(std::string_view text) const {

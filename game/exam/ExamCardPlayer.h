@@ -31,6 +31,7 @@ namespace grovekeep {
 
 class DockLetterController;
 class ExamButton;
+class FinishExamShowQuestion;
 class WordCard;
 class WordCardList;
 
@@ -58,7 +59,7 @@ public:
     void StartExam();
     // A view was tapped. Taps count only while a question is asked.
     void OnExamCardClicked(ExamCardView* view);
-    // Stars, storage, display, report; then OnExamFinished.
+    // Stars, storage, display, report; then the like-question is told the result.
     void FinishExam();
 
     // The view showing the asked card (empty before the first question).
@@ -71,10 +72,6 @@ public:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
-
-    // The exam ended with these stars (after they were stored and reported). The
-    // like-question hooks in here; the rabbit's finale does not wait for it.
-    engine::Event<int> OnExamFinished;
 
     // --- tuning ---
     float errorFrostAmount = 0.68f;  // frost of a wrongly tapped picture
@@ -90,6 +87,7 @@ public:
     std::vector<std::shared_ptr<engine::AudioClip>> answersRight;  // praise, loaded at start
     engine::Ref<engine::GameObject> rabbit;                        // the finale, shown at the end
     engine::Ref<engine::GameObject> stars;                         // carries an ExamSetStarCount
+    engine::Ref<FinishExamShowQuestion> finishExamShowQuestion;  // the like-question; may be absent
 
     // --- state ---
     int starCount = 0;

@@ -5,6 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/content/MyUtils.h"
+#include "game/gate/DoYouLikeQuestion.h"
+#include "game/gate/FinishExamShowQuestion.h"
 #include "game/scenes/AppSceneLoader.h"
 #include "game/scenes/MyPopup.h"
 
@@ -26,7 +28,7 @@ void RabbitPlaySoundAndExit::PlayMusicAndExit() {
 }
 
 void RabbitPlaySoundAndExit::ExitLevelDelay() {
-    if (IsPopupOpen()) {
+    if (IsHeldBack()) {
         StartRoutine(doWaitForPopups());
     } else {
         ExitLevel();
@@ -36,12 +38,16 @@ void RabbitPlaySoundAndExit::ExitLevelDelay() {
 engine::Routine RabbitPlaySoundAndExit::doWaitForPopups() {
     engine::Log::Info("Popup Open, waiting for close...");
     // The loop takes over when the first play has ended, so the two never sound together.
-    while (IsPopupOpen() && musicSource_ && musicSource_->isPlaying())
+    while (IsHeldBack() && musicSource_ && musicSource_->isPlaying())
         co_await engine::Seconds(popupCheckPeriod);
-    if (IsPopupOpen()) MyUtils::PlayClip(music, true);
-    while (IsPopupOpen()) co_await engine::Seconds(popupCheckPeriod);
+    if (IsHeldBack()) MyUtils::PlayClip(music, true);
+    while (IsHeldBack()) co_await engine::Seconds(popupCheckPeriod);
     engine::Log::Info("Popup Closed, exiting..");
     ExitLevel();
+}
+
+bool RabbitPlaySoundAndExit::IsHeldBack() const {
+    return IsPopupOpen() || (likeQuestion && likeQuestion->IsBusy());
 }
 
 void RabbitPlaySoundAndExit::ExitLevel() {
@@ -54,7 +60,7 @@ bool RabbitPlaySoundAndExit::IsPopupOpen() {
     // Every popup counts, not just the first one found: the like-question may be open over
     // or under another dialog.
     for (const MyPopup* popup : engine::FindObjectsOfType<MyPopup>()) {
-        if (popup->isOpen() && !popup->gameObject()->CompareTag(kDoYouLikeQuestionTag)) return true;
+        if (popup->isOpen() && !popup->GetComponent<DoYouLikeQuestion>()) return true;
     }
     return false;
 }

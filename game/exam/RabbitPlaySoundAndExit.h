@@ -1,8 +1,9 @@
 #pragma once
 // The exam's finale: when the rabbit comes into view it plays its sound, then the closing
 // music, and shortly before the music ends the game changes scene behind the colour fade.
-// While a dialog is open (any popup but the like-question, which goes with the scene) the
-// music loops after its first play and the change waits until every such dialog is closed.
+// While a dialog is open (any popup but the like-question's, which the like-question's own
+// component answers for) or the like-question is busy, the music loops after its first play
+// and the change waits until all of them are done.
 
 #include <memory>
 
@@ -18,6 +19,8 @@ class AudioSource;
 
 namespace grovekeep {
 
+class FinishExamShowQuestion;
+
 class RabbitPlaySoundAndExit : public engine::Behaviour {
 public:
     // Names of the delayed calls (Invoke).
@@ -32,12 +35,11 @@ public:
     void ExitLevelDelay();
     // Changes to `scene` behind the colour fade.
     void ExitLevel();
-    // A popup so tagged does not hold the finale back: the like-question marks its popup
-    // with it, and goes away with the scene.
-    static constexpr const char* kDoYouLikeQuestionTag = "DoYouLikeQuestion";
-
-    // True while any popup of the scene is open (not closing) and not the like-question.
+    // True while any popup of the scene is open (not closing) and not the like-question's
+    // (marked with DoYouLikeQuestion).
     static bool IsPopupOpen();
+    // The finale waits: a dialog is open, or the like-question is waiting or shown.
+    bool IsHeldBack() const;
 
     void OnEnable() override;
 
@@ -47,9 +49,10 @@ public:
     float popupCheckPeriod = 0.3f;
 
     // --- wiring ---
-    std::shared_ptr<engine::AudioClip> audioclip;  // the rabbit's sound
-    std::shared_ptr<engine::AudioClip> music;      // the closing music
-    AppScenes scene = AppScenes::Scene_Main;       // where the finale leads
+    std::shared_ptr<engine::AudioClip> audioclip;      // the rabbit's sound
+    std::shared_ptr<engine::AudioClip> music;          // the closing music
+    AppScenes scene = AppScenes::Scene_Main;           // where the finale leads
+    engine::Ref<FinishExamShowQuestion> likeQuestion;  // may be absent
 
     // True once the scene change was asked for.
     bool exited() const { return exited_; }

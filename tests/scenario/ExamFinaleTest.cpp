@@ -21,6 +21,7 @@
 #include "game/exam/ExamCardPlayer.h"
 #include "game/exam/ExamSetStarCount.h"
 #include "game/exam/RabbitPlaySoundAndExit.h"
+#include "game/gate/DoYouLikeQuestion.h"
 #include "game/scenes/AppSceneLoader.h"
 #include "game/scenes/MainCanvas.h"
 #include "game/scenes/MyMenuLevel.h"
@@ -60,7 +61,7 @@ protected:
     MyPopup* OpenPopup(bool likeQuestion) {
         auto* go = engine::GameObject::Create<engine::RectTransform>(
             "Popup", MainCanvas::GetCanvas()->transform());
-        if (likeQuestion) go->SetTag(RabbitPlaySoundAndExit::kDoYouLikeQuestionTag);
+        if (likeQuestion) go->AddComponent<DoYouLikeQuestion>();
         auto* popup = go->AddComponent<MyPopup>();
         popup->canvas = MainCanvas::GetCanvas();
         popup->Open("", nullptr);
