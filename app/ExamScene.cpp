@@ -3,6 +3,7 @@
 #include "app/SceneKit.h"
 #include "app/StartupServices.h"
 #include "app/templates/CardTemplates.h"
+#include "app/templates/DialogTemplates.h"
 #include "app/templates/ExamTemplates.h"
 #include "app/templates/LetterTemplates.h"
 #include "engine/assets/Resources.h"
@@ -22,9 +23,11 @@
 #include "game/exam/ExamSetStarCount.h"
 #include "game/exam/RabbitPlaySoundAndExit.h"
 #include "game/exam/StartExam.h"
+#include "game/gate/FinishExamShowQuestion.h"
 #include "game/scenes/AppSceneLoader.h"
 #include "game/scenes/BackKeyEvent.h"
 #include "game/scenes/MainCanvas.h"
+#include "game/scenes/MyPopup.h"
 #include "game/spelling/DockLetterController.h"
 #include "game/spelling/FrostShader.h"
 #include "game/spelling/MyAspectRatioFitter.h"
@@ -128,13 +131,24 @@ ExamSceneHandles BuildExamScene(engine::Scene& scene, const ExamSceneOptions& op
     start->defaultLevel = kLayout.defaultLevel;
     start->player = player;
 
+    // After a good exam, maybe: do you like the game? (hidden until then)
+    engine::GameObject* questionGo = LikeQuestionPopupTemplate(page.canvas->transform());
+    auto* questionPopup = questionGo->GetComponent<MyPopup>();
+    questionPopup->canvas = engine::Ref<engine::Canvas>(page.canvas.get());
+    auto* question = examGo->AddComponent<FinishExamShowQuestion>();
+    question->messagePopup = engine::Ref<MyPopup>(questionPopup);
+    player->finishExamShowQuestion = engine::Ref<FinishExamShowQuestion>(question);
+    rabbit->GetComponent<RabbitPlaySoundAndExit>()->likeQuestion =
+        engine::Ref<FinishExamShowQuestion>(question);
+
     ExamSceneHandles h{.player = player,
                        .start = start,
                        .dock = dock,
                        .stars = stars->GetComponent<ExamSetStarCount>(),
                        .rabbit = rabbit->GetComponent<RabbitPlaySoundAndExit>(),
                        .background = background,
-                       .camera = page.camera};
+                       .camera = page.camera,
+                       .likeQuestion = question};
     if (options.autoplay) {
         auto* child =
             engine::GameObject::Create(scene, "ExamAutoplay")->AddComponent<ExamAutoplay>();

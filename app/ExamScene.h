@@ -1,7 +1,7 @@
 #pragma once
 // The exam scene: the landscape behind, four pictures a question flying into the quarters,
 // the word in the dock, and after the last question the stars and the rabbit's finale,
-// which returns to the menu.
+// which returns to the menu; after a good exam the like-question may come up first.
 
 #include <string_view>
 
@@ -20,6 +20,7 @@ class ExamAutoplay;
 class ExamBackgroundLoader;
 class ExamCardPlayer;
 class ExamSetStarCount;
+class FinishExamShowQuestion;
 class RabbitPlaySoundAndExit;
 class StartExam;
 
@@ -38,6 +39,7 @@ struct ExamSceneHandles {
     engine::Ref<ExamBackgroundLoader> background;
     engine::Ref<ExamAutoplay> autoplay;
     engine::Ref<engine::Camera> camera;
+    engine::Ref<FinishExamShowQuestion> likeQuestion;
 };
 
 // The scene's name for SceneManager.
