@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # CI: screenshots of the level menu taken headless (no display needed): fresh and with
-# progress at 1024x768, 1920x1080 and 2560x1080, a portrait-ish 768x1024, and the parental
-# gate. Each must have the asked size and be far from blank. MENU_SHOTS_KEEP=DIR keeps them
+# progress at 1024x768, 1920x1080 and 2560x1080, a portrait-ish 768x1024, the parental
+# gate, the menu, settings and About in both interface languages, and the rating dialog and
+# the like-question. Each must have the asked size and be far from blank. MENU_SHOTS_KEEP=DIR keeps them
 # (for a look); otherwise they are removed.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/../.." && pwd)
@@ -41,6 +42,15 @@ done
 shoot "menu-portrait-768x1024" 768x1024 "$progress"
 shoot "gate-1920x1080" 1920x1080 "$fresh" --popup gate
 shoot "locked-1024x768" 1024x768 "$fresh" --popup locked
+for lang in Russian Ukrainian; do
+  shoot "menu-$lang-1920x1080" 1920x1080 "$fresh" --system-language "$lang"
+  for dialog in settings about; do
+    shoot "$dialog-$lang-1920x1080" 1920x1080 "$fresh" --system-language "$lang" --popup "$dialog"
+  done
+done
+shoot "settings-1024x768" 1024x768 "$fresh" --popup settings
+shoot "rate-1920x1080" 1920x1080 "$fresh" --popup rate
+shoot "like-1024x768" 1024x768 "$fresh" --popup like
 if [ -n "${MENU_SHOTS_KEEP:-}" ]; then
   mkdir -p "$MENU_SHOTS_KEEP" && cp "$out"/*.png "$MENU_SHOTS_KEEP"/
 fi

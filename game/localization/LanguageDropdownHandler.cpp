@@ -15,6 +15,7 @@
 #include "game/gate/About.h"
 #include "game/gate/AppInfo.h"
 #include "game/localization/MyLang.h"
+#include "game/localization/MyLocalization.h"
 
 namespace grovekeep {
 
@@ -24,6 +25,14 @@ void LanguageDropdownHandler::Start() {
         engine::Log::Error("LanguageDropdownHandler: no dropdown on '{}'", gameObject()->name());
         return;
     }
+    Fill();
+    valueChanged_ = dropdown->onValueChanged().Subscribe([this](int) { OnDropdownValueChanged(); });
+    // The entries name the languages in the interface language: a switch renames them.
+    languageChanged_ = MyLocalization::OnLanguageChanged().Subscribe([this] { Fill(); });
+}
+
+void LanguageDropdownHandler::Fill() {
+    if (!dropdown) return;
     dropdown->ClearOptions();
     langCodeList.clear();
     if (IsUserInterfaceLanguageHandler) {
@@ -42,11 +51,11 @@ void LanguageDropdownHandler::Start() {
         DropdownAddLanguageTo(LangCode::EN);
         Select(MyLang::LearningLanguage());
     }
-    valueChanged_ = dropdown->onValueChanged().Subscribe([this](int) { OnDropdownValueChanged(); });
 }
 
 void LanguageDropdownHandler::OnDestroy() {
     valueChanged_.Unsubscribe();
+    languageChanged_.Unsubscribe();
 }
 
 void LanguageDropdownHandler::DropdownAddLanguageTo(LangCode langCode) {

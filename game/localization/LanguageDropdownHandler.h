@@ -26,7 +26,8 @@ public:
     explicit LanguageDropdownHandler(bool isUserInterfaceLanguageHandler = true)
         : IsUserInterfaceLanguageHandler(isUserInterfaceLanguageHandler) {}
 
-    // Fills the list (once) and listens to it.
+    // Fills the list and listens to it; a language switch fills it again (the entries'
+    // names are in the interface language, the taught language comes first).
     void Start() override;
     void OnDestroy() override;
     // The user picked an entry.
@@ -43,6 +44,7 @@ public:
     std::vector<LangCode> langCodeList;  // parallel to the list's entries
 
 private:
+    void Fill();
     // Selects the entry of `code` without notifying and refreshes the caption.
     void Select(LangCode code);
     bool StartAppIfInstalled();
@@ -50,6 +52,7 @@ private:
     void SwitchLanguage(LangCode code);
 
     engine::Subscription valueChanged_;
+    engine::Subscription languageChanged_;
 };
 
 }  // namespace grovekeep

@@ -254,6 +254,10 @@ TEST_F(GrownUpScreensTest, TheInterfaceListSwitchesTheMenuBehindItAndTheChoiceIs
     EXPECT_EQ(MyLang::LearningLanguage(), LangCode::UK);
     EXPECT_EQ(TextOf("SettingsDialog/Title"), "Налаштування") << "the dialog itself follows";
     EXPECT_EQ(TextOf("SettingsDialog/UsePhonics/Label"), "Читати по складах");
+    EXPECT_EQ(TextOf("SettingsDialog/InterfaceLanguage/InterfaceLanguageList/Caption"),
+              "Українська")
+        << "the lists name the languages in the new language";
+    EXPECT_EQ(TextOf("SettingsDialog/LearningLanguage/LearningLanguageList/Caption"), "Українська");
     EXPECT_EQ(MenuTitle(), engine::Resources::Load<engine::Sprite>("Sprites/UK/title"))
         << "the menu behind the dialog follows at once";
     EXPECT_EQ(StoredString(prefsPath(), "LanguageUI"), "UK") << "stored on disk at once";
