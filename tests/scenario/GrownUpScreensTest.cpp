@@ -8,7 +8,6 @@
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -410,12 +409,24 @@ TEST_F(GrownUpScreensTest, TheLikeQuestionsAnswersLeadToRatingOrFeedback) {
     }
 }
 
+// "#token#": a '#', at least one character that is neither '#' nor blank, a '#'. (No
+// std::regex: GCC 12's regex headers warn under the sanitizer build.)
+bool ShowsMissingText(const std::string& text) {
+    for (size_t open = text.find('#'); open != std::string::npos; open = text.find('#', open + 1)) {
+        size_t end = open + 1;
+        while (end < text.size() && text[end] != '#' &&
+               !std::isspace(static_cast<unsigned char>(text[end])))
+            ++end;
+        if (end < text.size() && text[end] == '#' && end > open + 1) return true;
+    }
+    return false;
+}
+
 // Every active label of the scene: none may show a missing text ("#token#").
 std::vector<std::string> MissingTexts(const std::string& where) {
-    static const std::regex missing("#[^#\\s]+#");
     std::vector<std::string> found;
     for (engine::Text* text : engine::FindObjectsOfType<engine::Text>()) {
-        if (text->gameObject()->activeInHierarchy() && std::regex_search(text->text(), missing))
+        if (text->gameObject()->activeInHierarchy() && ShowsMissingText(text->text()))
             found.push_back(where + ": " + text->gameObject()->name() + " = " + text->text());
     }
     return found;
