@@ -1,5 +1,6 @@
 #include "app/templates/PopupTemplates.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/templates/StretchedRect.h"
@@ -262,13 +263,19 @@ MyTweenButton* TextButton(const char* name, engine::Transform* parent, const std
     image->SetType(engine::Image::Type::Sliced);
     Rect(button->gameObject())->SetSizeDelta({width, height});
     auto* caption = StretchedRect("Caption", button->transform());
-    caption->SetOffsetMin({0, 8});  // above the key's lower edge
+    caption->SetOffsetMin({14, 8});  // above the key's lower edge, clear of its rounded sides
+    caption->SetOffsetMax({-14, 0});
     auto* label = caption->gameObject()->AddComponent<engine::Text>();
     label->SetText(text);
     label->SetFontSize(fontSize);
     label->SetFontStyle(engine::FontStyle::Bold);
     label->SetColor(kLook.keyText);
     label->SetAlignment(engine::TextAnchor::MiddleCenter);
+    // A long word on a short key shrinks on one line rather than breaking in two.
+    label->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
+    label->SetResizeTextForBestFit(true);
+    label->resizeTextMaxSize = fontSize;
+    label->resizeTextMinSize = std::max(10, fontSize / 2);
     label->SetRaycastTarget(false);
     return button;
 }
