@@ -132,8 +132,10 @@ void Dropdown::Show() {
             icon->SetAnchors({0, 0.5f}, {0, 0.5f});
             icon->SetSizeDelta({r.height * 0.8f, r.height * 0.8f});
             icon->SetAnchoredPosition({r.height * 0.5f, 0});
-            icon->gameObject()->AddComponent<Image>()->SetSprite(options_[i].image);
-            icon->gameObject()->GetComponent<Image>()->SetRaycastTarget(false);
+            auto* iconImage = icon->gameObject()->AddComponent<Image>();
+            iconImage->SetSprite(options_[i].image);
+            iconImage->SetPreserveAspect(true);  // flags and icons keep their proportions
+            iconImage->SetRaycastTarget(false);
             textLeft = r.height;
         }
         RectTransform* label = MakeRect("Item Label", item);
