@@ -1,5 +1,7 @@
 #include "engine/audio/Audio.h"
 
+#include <SDL.h>
+
 #include <mutex>
 #include <string>
 #include <thread>
@@ -126,6 +128,10 @@ void Audio::OpenMixerInBackground(bool muted) {
     Opener& o = O();
     if (o.thread.joinable()) return;
     o.thread = std::thread([] {
+        // SDL keeps per-thread error text; a thread SDL did not create must free it itself.
+        struct TlsCleanup {
+            ~TlsCleanup() { SDL_TLSCleanup(); }
+        } cleanup;
         auto mixer = MixerAudioBackend::Open(false);
         if (!mixer) return;
         {

@@ -43,7 +43,10 @@ size_t g_headerLength = 0;
 struct sigaction g_previous[std::size(kFatalSignals)];
 std::atomic<bool> g_installed{false};
 std::atomic_flag g_reporting = ATOMIC_FLAG_INIT;
-std::vector<char> g_altStack;
+// Never freed: the handler may run during exit (an abort from a leak check), after the
+// static destructors, on this stack.
+char* g_altStack = nullptr;
+size_t g_altStackSize = 0;
 
 std::mutex g_checkerMutex;
 // The running dependency check, joined before the next one and at exit.
@@ -207,11 +210,12 @@ void CrashReporter::Configure(CrashReporterConfig config) {
     }
     Log::SetLineObserver(&KeepLine);
     // The handler's own stack, for this (the main) thread: an overflow is reported too.
-    if (g_altStack.empty()) {
-        g_altStack.resize(std::max<size_t>(SIGSTKSZ, 64 * 1024));
+    if (!g_altStack) {
+        g_altStackSize = std::max<size_t>(SIGSTKSZ, 64 * 1024);
+        g_altStack = new char[g_altStackSize];
         stack_t ss{};
-        ss.ss_sp = g_altStack.data();
-        ss.ss_size = g_altStack.size();
+        ss.ss_sp = g_altStack;
+        ss.ss_size = g_altStackSize;
         sigaltstack(&ss, nullptr);
     }
 }
