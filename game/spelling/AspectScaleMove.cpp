@@ -14,20 +14,14 @@
 namespace grovekeep {
 
 void AspectScaleMove::Start() {
-    canvas_ = engine::Ref<engine::Canvas>(MyUtils::FindInParents<engine::Canvas>(
-        transform()->parent() != nullptr ? transform()->parent()->gameObject() : nullptr));
     scaleK = 1;
-    Apply();
-    auto* resize = canvas_ ? canvas_->GetComponent<OnRectResizeEvent>() : nullptr;
-    if (resize == nullptr) {
-        engine::Log::Error("AspectScaleMove '{}': no canvas with an OnRectResizeEvent above",
-                           gameObject()->name());
-        return;
-    }
     engine::Ref<AspectScaleMove> self(this);
-    resize_ = resize->onRectResize.Subscribe([self] {
+    auto follow = OnRectResizeEvent::FollowCanvasAbove(*this, "AspectScaleMove", [self] {
         if (self) self->Apply();
     });
+    canvas_ = follow.canvas;
+    Apply();
+    resize_ = std::move(follow.resize);
 }
 
 void AspectScaleMove::LateUpdate() {

@@ -23,20 +23,14 @@ engine::RectTransform* OwnRect(const engine::Component* c) {
 }  // namespace
 
 void AspectScaler::Start() {
-    canvas_ = engine::Ref<engine::Canvas>(MyUtils::FindInParents<engine::Canvas>(
-        transform()->parent() != nullptr ? transform()->parent()->gameObject() : nullptr));
     scaleK = 1;
-    Apply();
-    auto* resize = canvas_ ? canvas_->GetComponent<OnRectResizeEvent>() : nullptr;
-    if (resize == nullptr) {
-        engine::Log::Error("AspectScaler '{}': no canvas with an OnRectResizeEvent above",
-                           gameObject()->name());
-        return;
-    }
     engine::Ref<AspectScaler> self(this);
-    resize_ = resize->onRectResize.Subscribe([self] {
+    auto follow = OnRectResizeEvent::FollowCanvasAbove(*this, "AspectScaler", [self] {
         if (self) self->Apply();
     });
+    canvas_ = follow.canvas;
+    Apply();
+    resize_ = std::move(follow.resize);
 }
 
 void AspectScaler::LateUpdate() {
