@@ -12,8 +12,8 @@ OnRectResizeEvent::Follow OnRectResizeEvent::FollowCanvasAbove(engine::Component
                                                                std::function<void()> apply) {
     Follow follow;
     engine::Transform* parent = helper.transform()->parent();
-    follow.canvas = engine::Ref<engine::Canvas>(MyUtils::FindInParents<engine::Canvas>(
-        parent != nullptr ? parent->gameObject() : nullptr));
+    follow.canvas = engine::Ref<engine::Canvas>(
+        MyUtils::FindInParents<engine::Canvas>(parent != nullptr ? parent->gameObject() : nullptr));
     auto* resize = follow.canvas ? follow.canvas->GetComponent<OnRectResizeEvent>() : nullptr;
     if (resize == nullptr) {
         engine::Log::Error("{} '{}': no canvas with an OnRectResizeEvent above", who,
