@@ -29,6 +29,15 @@ struct Vertex {
     Vector2 uv;  // [0, 1], v up
 };
 
+// An upright edge of a picture seen in perspective (a wall, a door, a cube's side): where
+// the edge stands, its bottom and top in view units, the texture column it shows, and the
+// projection's divisor at its depth (1 on the screen's plane, more further away).
+struct UprightEdge {
+    float x = 0, bottom = 0, top = 0;
+    float u = 0;
+    float w = 1;
+};
+
 class Graphics {
 public:
     // Redirects drawing to `target` (nullptr: the screen) for the scope's lifetime, with
@@ -57,6 +66,11 @@ public:
     // Draws triangles (indices into vertices, three per triangle; empty = consecutive).
     static void DrawMesh(Texture* texture, std::span<const Vertex> vertices,
                          std::span<const int> indices = {}, BlendMode blend = BlendMode::Alpha);
+    // Draws the whole height of a picture between two upright edges, its columns spaced
+    // in perspective. On SDL's software renderer it goes as one copy per pixel column:
+    // exact, and several times cheaper than that renderer's triangles.
+    static void DrawUprightQuad(Texture* texture, const UprightEdge& a, const UprightEdge& b,
+                                Color tint = {1, 1, 1, 1}, BlendMode blend = BlendMode::Alpha);
     // Draws `source` over the whole of `target` (nullptr: the screen) through the
     // material's effect program, or as a plain copy without a material.
     static void Blit(Texture* source, RenderTexture* target, const Material* material = nullptr);

@@ -14,7 +14,6 @@ namespace engine {
 namespace {
 
 constexpr float kPi = 3.14159265f;
-constexpr int kStrips = 16;  // columns per face: keeps affine triangles close to perspective
 
 // A picture face in 3D (x right, y up, z away from the viewer; the screen is z = 0),
 // projected with a pinhole at distance d in front of the screen's centre.
@@ -27,33 +26,18 @@ struct Face {
     float depth() const { return (bottom[0].z + bottom[1].z) * 0.5f; }
 };
 
-Vector2 Project(Vector3 p, float d) {
-    float s = d / std::max(0.05f, d + p.z);
-    return {0.5f + (p.x - 0.5f) * s, 0.5f + (p.y - 0.5f) * s};
+// An upright edge of a face: the 3D bottom corner p (its top is at y + 1) seen through the
+// pinhole at distance d.
+UprightEdge Project(Vector3 p, float u, float d, bool mirrored) {
+    const float s = d / std::max(0.05f, d + p.z);
+    const float x = 0.5f + (p.x - 0.5f) * s;
+    return {mirrored ? 1 - x : x, 0.5f - 0.5f * s, 0.5f + 0.5f * s, mirrored ? 1 - u : u, 1 / s};
 }
 
 void DrawFace(const Face& face, float d) {
-    std::vector<Vertex> vertices;
-    std::vector<int> indices;
-    vertices.reserve((kStrips + 1) * 2);
-    for (int i = 0; i <= kStrips; ++i) {
-        float t = static_cast<float>(i) / kStrips;
-        Vector3 b = face.bottom[0] + (face.bottom[1] - face.bottom[0]) * t;
-        float u = face.u0 + (face.u1 - face.u0) * t;
-        Vector2 bottom = Project(b, d), top = Project(b + Vector3(0, 1, 0), d);
-        if (face.mirrored) {
-            bottom.x = 1 - bottom.x;
-            top.x = 1 - top.x;
-            u = 1 - u;
-        }
-        vertices.push_back({bottom, face.tint, {u, 0}});
-        vertices.push_back({top, face.tint, {u, 1}});
-    }
-    for (int i = 0; i < kStrips; ++i) {
-        int a = 2 * i;
-        indices.insert(indices.end(), {a, a + 1, a + 3, a, a + 3, a + 2});
-    }
-    Graphics::DrawMesh(face.texture, vertices, indices, BlendMode::Opaque);
+    Graphics::DrawUprightQuad(face.texture, Project(face.bottom[0], face.u0, d, face.mirrored),
+                              Project(face.bottom[1], face.u1, d, face.mirrored), face.tint,
+                              BlendMode::Opaque);
 }
 
 void DrawSorted(std::vector<Face> faces, float d) {

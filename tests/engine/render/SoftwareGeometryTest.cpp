@@ -150,5 +150,42 @@ TEST_F(SoftwareGeometryTest, SubdividedTrianglesMakeTheSamePicture) {
     EXPECT_LT(static_cast<double>(total) / (whole.size() / 4 * 3), 1.0);
 }
 
+// A wall seen at an angle: the near edge 300 px high, the far one a third of that (three
+// times as deep). Its four colour bands must be spaced as on the wall (the middle seam at
+// three quarters of the width, not at half), its outline must follow the two slanted edges,
+// and nothing around it may change.
+TEST_F(SoftwareGeometryTest, AnUprightQuadInPerspectiveSpacesItsColumnsLikeTheWallItShows) {
+    const std::array<Color, 4> bands{Color{1, 0, 0, 1}, Color{0, 1, 0, 1}, Color{0, 0, 1, 1},
+                                     Color{1, 1, 0, 1}};
+    std::vector<std::uint8_t> rgba(256 * 64 * 4);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 256; ++x) {
+            const Color c = bands[static_cast<size_t>(x / 64)];
+            std::uint8_t* p = &rgba[(static_cast<size_t>(y) * 256 + x) * 4];
+            p[0] = static_cast<std::uint8_t>(c.r * 255);
+            p[1] = static_cast<std::uint8_t>(c.g * 255);
+            p[2] = static_cast<std::uint8_t>(c.b * 255);
+            p[3] = 255;
+        }
+    auto wall = Texture::FromPixels(256, 64, rgba);
+    Graphics::Clear(Color::black());
+    Graphics::DrawUprightQuad(wall.get(), {100, 100, 400, 0, 1}, {500, 200, 300, 1, 3});
+    // Columns: u = 1/2 at x = 400; u = 1/4 and 3/4 where (x - 100) / 400 is 1/2 and 9/10.
+    const std::array<std::pair<int, Color>, 6> columns{{{110, bands[0]},
+                                                        {290, bands[0]},
+                                                        {310, bands[1]},
+                                                        {390, bands[1]},
+                                                        {410, bands[2]},
+                                                        {480, bands[3]}}};
+    for (const auto& [x, colour] : columns)
+        EXPECT_TRUE(ColorNear(ScreenPixel(x, 250), colour)) << x;
+    // The outline at x = 300: from y = 150 to 350.
+    EXPECT_TRUE(ColorNear(ScreenPixel(300, 345), bands[1]));
+    EXPECT_TRUE(ColorNear(ScreenPixel(300, 155), bands[1]));
+    for (const auto& [x, y] : std::array<std::pair<int, int>, 6>{
+             {{300, 356}, {300, 144}, {95, 250}, {505, 250}, {480, 312}, {120, 410}}})
+        EXPECT_TRUE(ColorNear(ScreenPixel(x, y), Color::black())) << x << "," << y;
+}
+
 }  // namespace
 }  // namespace engine::testing
