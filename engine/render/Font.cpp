@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/assets/Resources.h"
@@ -55,7 +56,7 @@ std::shared_ptr<Font> Font::LoadFile(const std::filesystem::path& file) {
     }
     auto font = std::shared_ptr<Font>(new Font(file));
     font->SetName(file.stem().string());
-    font->sizes_[{16, FontStyle::Normal}] = probe;
+    font->sizes_[{16, FontStyle::Normal}] = {probe, ++font->uses_};
     return font;
 }
 
@@ -102,13 +103,16 @@ std::shared_ptr<Font> Font::Default() {
 
 Font::~Font() {
     if (!TTF_WasInit()) return;
-    for (auto& [key, font] : sizes_) TTF_CloseFont(font);
+    for (auto& [key, open] : sizes_) TTF_CloseFont(open.font);
 }
 
 TTF_Font* Font::AtSize(int pixelSize, FontStyle style) {
     pixelSize = std::max(1, pixelSize);
     auto key = std::make_pair(pixelSize, style);
-    if (auto it = sizes_.find(key); it != sizes_.end()) return it->second;
+    if (auto it = sizes_.find(key); it != sizes_.end()) {
+        it->second.lastUse = ++uses_;
+        return it->second.font;
+    }
     if (!EnsureTtf()) return nullptr;
     TTF_Font* font = TTF_OpenFont(file_.string().c_str(), pixelSize);
     if (!font) {
@@ -118,7 +122,14 @@ TTF_Font* Font::AtSize(int pixelSize, FontStyle style) {
     }
     TTF_SetFontStyle(font, TtfStyle(style));
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-    sizes_[key] = font;
+    if (static_cast<int>(sizes_.size()) >= kMaxOpenSizes) {
+        auto oldest = std::min_element(
+            sizes_.begin(), sizes_.end(),
+            [](const auto& a, const auto& b) { return a.second.lastUse < b.second.lastUse; });
+        TTF_CloseFont(oldest->second.font);
+        sizes_.erase(oldest);
+    }
+    sizes_[key] = {font, ++uses_};
     return font;
 }
 

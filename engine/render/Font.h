@@ -36,8 +36,13 @@ public:
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
 
-    // The font at a pixel size (>= 1) and style; cached; nullptr when it cannot be opened.
+    // The font at a pixel size (>= 1) and style; nullptr when it cannot be opened. The
+    // kMaxOpenSizes sizes used last stay open (each holds its glyph cache; best-fit texts
+    // try many sizes while a window is resized): use the pointer before asking again.
     TTF_Font* AtSize(int pixelSize, FontStyle style = FontStyle::Normal);
+    static constexpr int kMaxOpenSizes = 24;
+    // Sizes open now (tests).
+    int openSizes() const { return static_cast<int>(sizes_.size()); }
     // Height of one line in pixels at that size.
     int LineHeight(int pixelSize);
     // Renders UTF-8 text in white; lines break at '\n' and, when wrapWidth > 0, at the
@@ -50,7 +55,12 @@ private:
     explicit Font(std::filesystem::path file) : file_(std::move(file)) {}
 
     std::filesystem::path file_;
-    std::map<std::pair<int, FontStyle>, TTF_Font*> sizes_;
+    struct OpenSize {
+        TTF_Font* font = nullptr;
+        unsigned long lastUse = 0;
+    };
+    std::map<std::pair<int, FontStyle>, OpenSize> sizes_;
+    unsigned long uses_ = 0;
 };
 
 }  // namespace engine

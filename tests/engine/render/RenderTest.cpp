@@ -425,6 +425,31 @@ TEST_F(RenderTest, TextRendersOnlyWhenItChanges) {
     EXPECT_EQ(text->renderCount(), renders);
 }
 
+// A best-fit text resized through many sizes (a window dragged wider) keeps only the sizes
+// used last open, and the one it settles on still draws.
+TEST_F(RenderTest, AFontKeepsOnlyTheSizesUsedLastOpen) {
+    auto font = Font::Default();
+    ASSERT_TRUE(font);
+    for (int px = 10; px < 10 + 3 * Font::kMaxOpenSizes; ++px) ASSERT_TRUE(font->AtSize(px));
+    EXPECT_EQ(font->openSizes(), Font::kMaxOpenSizes);
+    Canvas* canvas = MakeCanvas();
+    RectTransform* rt = MakeRect("Label", canvas->transform(), {0, 0, 300, 60});
+    auto* text = rt->gameObject()->AddComponent<Text>();
+    text->SetText("Їжак");
+    text->SetResizeTextForBestFit(true);
+    text->resizeTextMaxSize = 200;
+    for (float width : {120.f, 300.f, 600.f, 200.f}) {
+        rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, width);
+        StepFrames(1);
+    }
+    EXPECT_LE(font->openSizes(), Font::kMaxOpenSizes);
+    EXPECT_GT(text->cachedFontSize(), 8);
+    EXPECT_FALSE(ColorNear(ScreenPixel(100, 30), Color::black()) &&
+                 ColorNear(ScreenPixel(60, 30), Color::black()) &&
+                 ColorNear(ScreenPixel(140, 30), Color::black()))
+        << "the text is drawn";
+}
+
 TEST_F(RenderTest, CircleDrawsARingAndIsHitOnlyOnIt) {
     MakeEventSystem();
     Canvas* canvas = MakeCanvas();
