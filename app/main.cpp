@@ -27,6 +27,7 @@
 #include "engine/platform/Product.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Font.h"
+#include "engine/render/PicturePrefetch.h"
 #include "engine/render/RenderSystem.h"
 #include "game/content/LevelController.h"
 
@@ -59,6 +60,13 @@ int Run(const grovekeep::CommandLineOptions& options) {
     }
     Resources::SetRoot(ChooseAssetRoot(
         DefaultAssetRootCandidates(dataDir, GROVEKEEP_INSTALLED_ASSETS, GROVEKEEP_SOURCE_ASSETS)));
+    // The menu's pictures decode on other cores while the window opens.
+    const bool startsOnTheMenu =
+        options.card.empty() && !options.level && options.exam <= 0 && !options.demo;
+    if (startsOnTheMenu)
+        PicturePrefetch::Start({Resources::root() / "Sprites", Resources::root() / "MenuIcons",
+                                Resources::root() / "Sprites" / "RU",
+                                Resources::root() / "Sprites" / "UK"});
     Random::InitState(options.seed ? *options.seed : std::random_device{}());
     if (options.headless)
         Time::UseClock(std::make_shared<ManualClock>());

@@ -8,13 +8,15 @@
 #include <cstring>
 
 #include "engine/core/Log.h"
+#include "engine/render/PicturePrefetch.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/ScaledCopyCache.h"
 
 namespace engine {
 
 std::shared_ptr<Texture> Texture::LoadFile(const std::filesystem::path& file) {
-    SDL_Surface* loaded = IMG_Load(file.string().c_str());
+    SDL_Surface* loaded = PicturePrefetch::Take(file);
+    if (!loaded) loaded = IMG_Load(file.string().c_str());
     if (!loaded) {
         Log::Warning("Texture: cannot load {}: {}", file.string(), IMG_GetError());
         return nullptr;
