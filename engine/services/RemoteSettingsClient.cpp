@@ -1,6 +1,7 @@
 #include "engine/services/RemoteSettingsClient.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <cctype>
 #include <charconv>
@@ -116,33 +117,70 @@ size_t CollectBody(char* data, size_t size, size_t count, void* user) {
     return n;
 }
 
+// libcurl, opened the first time a fetch goes over the network: the settings are local
+// by default, and loading libcurl with its twenty libraries cost every start about 7 ms.
+struct Curl {
+    decltype(&curl_global_init) global_init = nullptr;
+    decltype(&curl_easy_init) init = nullptr;
+    CURLcode (*setopt)(CURL*, CURLoption, ...) = nullptr;
+    decltype(&curl_easy_perform) perform = nullptr;
+    CURLcode (*getinfo)(CURL*, CURLINFO, ...) = nullptr;
+    decltype(&curl_easy_cleanup) cleanup = nullptr;
+    decltype(&curl_easy_strerror) strerror = nullptr;
+};
+
+const Curl* OpenCurl() {
+    static const std::optional<Curl> curl = []() -> std::optional<Curl> {
+        void* lib = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+        if (!lib) return std::nullopt;
+        Curl c;
+        auto get = [lib](auto& fn, const char* name) {
+            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(lib, name));
+            return fn != nullptr;
+        };
+        if (!get(c.global_init, "curl_global_init") || !get(c.init, "curl_easy_init") ||
+            !get(c.setopt, "curl_easy_setopt") || !get(c.perform, "curl_easy_perform") ||
+            !get(c.getinfo, "curl_easy_getinfo") || !get(c.cleanup, "curl_easy_cleanup") ||
+            !get(c.strerror, "curl_easy_strerror"))
+            return std::nullopt;
+        c.global_init(CURL_GLOBAL_DEFAULT);
+        return c;
+    }();
+    return curl ? &*curl : nullptr;
+}
+
 // GETs url; the body on status 200, else the reason.
 std::optional<std::string> HttpGet(const std::string& url, std::chrono::milliseconds timeout,
                                    std::string& why) {
-    CURL* curl = curl_easy_init();
+    const Curl* lib = OpenCurl();
+    if (!lib) {
+        why = "libcurl is not installed";
+        return std::nullopt;
+    }
+    CURL* curl = lib->init();
     if (!curl) {
         why = "libcurl could not start";
         return std::nullopt;
     }
     std::string body;
     const std::string agent = Product::identity().folder + "/" + Application::version();
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 3L);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, long(timeout.count()));
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, long(timeout.count()));
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_USERAGENT, agent.c_str());
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &CollectBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
-    const CURLcode rc = curl_easy_perform(curl);
+    lib->setopt(curl, CURLOPT_URL, url.c_str());
+    lib->setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    lib->setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    lib->setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    lib->setopt(curl, CURLOPT_MAXREDIRS, 3L);
+    lib->setopt(curl, CURLOPT_TIMEOUT_MS, long(timeout.count()));
+    lib->setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, long(timeout.count()));
+    lib->setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    lib->setopt(curl, CURLOPT_USERAGENT, agent.c_str());
+    lib->setopt(curl, CURLOPT_WRITEFUNCTION, &CollectBody);
+    lib->setopt(curl, CURLOPT_WRITEDATA, &body);
+    const CURLcode rc = lib->perform(curl);
     long status = 0;
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-    curl_easy_cleanup(curl);
+    lib->getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    lib->cleanup(curl);
     if (rc != CURLE_OK) {
-        why = curl_easy_strerror(rc);
+        why = lib->strerror(rc);
         return std::nullopt;
     }
     if (status != 200) {
@@ -276,8 +314,6 @@ bool RemoteSettingsClient::sourceIsUrl() {
 
 void RemoteSettingsClient::FetchAsync(std::chrono::seconds cacheExpiration,
                                       std::function<void(bool ok)> done) {
-    static std::once_flag curlInit;
-    std::call_once(curlInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
     WaitForWorker();
     RemoteState& s = S();
     const uint64_t generation = s.generation;
