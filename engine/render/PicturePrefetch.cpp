@@ -34,7 +34,11 @@ struct PrefetchState {
     std::deque<std::string> queue;
     std::vector<std::thread> workers;
 
-    ~PrefetchState() { Join(); }
+    ~PrefetchState() {
+        queue.clear();
+        Join();
+        for (auto& [key, job] : jobs) SDL_FreeSurface(job.surface);
+    }
 
     void Join() {
         for (std::thread& worker : workers)
