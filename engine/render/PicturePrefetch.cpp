@@ -35,7 +35,10 @@ struct PrefetchState {
     std::vector<std::thread> workers;
 
     ~PrefetchState() {
-        queue.clear();
+        {
+            std::lock_guard lock(mutex);
+            queue.clear();
+        }
         Join();
         for (auto& [key, job] : jobs) SDL_FreeSurface(job.surface);
     }
