@@ -313,8 +313,10 @@ bool TryCopy(Texture* texture, const std::array<Vector2, 4>& q, Rect uv, Color t
     bool changing = false;
     if (backend && !backend->caps().accelerated &&
         (drawnW != src.w || drawnH != src.h || rgb != 0xffffffu)) {
+        const bool overhangs = dst.x < 0 || dst.y < 0 || dst.x + dst.w > target.pixels.x ||
+                               dst.y + dst.h > target.pixels.y;
         if (SDL_Texture* copy =
-                ScaledCopyCache::Find(*texture, src, drawnW, drawnH, rgb, &changing)) {
+                ScaledCopyCache::Find(*texture, src, drawnW, drawnH, rgb, &changing, overhangs)) {
             sdl = copy;
             from = nullptr;
             dst.w = static_cast<float>(drawnW);

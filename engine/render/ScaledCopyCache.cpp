@@ -21,6 +21,7 @@ struct Entry {
     long long seenFrame = -1;      // last frame it was asked for
     SDL_Texture* copy = nullptr;
     std::size_t bytes = 0;
+    bool rough = false;  // stretched with the nearest texel while the picture changed
 };
 
 struct CacheState {
@@ -58,26 +59,30 @@ bool MakeRoom(std::size_t needed) {
     return true;
 }
 
-SDL_Texture* MakeCopy(Texture& texture, const SDL_Rect& src, int width, int height,
-                      std::uint32_t rgb) {
+// Stretches the picture into `into` (a new copy when nullptr); nearest texel when `rough`.
+SDL_Texture* Stretch(Texture& texture, const SDL_Rect& src, int width, int height,
+                     std::uint32_t rgb, SDL_Texture* into, bool rough) {
     RenderBackend* backend = RenderBackend::Current();
     SDL_Texture* source = texture.sdlTexture();
     if (!backend || !source) return nullptr;
     SDL_Renderer* renderer = backend->renderer();
-    SDL_Texture* copy = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
-                                          SDL_TEXTUREACCESS_TARGET, width, height);
-    if (!copy) return nullptr;
     SDL_ScaleMode mode = SDL_ScaleModeLinear;
     SDL_GetTextureScaleMode(source, &mode);
+    SDL_Texture* copy = into ? into
+                             : SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                                 SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!copy) return nullptr;
     SDL_SetTextureScaleMode(copy, mode);
     SDL_Texture* previous = SDL_GetRenderTarget(renderer);
     SDL_SetRenderTarget(renderer, copy);
+    if (rough) SDL_SetTextureScaleMode(source, SDL_ScaleModeNearest);
     SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
     SDL_SetTextureColorMod(source, (rgb >> 16) & 255, (rgb >> 8) & 255, rgb & 255);
     SDL_SetTextureAlphaMod(source, 255);
     SDL_RenderCopy(renderer, source, &src, nullptr);
     SDL_SetTextureColorMod(source, 255, 255, 255);
     SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(source, mode);
     SDL_SetRenderTarget(renderer, previous);
     return copy;
 }
@@ -88,23 +93,38 @@ const ProcessStateEntry kReset{"ScaledCopyCache", ProcessLayer::Engine,
 }  // namespace
 
 SDL_Texture* ScaledCopyCache::Find(Texture& texture, const SDL_Rect& src, int width, int height,
-                                   std::uint32_t rgb, bool* changing) {
+                                   std::uint32_t rgb, bool* changing, bool overhangs) {
     if (width <= 0 || height <= 0) return nullptr;
     auto& s = S();
     Entry& entry = s.entries[Key{&texture, src.x, src.y, src.w, src.h, width, height, rgb}];
     const std::uint64_t version = texture.contentVersion();
     const std::uint64_t generation = RenderBackend::generation();
-    if (changing)
-        *changing =
-            entry.seenFrame >= 0 && entry.seenFrame + 1 >= s.frame && entry.version != version;
-    if (entry.copy && (entry.version != version || entry.generation != generation)) Free(entry);
+    const bool changed =
+        entry.seenFrame >= 0 && entry.seenFrame + 1 >= s.frame && entry.version != version;
+    if (changing) *changing = changed;
+    if (entry.copy && entry.generation != generation) Free(entry);
+    if (entry.copy && entry.version != version) {
+        if (overhangs && changed) {
+            entry.version = version;
+            entry.seenFrame = s.frame;
+            entry.rough = true;
+            return Stretch(texture, src, width, height, rgb, entry.copy, true);
+        }
+        Free(entry);
+    }
     const bool seenBefore = entry.seenFrame >= 0 && entry.seenFrame < s.frame &&
                             entry.version == version && entry.generation == generation;
     entry.version = version;
     entry.generation = generation;
     entry.seenFrame = s.frame;
-    if (entry.copy) return entry.copy;
-    if (!seenBefore) return nullptr;
+    if (entry.copy) {
+        if (entry.rough) {  // it holds still now: smooth again
+            entry.rough = false;
+            Stretch(texture, src, width, height, rgb, entry.copy, false);
+        }
+        return entry.copy;
+    }
+    if (!seenBefore && !overhangs) return nullptr;
     // One size per picture: a picture that settles after a zoom keeps only its last size.
     for (auto& [key, other] : s.entries)
         if (other.copy && std::get<0>(key) == &texture && std::get<1>(key) == src.x &&
@@ -113,8 +133,9 @@ SDL_Texture* ScaledCopyCache::Find(Texture& texture, const SDL_Rect& src, int wi
             Free(other);
     const std::size_t bytes = static_cast<std::size_t>(width) * height * 4;
     if (!MakeRoom(bytes)) return nullptr;
-    entry.copy = MakeCopy(texture, src, width, height, rgb);
+    entry.copy = Stretch(texture, src, width, height, rgb, nullptr, changed);
     if (!entry.copy) return nullptr;
+    entry.rough = changed;
     entry.bytes = bytes;
     s.bytes += bytes;
     return entry.copy;

@@ -27,8 +27,14 @@ public:
     // Made on the current renderer; the current target is left bound.
     // `changing` (optional) tells whether the picture was drawn so the previous frame with
     // other pixels: it changes from frame to frame (a melting frost).
+    // `overhangs`: the draw reaches past the target's edges. SDL stretches such a draw
+    // through a scratch picture of its whole size every time, so a copy costs no more: it is
+    // made on the first draw, and a picture that changes from frame to frame is stretched
+    // again into its copy (nearest texel) instead of into a new scratch picture; that copy
+    // is made smooth once the picture holds still.
     static SDL_Texture* Find(Texture& texture, const SDL_Rect& src, int width, int height,
-                             std::uint32_t rgb = 0xffffff, bool* changing = nullptr);
+                             std::uint32_t rgb = 0xffffff, bool* changing = nullptr,
+                             bool overhangs = false);
     // Starts a rendered frame: copies unused for kKeepFrames frames go.
     static void BeginFrame();
     // Drops the copies of a texture that goes away.

@@ -112,6 +112,44 @@ TEST_F(SoftwareDrawingTest, ScaledAndTintedPicturesAreDrawnFromACopyMadeTheSecon
     EXPECT_EQ(ScaledCopyCache::count(), 0);
 }
 
+// A picture reaching past the target's edges (a card picture covering the screen): its
+// copy is made on the first draw, a picture that changes every frame (a melting frost) is
+// stretched again into that same copy, and the copy is smooth again once it holds still.
+TEST_F(SoftwareDrawingTest, AnOverhangingPictureIsCopiedAtOnceAndAChangingOneReusesItsCopy) {
+    auto source = std::make_shared<RenderTexture>(64, 48);
+    auto pattern = Pattern(64, 48);
+    auto fill = [&](Texture* picture, Color c) {
+        Graphics::TargetScope scope(source.get(), {1, 1});
+        Graphics::DrawRect({0, 0, 1, 1}, picture, {0, 0, 1, 1}, c, BlendMode::Opaque);
+    };
+    auto draw = [&](Texture* picture) {
+        return Picture([&] {
+            Graphics::DrawRect({-40, -30, 400, 300}, picture, {0, 0, 1, 1}, Color::white());
+        });
+    };
+    auto centre = [](const std::vector<std::uint8_t>& p) { return &p[(120 * 320 + 160) * 4]; };
+    fill(nullptr, {1, 0, 0, 1});
+    draw(source.get());
+    EXPECT_EQ(ScaledCopyCache::count(), 1);
+    for (Color c : {Color{0, 1, 0, 1}, Color{0, 0, 1, 1}}) {
+        ScaledCopyCache::BeginFrame();
+        fill(nullptr, c);
+        const auto shown = draw(source.get());
+        EXPECT_EQ(ScaledCopyCache::count(), 1);
+        EXPECT_EQ(ScaledCopyCache::bytes(), 400u * 300u * 4u);
+        EXPECT_NEAR(centre(shown)[1], c.g * 255, 2);
+        EXPECT_NEAR(centre(shown)[2], c.b * 255, 2);
+    }
+    const auto smooth = draw(pattern.get());  // the same pixels, never changed
+    ScaledCopyCache::BeginFrame();
+    fill(pattern.get(), Color::white());
+    const auto rough = draw(source.get());
+    ScaledCopyCache::BeginFrame();
+    const auto still = draw(source.get());
+    EXPECT_GT(Difference(rough, smooth).second, 1.0) << "changing: the nearest texel";
+    EXPECT_LE(Difference(still, smooth).first, 3) << "holding still: smooth";
+}
+
 TEST_F(SoftwareDrawingTest, AClearUnderAnOpaqueFullScreenPictureIsSkipped) {
     auto opaque = Pattern(32, 32);
     auto translucent = Pattern(32, 32, 128);
