@@ -115,21 +115,38 @@ private:
         if (!frosted_->Create()) return nullptr;
         frostedOf_ = source;
         frostedPath_ = source->resourcePath();
-        engine::Graphics::TargetScope scope(frosted_.get(), {1, 1});
         const engine::Rect full{0, 0, 1, 1};
-        engine::Graphics::DrawRect(full, source, full, engine::Color::white(),
-                                   engine::BlendMode::Opaque);
-        // Blur: the running mean of shifted copies (copy i drawn at alpha 1 / (i + 1)).
-        for (int i = 1; i <= kLook.blurTaps; ++i) {
-            float angle = 6.2832f * static_cast<float>(i) / static_cast<float>(kLook.blurTaps);
-            engine::Rect shifted{std::cos(angle) * kLook.blurRadius,
-                                 std::sin(angle) * kLook.blurRadius, 1, 1};
-            engine::Graphics::DrawRect(shifted, source, full,
-                                       {1, 1, 1, 1.0f / static_cast<float>(i + 1)});
+        // The blur and the milky layer at half the size: blurred, it looks the same and costs a
+        // quarter (it was most of a card's load); the needles go on at the full size, crisp.
+        const int w = std::max(1, source->width() / 2), h = std::max(1, source->height() / 2);
+        for (auto* half : {&half_, &blurred_})
+            if (!*half || (*half)->width() != w || (*half)->height() != h)
+                *half = std::make_shared<engine::RenderTexture>(w, h);
+        if (!half_->Create() || !blurred_->Create()) return nullptr;
+        {
+            engine::Graphics::TargetScope scope(half_.get(), {1, 1});
+            engine::Graphics::DrawRect(full, source, full, engine::Color::white(),
+                                       engine::BlendMode::Opaque);
         }
-        engine::Color ice = kLook.iceTint;
-        ice.a = kLook.iceOpacity;
-        engine::Graphics::DrawRect(full, engine::Texture::white().get(), full, ice);
+        {
+            engine::Graphics::TargetScope scope(blurred_.get(), {1, 1});
+            engine::Graphics::DrawRect(full, half_.get(), full, engine::Color::white(),
+                                       engine::BlendMode::Opaque);
+            // Blur: the running mean of shifted copies (copy i drawn at alpha 1 / (i + 1)).
+            for (int i = 1; i <= kLook.blurTaps; ++i) {
+                float angle = 6.2832f * static_cast<float>(i) / static_cast<float>(kLook.blurTaps);
+                engine::Rect shifted{std::cos(angle) * kLook.blurRadius,
+                                     std::sin(angle) * kLook.blurRadius, 1, 1};
+                engine::Graphics::DrawRect(shifted, half_.get(), full,
+                                           {1, 1, 1, 1.0f / static_cast<float>(i + 1)});
+            }
+            engine::Color ice = kLook.iceTint;
+            ice.a = kLook.iceOpacity;
+            engine::Graphics::DrawRect(full, engine::Texture::white().get(), full, ice);
+        }
+        engine::Graphics::TargetScope scope(frosted_.get(), {1, 1});
+        engine::Graphics::DrawRect(full, blurred_.get(), full, engine::Color::white(),
+                                   engine::BlendMode::Opaque);
         engine::Graphics::DrawRect(full, Crystals().get(), full, {1, 1, 1, kLook.crystalOpacity});
         return frosted_.get();
     }
@@ -141,6 +158,7 @@ private:
 
     // The copy of the last picture drawn (a view shows one picture at a time).
     mutable std::shared_ptr<engine::RenderTexture> frosted_;
+    mutable std::shared_ptr<engine::RenderTexture> half_, blurred_;  // scratch, half the size
     mutable const engine::Texture* frostedOf_ = nullptr;
     mutable std::string frostedPath_;  // with the address: a new picture at a freed address is not
                                        // taken for the old
