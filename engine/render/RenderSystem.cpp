@@ -91,7 +91,7 @@ double MsSinceProcessStart() {
 }  // namespace
 
 bool RenderSystem::Busy() const {
-    return screenshotFile_ && !screenshotTaken_;
+    return (screenshotFile_ && !screenshotTaken_) || ScaledCopyCache::SmoothingPending();
 }
 
 double RenderSystem::MinFrameInterval() const {

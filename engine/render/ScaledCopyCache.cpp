@@ -133,9 +133,10 @@ SDL_Texture* ScaledCopyCache::Find(Texture& texture, const SDL_Rect& src, int wi
             Free(other);
     const std::size_t bytes = static_cast<std::size_t>(width) * height * 4;
     if (!MakeRoom(bytes)) return nullptr;
-    entry.copy = Stretch(texture, src, width, height, rgb, nullptr, changed);
+    const bool rough = changed || (overhangs && !seenBefore);
+    entry.copy = Stretch(texture, src, width, height, rgb, nullptr, rough);
     if (!entry.copy) return nullptr;
-    entry.rough = changed;
+    entry.rough = rough;
     entry.bytes = bytes;
     s.bytes += bytes;
     return entry.copy;
@@ -174,6 +175,13 @@ void ScaledCopyCache::Clear() {
 
 std::size_t ScaledCopyCache::bytes() {
     return S().bytes;
+}
+
+bool ScaledCopyCache::SmoothingPending() {
+    const auto& s = S();
+    for (const auto& [key, entry] : s.entries)
+        if (entry.copy && entry.rough && entry.seenFrame == s.frame) return true;
+    return false;
 }
 
 int ScaledCopyCache::count() {

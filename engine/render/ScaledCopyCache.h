@@ -30,8 +30,9 @@ public:
     // `overhangs`: the draw reaches past the target's edges. SDL stretches such a draw
     // through a scratch picture of its whole size every time, so a copy costs no more: it is
     // made on the first draw, and a picture that changes from frame to frame is stretched
-    // again into its copy (nearest texel) instead of into a new scratch picture; that copy
-    // is made smooth once the picture holds still.
+    // again into its copy instead of into a new scratch picture. Those stretches take the
+    // nearest texel (a third of the cost: the first frame of a page turn draws a whole new
+    // page); the copy is made smooth the next frame the picture holds still.
     static SDL_Texture* Find(Texture& texture, const SDL_Rect& src, int width, int height,
                              std::uint32_t rgb = 0xffffff, bool* changing = nullptr,
                              bool overhangs = false);
@@ -44,6 +45,9 @@ public:
     // Bytes and number of copies kept (benchmarks, tests).
     static std::size_t bytes();
     static int count();
+    // Whether a copy drawn in the last frame is still to be made smooth: the loop then draws
+    // one more frame before it rests.
+    static bool SmoothingPending();
 };
 
 }  // namespace engine

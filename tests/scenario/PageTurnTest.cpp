@@ -112,6 +112,7 @@ TEST_F(PageTurn, TheCubeShowsBothPagesWhileItTurns) {
     StepSeconds(0.5f);
     const auto next = Screen();
     TapPageButton(false);
+    StepFrames(1);  // a picture drawn anew takes the nearest texel for a frame, then is smooth
     ASSERT_LT(Difference(Screen(), current, 0, 1), 2) << "back on the first page";
     ASSERT_GT(Difference(current, next, 0, 1), 10) << "two different pictures";
 

@@ -128,19 +128,30 @@ TEST_F(SoftwareDrawingTest, AnOverhangingPictureIsCopiedAtOnceAndAChangingOneReu
         });
     };
     auto centre = [](const std::vector<std::uint8_t>& p) { return &p[(120 * 320 + 160) * 4]; };
+    // The first draw of a picture: copied at once, roughly; smooth the next frame.
+    const auto first = draw(pattern.get());
+    EXPECT_EQ(ScaledCopyCache::count(), 1);
+    EXPECT_TRUE(ScaledCopyCache::SmoothingPending());
+    ScaledCopyCache::BeginFrame();
+    const auto smooth = draw(pattern.get());
+    EXPECT_FALSE(ScaledCopyCache::SmoothingPending());
+    EXPECT_GT(Difference(first, smooth).second, 1.0);
+    // A copy nobody draws any more keeps nothing waiting.
+    ScaledCopyCache::BeginFrame();
     fill(nullptr, {1, 0, 0, 1});
     draw(source.get());
-    EXPECT_EQ(ScaledCopyCache::count(), 1);
+    ScaledCopyCache::BeginFrame();
+    EXPECT_FALSE(ScaledCopyCache::SmoothingPending());
+    EXPECT_EQ(ScaledCopyCache::count(), 2);
     for (Color c : {Color{0, 1, 0, 1}, Color{0, 0, 1, 1}}) {
         ScaledCopyCache::BeginFrame();
         fill(nullptr, c);
         const auto shown = draw(source.get());
-        EXPECT_EQ(ScaledCopyCache::count(), 1);
-        EXPECT_EQ(ScaledCopyCache::bytes(), 400u * 300u * 4u);
+        EXPECT_EQ(ScaledCopyCache::count(), 2);
+        EXPECT_EQ(ScaledCopyCache::bytes(), 2u * 400u * 300u * 4u);
         EXPECT_NEAR(centre(shown)[1], c.g * 255, 2);
         EXPECT_NEAR(centre(shown)[2], c.b * 255, 2);
     }
-    const auto smooth = draw(pattern.get());  // the same pixels, never changed
     ScaledCopyCache::BeginFrame();
     fill(pattern.get(), Color::white());
     const auto rough = draw(source.get());
