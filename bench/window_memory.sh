@@ -38,6 +38,11 @@ sleep "${SETTLE:-3}"
 peak=$(awk '/^VmHWM/ { print $2 }' "/proc/$pid/status")
 threads=$(ls "/proc/$pid/task" | wc -l)
 echo "$peak $threads ${mapped:-0}"
+# Where the resident memory is at that moment (KiB): code of the program and its
+# libraries, their data, and the heap (pictures, surfaces, fonts, sounds, the game).
+awk '/^[0-9a-f]+-[0-9a-f]+ / { perms = $2; file = $6; next }
+     /^Rss:/ { if (file ~ /^\//) { if (perms ~ /x/) code += $2; else data += $2 } else heap += $2 }
+     END { printf "%d %d %d\n", code, data, heap > "/dev/stderr" }' "/proc/$pid/smaps"
 PROBE
 chmod +x "$probe"
 
@@ -53,7 +58,8 @@ for _ in $(seq "$runs"); do
   NAME=Grovekeep LOG="$out/log" READY="WordCardPlayer.PlayNow()" SDL_AUDIODRIVER=dummy \
     SDL_RENDER_DRIVER="${RENDER_DRIVER:-}" \
     xvfb-run -a -s "-screen 0 1280x720x24" "$probe" "$program" --windowed --size 1280x720 \
-    --mute --card hedgehog --autoplay --seed 3 --log "$out/log" --prefs "$out/prefs.json" 2>/dev/null
+    --mute --card hedgehog --autoplay --seed 3 --log "$out/log" --prefs "$out/prefs.json" \
+    2>>"$out/breakdown"
 done >"$out/grovekeep"
 peak=$(median_col 1 <"$out/grovekeep")
 threads=$(median_col 2 <"$out/grovekeep")
@@ -63,6 +69,8 @@ printf "window run of a card (%s renderer, median of %s runs, Xvfb 1280x720):\n"
 first=$(grep -o "first frame presented [0-9]* ms" "$out/log" | awk '{ print $4 }' | head -1)
 printf "  peak RSS %6.1f MiB   threads %s   window mapped after %s ms   first frame after %s ms (last run)\n" \
   "$(awk -v k="$peak" 'BEGIN { print k / 1024 }')" "$threads" "$mapped" "${first:-?}"
+grep -E '^[0-9]+ [0-9]+ [0-9]+$' "$out/breakdown" | tail -1 |
+  awk '{ printf "  resident at rest: code %.1f MiB, libraries'"'"' data %.1f MiB, heap %.1f MiB (last run)\n", $1 / 1024, $2 / 1024, $3 / 1024 }'
 if command -v klettres >/dev/null; then
   for _ in $(seq "$runs"); do
     NAME=KLettres LOG=/dev/null READY="" SETTLE=5 HOME="$out" \
