@@ -486,8 +486,9 @@ constexpr int kUprightStrips = 16;  // mesh columns on GPU renderers
 constexpr int kStripPixels = 8;     // software renderer: most columns per strip copy
 constexpr int kBandRows = 64;       // and rows per band
 
-// The software renderer's form: one nearest-texel copy per pixel column, clipped to the
-// target by hand (SDL would stretch an overhanging copy through a scratch surface).
+// The software renderer's form: nearest-texel copies of narrow upright strips, clipped to
+// the target by hand (SDL would stretch an overhanging copy through a scratch surface).
+// The picture's columns must run left to right (a copy cannot mirror).
 void DrawUprightColumns(Texture* texture, SDL_Texture* sdl, const UprightEdge& a,
                         const UprightEdge& b, Color tint, BlendMode blend) {
     SDL_Renderer* renderer = Renderer();
@@ -566,7 +567,7 @@ void Graphics::DrawUprightQuad(Texture* texture, const UprightEdge& a, const Upr
     const TargetState target = Current();
     if (!sdl || !target.usable || target.view.x <= 0 || target.view.y <= 0) return;
     const RenderBackend* backend = RenderBackend::Current();
-    if (backend && !backend->caps().accelerated) {
+    if (backend && !backend->caps().accelerated && a.u <= b.u) {
         FlushClear();
         NoteDrawn(false, blend == BlendMode::Opaque && !(texture->opaque() && tint.a >= 1));
         DrawUprightColumns(texture, sdl, a, b, tint, blend);

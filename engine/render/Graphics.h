@@ -67,8 +67,8 @@ public:
     static void DrawMesh(Texture* texture, std::span<const Vertex> vertices,
                          std::span<const int> indices = {}, BlendMode blend = BlendMode::Alpha);
     // Draws the whole height of a picture between two upright edges, its columns spaced
-    // in perspective. On SDL's software renderer it goes as one copy per pixel column:
-    // exact, and several times cheaper than that renderer's triangles.
+    // in perspective. On SDL's software renderer it goes as copies of narrow upright strips:
+    // several times cheaper than that renderer's triangles.
     static void DrawUprightQuad(Texture* texture, const UprightEdge& a, const UprightEdge& b,
                                 Color tint = {1, 1, 1, 1}, BlendMode blend = BlendMode::Alpha);
     // Draws `source` over the whole of `target` (nullptr: the screen) through the
