@@ -9,6 +9,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <system_error>
 #include <thread>
 
 #include "engine/core/ProcessState.h"
@@ -114,8 +115,15 @@ void PicturePrefetch::Start(const std::vector<std::filesystem::path>& folders) {
     }
     const int cores = static_cast<int>(std::thread::hardware_concurrency());
     const int workers = std::clamp(cores - 1, 1, kMaxWorkers);
-    for (int i = static_cast<int>(s.workers.size()); i < workers; ++i)
-        s.workers.emplace_back([&s] { s.Work(); });
+    try {
+        for (int i = static_cast<int>(s.workers.size()); i < workers; ++i)
+            s.workers.emplace_back([&s] { s.Work(); });
+    } catch (const std::system_error&) {
+        // No thread to be had: what no worker took is decoded where it is loaded.
+        std::lock_guard lock(s.mutex);
+        for (const std::string& key : s.queue) s.jobs.erase(key);
+        s.queue.clear();
+    }
 }
 
 SDL_Surface* PicturePrefetch::Take(const std::filesystem::path& file) {
