@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <climits>
 #include <map>
 #include <tuple>
@@ -24,10 +25,23 @@ struct Entry {
     bool rough = false;  // stretched with the nearest texel while the picture changed
 };
 
+// A copy no picture uses any more, kept for the next copy of its size: a page turn makes
+// copies of the same size again and again, and a new one costs its memory's first touch
+// (about as much as the stretch itself).
+struct Spare {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+    std::uint64_t generation = 0;
+};
+constexpr size_t kMaxSpares = 2;
+constexpr std::size_t kSpareMinBytes = 1u << 20;  // small copies are made anew cheaply
+
 struct CacheState {
     std::map<Key, Entry> entries;
+    std::vector<Spare> spares;  // oldest first
     long long frame = 0;
-    std::size_t bytes = 0;
+    std::size_t bytes = 0;       // of the copies in use
+    std::size_t spareBytes = 0;  // of the spares
 };
 
 // Never destroyed: textures that die at exit still forget their copies.
@@ -36,25 +50,68 @@ CacheState& S() {
     return *state;
 }
 
-void Free(Entry& entry) {
+std::size_t BytesOf(int width, int height) {
+    return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+}
+
+void DropSpare(size_t i) {
+    auto& s = S();
+    const Spare spare = s.spares[i];
     // A copy of an older renderer died with it.
-    if (entry.copy && entry.generation == RenderBackend::generation())
-        SDL_DestroyTexture(entry.copy);
+    if (spare.generation == RenderBackend::generation()) SDL_DestroyTexture(spare.texture);
+    s.spareBytes -= BytesOf(spare.width, spare.height);
+    s.spares.erase(s.spares.begin() + static_cast<std::ptrdiff_t>(i));
+}
+
+// Gives up an entry's copy; `keep` puts it aside as a spare.
+void Free(Entry& entry, bool keep = true) {
+    auto& s = S();
+    if (entry.copy && entry.generation == RenderBackend::generation()) {
+        int w = 0, h = 0;
+        SDL_QueryTexture(entry.copy, nullptr, nullptr, &w, &h);
+        if (keep && BytesOf(w, h) >= kSpareMinBytes) {
+            s.spares.push_back({entry.copy, w, h, entry.generation});
+            s.spareBytes += BytesOf(w, h);
+            if (s.spares.size() > kMaxSpares) DropSpare(0);
+        } else {
+            SDL_DestroyTexture(entry.copy);
+        }
+    }
     entry.copy = nullptr;
-    S().bytes -= entry.bytes;
+    s.bytes -= entry.bytes;
     entry.bytes = 0;
 }
 
-// Frees the least recently drawn copies until `needed` more bytes fit.
+// A spare copy of that size of the current renderer, or nullptr.
+SDL_Texture* TakeSpare(int width, int height) {
+    auto& s = S();
+    for (size_t i = s.spares.size(); i-- > 0;) {
+        const Spare spare = s.spares[i];
+        if (spare.width != width || spare.height != height ||
+            spare.generation != RenderBackend::generation())
+            continue;
+        s.spareBytes -= BytesOf(width, height);
+        s.spares.erase(s.spares.begin() + static_cast<std::ptrdiff_t>(i));
+        return spare.texture;
+    }
+    return nullptr;
+}
+
+// Frees spares, then the least recently drawn copies, until `needed` more bytes fit.
 bool MakeRoom(std::size_t needed) {
     auto& s = S();
-    if (needed > ScaledCopyCache::kMaxBytes) return false;
-    while (s.bytes + needed > ScaledCopyCache::kMaxBytes) {
+    const std::size_t room = ScaledCopyCache::maxBytes();
+    if (needed > room) return false;
+    while (s.bytes + s.spareBytes + needed > room) {
+        if (!s.spares.empty()) {
+            DropSpare(0);
+            continue;
+        }
         Entry* oldest = nullptr;
         for (auto& [key, entry] : s.entries)
             if (entry.copy && (!oldest || entry.seenFrame < oldest->seenFrame)) oldest = &entry;
         if (!oldest) return false;
-        Free(*oldest);
+        Free(*oldest, false);
     }
     return true;
 }
@@ -131,10 +188,14 @@ SDL_Texture* ScaledCopyCache::Find(Texture& texture, const SDL_Rect& src, int wi
             std::get<2>(key) == src.y && std::get<3>(key) == src.w && std::get<4>(key) == src.h &&
             std::get<7>(key) == rgb && &other != &entry)
             Free(other);
-    const std::size_t bytes = static_cast<std::size_t>(width) * height * 4;
-    if (!MakeRoom(bytes)) return nullptr;
+    const std::size_t bytes = BytesOf(width, height);
+    SDL_Texture* spare = TakeSpare(width, height);
+    if (!MakeRoom(bytes)) {
+        if (spare) SDL_DestroyTexture(spare);
+        return nullptr;
+    }
     const bool rough = changed || (overhangs && !seenBefore);
-    entry.copy = Stretch(texture, src, width, height, rgb, nullptr, rough);
+    entry.copy = Stretch(texture, src, width, height, rgb, spare, rough);
     if (!entry.copy) return nullptr;
     entry.rough = rough;
     entry.bytes = bytes;
@@ -168,13 +229,25 @@ void ScaledCopyCache::Forget(const Texture* texture) {
 
 void ScaledCopyCache::Clear() {
     auto& s = S();
-    for (auto& [key, entry] : s.entries) Free(entry);
+    for (auto& [key, entry] : s.entries) Free(entry, false);
     s.entries.clear();
+    while (!s.spares.empty()) DropSpare(0);
     s.bytes = 0;
 }
 
 std::size_t ScaledCopyCache::bytes() {
     return S().bytes;
+}
+
+std::size_t ScaledCopyCache::spareBytes() {
+    return S().spareBytes;
+}
+
+std::size_t ScaledCopyCache::maxBytes() {
+    const RenderBackend* backend = RenderBackend::Current();
+    const std::size_t screen =
+        backend ? static_cast<std::size_t>(backend->width()) * backend->height() * 4 : 0;
+    return std::max(kMinBytes, 3 * screen);
 }
 
 bool ScaledCopyCache::SmoothingPending() {

@@ -6,7 +6,7 @@
 // pixels every frame (a tween, a melting frost) is never copied for nothing; it is kept while it is
 // drawn, shared by every draw of that picture at that size, and dropped after kKeepFrames
 // frames without a draw, when its texture's pixels change, when the picture is kept at
-// another size, or the oldest first when the copies pass kMaxBytes.
+// another size, or the oldest first when the copies pass maxBytes().
 #include <cstddef>
 #include <cstdint>
 
@@ -20,7 +20,10 @@ class Texture;
 class ScaledCopyCache {
 public:
     static constexpr int kKeepFrames = 30;
-    static constexpr std::size_t kMaxBytes = 16u << 20;
+    // Room for the copies: 16 MiB, or three screens' worth on a larger screen, so that the
+    // pictures of two pages covering it (a page turn) fit together.
+    static constexpr std::size_t kMinBytes = 16u << 20;
+    static std::size_t maxBytes();
 
     // The copy of the `src` pixels of `texture` at width x height, tinted by the colour
     // (r, g, b in 0..255; white keeps the colours), or nullptr when it is not kept (yet).
@@ -44,6 +47,8 @@ public:
     static void Clear();
     // Bytes and number of copies kept (benchmarks, tests).
     static std::size_t bytes();
+    // Bytes of the big copies no picture uses any more, kept for the next copy of their size.
+    static std::size_t spareBytes();
     static int count();
     // Whether a copy drawn in the last frame is still to be made smooth: the loop then draws
     // one more frame before it rests.

@@ -161,6 +161,34 @@ TEST_F(SoftwareDrawingTest, AnOverhangingPictureIsCopiedAtOnceAndAChangingOneReu
     EXPECT_LE(Difference(still, smooth).first, 3) << "holding still: smooth";
 }
 
+// A big copy nobody draws any more is kept aside for the next copy of its size (a page
+// turn makes them again and again); small ones are not.
+TEST_F(SoftwareDrawingTest, ABigCopyLeftUnusedServesTheNextCopyOfItsSize) {
+    auto first = Pattern(64, 48), second = Pattern(48, 64), icon = Pattern(32, 32);
+    const Rect big{-100, -80, 600, 450}, small{10, 10, 100, 75};
+    for (int frame = 0; frame < 2; ++frame) {
+        Picture([&] { Graphics::DrawRect(big, first.get(), {0, 0, 1, 1}, Color::white()); });
+        Picture([&] { Graphics::DrawRect(small, icon.get(), {0, 0, 1, 1}, Color::white()); });
+        ScaledCopyCache::BeginFrame();
+    }
+    EXPECT_EQ(ScaledCopyCache::count(), 2);
+    for (int i = 0; i <= ScaledCopyCache::kKeepFrames; ++i) ScaledCopyCache::BeginFrame();
+    EXPECT_EQ(ScaledCopyCache::count(), 0);
+    EXPECT_EQ(ScaledCopyCache::spareBytes(), 600u * 450u * 4u);
+    const auto drawn = Picture([&] {
+        Graphics::DrawRect(big, second.get(), {0, 0, 1, 1}, Color::white());
+    });
+    EXPECT_EQ(ScaledCopyCache::count(), 1);
+    EXPECT_EQ(ScaledCopyCache::spareBytes(), 0u);
+    // The reused copy shows the new picture, not the old one.
+    ScaledCopyCache::Clear();
+    const auto fresh = Picture([&] {
+        Graphics::DrawRect(big, second.get(), {0, 0, 1, 1}, Color::white());
+    });
+    EXPECT_EQ(Difference(drawn, fresh).first, 0);
+    EXPECT_EQ(ScaledCopyCache::maxBytes(), ScaledCopyCache::kMinBytes);  // a small screen
+}
+
 TEST_F(SoftwareDrawingTest, AClearUnderAnOpaqueFullScreenPictureIsSkipped) {
     auto opaque = Pattern(32, 32);
     auto translucent = Pattern(32, 32, 128);
