@@ -67,24 +67,6 @@ ExamBackgroundLoader* BuildBackground(engine::Transform* parent) {
     return go->AddComponent<ExamBackgroundLoader>();
 }
 
-// The dock: one row of slots, in the middle while a question is asked, scaled to the width.
-DockLetterController* BuildDock(engine::Transform* parent) {
-    engine::GameObject* go = engine::GameObject::Create<engine::RectTransform>("Dock", parent);
-    auto* grid = go->AddComponent<engine::GridLayoutGroup>();
-    grid->SetCellSize(kLayout.cellSize);
-    grid->SetSpacing(kLayout.cellSpacing);
-    grid->childAlignment = engine::TextAnchor::MiddleCenter;
-    grid->constraint = engine::GridLayoutGroup::Constraint::FixedRowCount;
-    grid->constraintCount = 1;
-    go->AddComponent<engine::CanvasGroup>();
-    auto* dock = go->AddComponent<DockLetterController>();
-    dock->dockLetterTemplate = DockLetterTemplate;
-    dock->dragLetterTemplate = DragLetterTemplate;
-    dock->spellButtonTemplate = SpellButtonTemplate;
-    dock->bottomDockPadding = kLayout.bottomDockPadding;
-    return dock;
-}
-
 }  // namespace
 
 ExamSceneHandles BuildExamScene(engine::Scene& scene, const ExamSceneOptions& options) {
@@ -114,7 +96,9 @@ ExamSceneHandles BuildExamScene(engine::Scene& scene, const ExamSceneOptions& op
     ExamBackgroundLoader* background = BuildBackground(content);
     // The four pictures' parent, the size of the canvas.
     engine::GameObject* examRoot = StretchedRect("ExamRoot", content)->gameObject();
-    DockLetterController* dock = BuildDock(content);
+    // The dock: one row of slots, in the middle while a question is asked, scaled to the width.
+    DockLetterController* dock =
+        BuildLetterDock(content, kLayout.cellSize, kLayout.cellSpacing, kLayout.bottomDockPadding);
     engine::GameObject* stars = ExamStarsTemplate(content);
     engine::GameObject* rabbit = RabbitTemplate(content, options.finaleScene);
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/templates/LetterTemplates.h"
 #include "app/templates/StretchedRect.h"
 #include "app/templates/TileSprites.h"
 #include "engine/anim/AnimationClip.h"
@@ -12,8 +13,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/Ease.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/spelling/DockLetterController.h"
 #include "game/spelling/MyAnimatedButton.h"
 
 namespace grovekeep {
@@ -152,6 +156,24 @@ engine::GameObject* DockSparkleBurstTemplate(engine::Transform* parent) {
     ps->spreadAngle = 70;
     ps->sprite = TileSprite("", kSparkleDrawing);
     return go;
+}
+
+DockLetterController* BuildLetterDock(engine::Transform* parent, engine::Vector2 cellSize,
+                                      engine::Vector2 cellSpacing, float bottomDockPadding) {
+    engine::GameObject* go = engine::GameObject::Create<engine::RectTransform>("Dock", parent);
+    auto* grid = go->AddComponent<engine::GridLayoutGroup>();
+    grid->SetCellSize(cellSize);
+    grid->SetSpacing(cellSpacing);
+    grid->childAlignment = engine::TextAnchor::MiddleCenter;
+    grid->constraint = engine::GridLayoutGroup::Constraint::FixedRowCount;
+    grid->constraintCount = 1;
+    go->AddComponent<engine::CanvasGroup>();
+    auto* dock = go->AddComponent<DockLetterController>();
+    dock->dockLetterTemplate = DockLetterTemplate;
+    dock->dragLetterTemplate = DragLetterTemplate;
+    dock->spellButtonTemplate = SpellButtonTemplate;
+    dock->bottomDockPadding = bottomDockPadding;
+    return dock;
 }
 
 }  // namespace grovekeep

@@ -37,27 +37,6 @@ WordCardPlayer* BuildPicture(engine::Transform* parent) {
     return player;
 }
 
-// The dock: one row of slots at the bottom of the page, scaled to its width.
-DockLetterController* BuildDock(engine::Transform* parent,
-                                engine::Ref<engine::RectTransform> letters,
-                                const StudyCardLayout& layout) {
-    engine::GameObject* go = engine::GameObject::Create<engine::RectTransform>("Dock", parent);
-    auto* grid = go->AddComponent<engine::GridLayoutGroup>();
-    grid->SetCellSize(layout.cellSize);
-    grid->SetSpacing(layout.cellSpacing);
-    grid->childAlignment = engine::TextAnchor::MiddleCenter;
-    grid->constraint = engine::GridLayoutGroup::Constraint::FixedRowCount;
-    grid->constraintCount = 1;
-    go->AddComponent<engine::CanvasGroup>();
-    auto* dock = go->AddComponent<DockLetterController>();
-    dock->dockLetterTemplate = DockLetterTemplate;
-    dock->dragLetterTemplate = DragLetterTemplate;
-    dock->spellButtonTemplate = SpellButtonTemplate;
-    dock->DragLettersParent = letters;
-    dock->bottomDockPadding = layout.bottomDockPadding;
-    return dock;
-}
-
 // Sparkles for a card opened without being played burst along the dock's row.
 engine::ParticleSystem* BuildDockBurst(engine::Transform* parent, const StudyCardLayout& layout) {
     auto* burst = DockSparkleBurstTemplate(parent)->rectTransform();
@@ -72,7 +51,10 @@ StudyCard BuildStudyCard(const PageRig& page, const StudyCardLayout& layout) {
     engine::Transform* content = page.content.get();
     StudyCard card;
     card.player = BuildPicture(content);
-    card.dock = BuildDock(content, page.letters, layout);
+    // The dock: one row of slots at the bottom of the page, scaled to its width.
+    card.dock =
+        BuildLetterDock(content, layout.cellSize, layout.cellSpacing, layout.bottomDockPadding);
+    card.dock->DragLettersParent = page.letters;
     card.player->dock = card.dock;
     card.player->ps = BuildDockBurst(content, layout);
     if (page.playArea) page.playArea->dock = card.dock->rectTransform();

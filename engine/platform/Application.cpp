@@ -3,10 +3,10 @@
 #include <SDL.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <cstdlib>
 #include <thread>
 
+#include "engine/core/AsciiCase.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
@@ -48,15 +48,6 @@ struct ShutdownRegistration {
         Engine::AddShutdownHook("Application", [] { Application::quitting.Raise(); });
     }
 } g_shutdown;
-
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
 
 }  // namespace
 
@@ -130,7 +121,7 @@ void Application::SetSystemLanguageOverride(std::string_view name) {
         return;
     }
     SystemLanguage lang = ParseSystemLanguage(name);
-    if (lang == SystemLanguage::Unknown && !EqualsNoCase(name, "Unknown"))
+    if (lang == SystemLanguage::Unknown && !EqualsIgnoringAsciiCase(name, "Unknown"))
         Log::Warning("--system-language '{}' is not a language; using Unknown", name);
     S().languageOverride = lang;
 }

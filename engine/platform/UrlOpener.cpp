@@ -8,6 +8,7 @@
 #include <cstring>
 #include <thread>
 
+#include "engine/core/AsciiCase.h"
 #include "engine/core/Log.h"
 
 extern char** environ;
@@ -27,15 +28,6 @@ std::string_view Scheme(std::string_view url) {
     return scheme;
 }
 
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
-
 }  // namespace
 
 bool UrlOpener::IsAllowed(std::string_view url) {
@@ -43,7 +35,7 @@ bool UrlOpener::IsAllowed(std::string_view url) {
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return false;
     std::string_view scheme = Scheme(url);
     for (std::string_view allowed : {"http", "https", "mailto", "market"})
-        if (EqualsNoCase(scheme, allowed)) return url.size() > scheme.size() + 1;
+        if (EqualsIgnoringAsciiCase(scheme, allowed)) return url.size() > scheme.size() + 1;
     return false;
 }
 

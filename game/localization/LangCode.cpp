@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "engine/core/AsciiCase.h"
+
 namespace grovekeep {
 
 namespace {
@@ -20,18 +22,6 @@ constexpr std::array<std::pair<LangCode, std::string_view>, 10> kNames{{
     {LangCode::JA, "JA"},
 }};
 
-char AsciiLower(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (AsciiLower(a[i]) != AsciiLower(b[i])) return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 std::string_view LangCodeName(LangCode code) {
@@ -43,7 +33,7 @@ std::string_view LangCodeName(LangCode code) {
 
 std::optional<LangCode> FindLangCode(std::string_view name) {
     for (const auto& [value, text] : kNames) {
-        if (EqualsIgnoringCase(text, name)) return value;
+        if (engine::EqualsIgnoringAsciiCase(text, name)) return value;
     }
     return std::nullopt;
 }
