@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/render/PixelMix.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture.h"
 
@@ -13,14 +14,6 @@ namespace engine {
 namespace {
 
 constexpr int kBandRows = 64;
-
-// What SDL's blend gives for opaque pixels, src * a + dst * (1 - a), with a in 256ths so
-// that red and blue mix side by side in one word.
-inline std::uint32_t Mix(std::uint32_t d, std::uint32_t p, std::uint32_t a, std::uint32_t keep) {
-    const std::uint32_t rb = ((p & 0xff00ffu) * a + (d & 0xff00ffu) * keep) >> 8;
-    const std::uint32_t g = ((p & 0xff00u) * a + (d & 0xff00u) * keep) >> 8;
-    return 0xff000000u | (rb & 0xff00ffu) | (g & 0xff00u);
-}
 
 // Channels of an ARGB pixel times a 0xRRGGBB tint.
 inline std::uint32_t Tint(std::uint32_t p, std::uint32_t rgb) {
@@ -44,12 +37,11 @@ bool Crossfade::Run(SDL_Renderer* renderer, SDL_Texture* target, Texture* source
     auto* rt = dynamic_cast<RenderTexture*>(source);
     const SDL_Surface* cpu = source && !rt ? source->pixelSurface() : nullptr;
     if (source && !rt && (!cpu || cpu->format->format != SDL_PIXELFORMAT_ARGB8888)) return false;
-    const std::uint32_t a = static_cast<std::uint32_t>(std::clamp(alpha, 0.f, 1.f) * 256.f + 0.5f);
-    const std::uint32_t keep = 256 - a;
+    const std::uint32_t weight = MixWeight(alpha);
     const int w = x1 - x0;
-    std::vector<std::uint32_t> under(static_cast<size_t>(w) * kBandRows),
-        over(source ? static_cast<size_t>(w) * kBandRows : 0);
     const std::uint32_t colour = 0xff000000u | (rgb & 0xffffffu);
+    std::vector<std::uint32_t> under(static_cast<size_t>(w) * kBandRows),
+        over(static_cast<size_t>(w) * kBandRows, colour);
     for (int band = y0; band < y1; band += kBandRows) {
         const int rows = std::min(kBandRows, y1 - band);
         const SDL_Rect region{x0, band, w, rows};
@@ -73,13 +65,9 @@ bool Crossfade::Run(SDL_Renderer* renderer, SDL_Texture* target, Texture* source
                             static_cast<size_t>(w) * 4);
         }
         const size_t n = static_cast<size_t>(w) * rows;
-        if (!source) {
-            for (size_t i = 0; i < n; ++i) under[i] = Mix(under[i], colour, a, keep);
-        } else if ((rgb & 0xffffffu) == 0xffffffu) {
-            for (size_t i = 0; i < n; ++i) under[i] = Mix(under[i], over[i], a, keep);
-        } else {
-            for (size_t i = 0; i < n; ++i) under[i] = Mix(under[i], Tint(over[i], rgb), a, keep);
-        }
+        if (source && (rgb & 0xffffffu) != 0xffffffu)
+            for (size_t i = 0; i < n; ++i) over[i] = 0xff000000u | Tint(over[i], rgb);
+        MixPixels(under.data(), over.data(), under.data(), n, weight);
         if (SDL_UpdateTexture(target, &region, under.data(), w * 4) != 0) return false;
     }
     return true;
