@@ -1,7 +1,7 @@
 // The card scene headless at 1920 x 1080 on the manual clock:
 // - frames while a ten-letter word bursts out and its letters fly and lie about (median
 //   and 99th percentile ms per frame over the first five seconds of play);
-// - one redraw of the frosted picture (the frost effect into the picture's render texture);
+// - a frame whose frost moved (the frost effect redrawn and shown), and one where it did not;
 // - the process's peak resident memory after building and playing the scene (getrusage).
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -77,18 +77,28 @@ void BM_CardScene_TenLetterBurst_1920x1080(benchmark::State& state) {
 }
 BENCHMARK(BM_CardScene_TenLetterBurst_1920x1080)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-void BM_CardScene_FrostRedraw(benchmark::State& state) {
+// A frame whose frost moved (the redraw into the view's texture and the frame that shows
+// it) next to a frame where it did not: the difference is what a melting frost costs.
+void FrostFrames(benchmark::State& state, bool melting) {
     CardSceneHandles scene = BuildTenLetterCard();
     for (int i = 0; i < 5; ++i) engine::Engine::Step();
     float amount = 0.3f;
     for (auto _ : state) {
         amount = amount > 0.7f ? 0.3f : amount + 0.01f;
-        scene.view->ApplyShaderToImage(amount);
+        if (melting) scene.view->ApplyShaderToImage(amount);
+        engine::Engine::Step();
     }
     state.counters["redraws"] = static_cast<double>(scene.view->drawCount());
     engine::ProcessState::ResetAll();
 }
+void BM_CardScene_FrostRedraw(benchmark::State& state) {
+    FrostFrames(state, true);
+}
+void BM_CardScene_FrameWithoutFrostChange(benchmark::State& state) {
+    FrostFrames(state, false);
+}
 BENCHMARK(BM_CardScene_FrostRedraw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CardScene_FrameWithoutFrostChange)->Unit(benchmark::kMillisecond);
 
 // A card opened on the page: its picture loaded, then drawn frosted for the first time
 // (the frosted copy of a new picture is made: blur, milky layer, needles). Two cards take

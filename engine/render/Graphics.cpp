@@ -8,6 +8,7 @@
 
 #include "engine/core/ProcessState.h"
 #include "engine/render/Crossfade.h"
+#include "engine/render/DeferredFade.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderTexture.h"
@@ -100,6 +101,13 @@ void FlushClear() {
     SDL_SetRenderDrawColor(renderer, channel(c.r), channel(c.g), channel(c.b), channel(c.a));
     SDL_RenderClear(renderer);
     ++State().drawCalls;
+}
+
+// Before a draw over what the current target holds: a fade it keeps is made first, then
+// its waiting clear.
+void PrepareDraw() {
+    if (TargetState* top = Top(); top && top->target) DeferredFade::Resolve(*top->target);
+    FlushClear();
 }
 
 // A draw into a render texture: whether the target is still opaque afterwards.
@@ -203,8 +211,15 @@ void Split(const Vertex& a, const Vertex& b, const Vertex& c, int levels, Vector
 }  // namespace
 
 Graphics::TargetScope::TargetScope(RenderTexture* target, Vector2 viewSize) {
-    FlushClear();  // the target drawn so far gets its clear before another is bound
     TargetState state;
+    // The same target again (a camera drawing on the screen): its waiting clear comes
+    // along, so an opaque picture covering it still makes the clear needless.
+    if (TargetState* top = Top(); top && top->target == target && top->pendingClear) {
+        state.pendingClear = true;
+        state.clearColor = top->clearColor;
+        top->pendingClear = false;
+    }
+    FlushClear();  // the target drawn so far gets its clear before another is bound
     state.target = target;
     if (target) {
         state.sdl = target->sdlTexture();
@@ -239,7 +254,10 @@ void Graphics::Clear(Color color) {
     if (TargetState* top = Top()) {
         top->pendingClear = true;
         top->clearColor = color;
-        if (top->target) top->target->MarkChanged(color.a >= 1);
+        if (top->target) {
+            DeferredFade::Drop(*top->target);  // replaced by the colour
+            top->target->MarkChanged(color.a >= 1);
+        }
         return;
     }
     SDL_SetRenderDrawColor(renderer, Channel(color.r), Channel(color.g), Channel(color.b),
@@ -263,8 +281,6 @@ bool TryCopy(Texture* texture, const std::array<Vector2, 4>& q, Rect uv, Color t
     const float sx = uv.x * tw, sy = (1 - uv.yMax()) * th, sw = uv.width * tw, sh = uv.height * th;
     auto whole = [](float v) { return std::abs(v - std::round(v)) < 1e-3f; };
     if (!whole(sx) || !whole(sy) || !whole(sw) || !whole(sh)) return false;
-    SDL_Texture* sdl = texture->sdlTexture();
-    if (!sdl) return true;  // nothing can be drawn anyway
     TargetState target = Current();
     if (!target.usable || target.view.x <= 0 || target.view.y <= 0) return true;
     const float kx = target.pixels.x / target.view.x;
@@ -273,27 +289,67 @@ bool TryCopy(Texture* texture, const std::array<Vector2, 4>& q, Rect uv, Color t
                        static_cast<int>(std::lround(sw)), static_cast<int>(std::lround(sh))};
     SDL_FRect dst{q[0].x * kx, target.pixels.y - q[1].y * ky, (q[3].x - q[0].x) * kx,
                   (q[1].y - q[0].y) * ky};
+    const RenderBackend* backend = RenderBackend::Current();
+    const bool software = backend && !backend->caps().accelerated;
+    const int drawnW = static_cast<int>(dst.w), drawnH = static_cast<int>(dst.h);
+    const std::uint32_t rgb = Rgb(tint);
+    const bool wholePicture =
+        src.x == 0 && src.y == 0 && src.w == texture->width() && src.h == texture->height();
+    const bool overhangs = dst.x < 0 || dst.y < 0 || dst.x + dst.w > target.pixels.x ||
+                           dst.y + dst.h > target.pixels.y;
+    // A render texture keeping a fade, drawn at another size: the fade is mixed at that size.
+    SDL_Texture* sdl = nullptr;
+    if (software && wholePicture && rgb == 0xffffffu && (drawnW != src.w || drawnH != src.h) &&
+        DeferredFade::Pending(*texture)) {
+        // The copy's pixels that land on the target (a pixel of margin for the rounding).
+        const int x0 = std::max(0, static_cast<int>(std::floor(-dst.x)) - 1);
+        const int y0 = std::max(0, static_cast<int>(std::floor(-dst.y)) - 1);
+        const int x1 = static_cast<int>(std::ceil(target.pixels.x - dst.x)) + 1;
+        const int y1 = static_cast<int>(std::ceil(target.pixels.y - dst.y)) + 1;
+        const SDL_Rect visible{x0, y0, x1 - x0, y1 - y0};
+        sdl = DeferredFade::ShownCopy(*static_cast<RenderTexture*>(texture), drawnW, drawnH,
+                                      visible, overhangs, Top() && Top()->target);
+    }
+    const bool shownFade = sdl != nullptr;
+    if (!sdl) sdl = texture->sdlTexture();
+    if (!sdl) return true;  // nothing can be drawn anyway
     // An opaque picture drawn at full alpha needs no blending.
     const bool opaque = texture->opaque() && tint.a >= 1 &&
                         (blend == BlendMode::Alpha || blend == BlendMode::Opaque);
     const SDL_BlendMode mode = opaque ? SDL_BLENDMODE_NONE : ToSdl(blend);
     const bool covers = opaque && dst.x <= 0 && dst.y <= 0 && dst.x + dst.w >= target.pixels.x &&
                         dst.y + dst.h >= target.pixels.y;
+    TargetState* top = Top();
+    RenderTexture* into = top ? top->target : nullptr;
+    // Unscaled over the whole of a render texture, on the software renderer: the picture,
+    // and an opaque picture faded over it, are kept as what the texture holds.
+    const bool wholeTarget = into && software && wholePicture && rgb == 0xffffffu && dst.x == 0 &&
+                             dst.y == 0 && drawnW == into->width() && drawnH == into->height() &&
+                             drawnW == src.w && drawnH == src.h;
+    if (wholeTarget && !covers && texture->opaque() && blend == BlendMode::Alpha && tint.a < 1 &&
+        DeferredFade::KeepFade(*into, *texture, tint.a)) {
+        into->MarkChanged(true);
+        ++State().drawCalls;
+        return true;
+    }
     if (covers) {
-        if (TargetState* top = Top()) top->pendingClear = false;  // every pixel is replaced
+        top = Top();
+        if (top) top->pendingClear = false;  // every pixel is replaced
+        if (into) DeferredFade::Drop(*into);
     } else {
-        FlushClear();
+        PrepareDraw();
     }
     NoteDrawn(covers, blend == BlendMode::Opaque && !opaque);
-    const RenderBackend* backend = RenderBackend::Current();
-    TargetState* top = Top();
+    if (covers && wholeTarget && DeferredFade::KeepCopy(*into, *texture)) {
+        ++State().drawCalls;
+        return true;
+    }
     // A fade of an opaque picture (or of one colour: the white texture tinted) over an
     // opaque render texture, unscaled or filling it.
-    if (backend && !backend->caps().accelerated && top && top->target && top->target->opaque() &&
-        texture->opaque() && blend == BlendMode::Alpha && tint.a < 1 && src.x == 0 && src.y == 0 &&
-        src.w == texture->width() && src.h == texture->height()) {
+    if (software && top && top->target && top->target->opaque() && texture->opaque() &&
+        blend == BlendMode::Alpha && tint.a < 1 && wholePicture) {
         const bool solid = texture == Texture::white().get();
-        const bool unscaled = static_cast<int>(dst.w) == src.w && static_cast<int>(dst.h) == src.h;
+        const bool unscaled = drawnW == src.w && drawnH == src.h;
         if ((solid && covers == false && dst.x <= 0 && dst.y <= 0 &&
              dst.x + dst.w >= target.pixels.x && dst.y + dst.h >= target.pixels.y) ||
             unscaled) {
@@ -307,22 +363,19 @@ bool TryCopy(Texture* texture, const std::array<Vector2, 4>& q, Rect uv, Color t
     }
     // SDL's software renderer stretches a scaled copy every time; a copy kept at the drawn
     // size makes it a plain one.
-    const int drawnW = static_cast<int>(dst.w), drawnH = static_cast<int>(dst.h);
-    const SDL_Rect* from = &src;
-    const std::uint32_t rgb = Rgb(tint);
+    const SDL_Rect* from = shownFade ? nullptr : &src;
     bool changing = false;
-    if (backend && !backend->caps().accelerated &&
-        (drawnW != src.w || drawnH != src.h || rgb != 0xffffffu)) {
-        const bool overhangs = dst.x < 0 || dst.y < 0 || dst.x + dst.w > target.pixels.x ||
-                               dst.y + dst.h > target.pixels.y;
+    if (software && !shownFade && (drawnW != src.w || drawnH != src.h || rgb != 0xffffffu)) {
         if (SDL_Texture* copy =
                 ScaledCopyCache::Find(*texture, src, drawnW, drawnH, rgb, &changing, overhangs)) {
             sdl = copy;
             from = nullptr;
-            dst.w = static_cast<float>(drawnW);
-            dst.h = static_cast<float>(drawnH);
             tint.r = tint.g = tint.b = 1;
         }
+    }
+    if (!from) {
+        dst.w = static_cast<float>(drawnW);
+        dst.h = static_cast<float>(drawnH);
     }
     // A picture that changes every frame (a melting frost) is stretched with the nearest
     // texel, a third of the cost; the copy kept once it holds still is smooth again.
@@ -378,7 +431,7 @@ bool TryTurnedCopy(Texture* texture, const std::array<Vector2, 4>& q, Rect uv, C
     const Vector2 centre = (tl + (tl + across + down)) * 0.5f;
     const SDL_FRect dst{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
     const double degrees = glm::degrees(std::atan2(across.y, across.x));
-    FlushClear();
+    PrepareDraw();
     NoteDrawn(false, blend == BlendMode::Opaque && !(texture->opaque() && tint.a >= 1));
     // A tinted or scaled picture is turned from a copy made in its colour and size: SDL
     // multiplies and stretches into a scratch picture on every turned copy otherwise.
@@ -442,7 +495,7 @@ void Graphics::DrawMesh(Texture* texture, std::span<const Vertex> vertices,
     const float sx = target.pixels.x / target.view.x;
     const float sy = target.pixels.y / target.view.y;
     auto& state = State();
-    FlushClear();
+    PrepareDraw();
     if (blend == BlendMode::Opaque) NoteDrawn(false, true);
     // SDL's software renderer crashes on big textured triangles: it gets them in pieces.
     if (const int levels = SplitLevels(*texture, vertices, indices, {sx, sy}); levels > 0) {
@@ -568,7 +621,7 @@ void Graphics::DrawUprightQuad(Texture* texture, const UprightEdge& a, const Upr
     if (!sdl || !target.usable || target.view.x <= 0 || target.view.y <= 0) return;
     const RenderBackend* backend = RenderBackend::Current();
     if (backend && !backend->caps().accelerated && a.u <= b.u) {
-        FlushClear();
+        PrepareDraw();
         NoteDrawn(false, blend == BlendMode::Opaque && !(texture->opaque() && tint.a >= 1));
         DrawUprightColumns(texture, sdl, a, b, tint, blend);
         return;

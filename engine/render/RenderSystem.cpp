@@ -14,6 +14,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DeferredFade.h"
 #include "engine/render/Font.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderTexture.h"
@@ -31,6 +32,7 @@ RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend) : backend_(st
 RenderSystem::~RenderSystem() {
     // Pooled render textures and kept copies belong to this backend's renderer.
     RenderTexture::ClearPool();
+    DeferredFade::Clear();
     ScaledCopyCache::Clear();
 }
 
@@ -103,6 +105,7 @@ double RenderSystem::MinFrameInterval() const {
 void RenderSystem::Render() {
     Graphics::ResetStats();
     ScaledCopyCache::BeginFrame();
+    DeferredFade::BeginFrame();
     {
         Graphics::TargetScope screen(nullptr, {static_cast<float>(backend_->width()),
                                                static_cast<float>(backend_->height())});

@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
+#include "engine/render/DeferredFade.h"
 #include "engine/render/RenderBackend.h"
 
 namespace engine {
@@ -27,7 +28,9 @@ RenderTexture::RenderTexture(int width, int height, int depthBits)
     assert(width > 0 && height > 0 && "RenderTexture needs a positive size");
 }
 
-RenderTexture::~RenderTexture() = default;
+RenderTexture::~RenderTexture() {
+    DeferredFade::Forget(*this);  // while it can still be drawn from
+}
 
 std::shared_ptr<RenderTexture> RenderTexture::GetTemporary(int width, int height, int depthBits) {
     auto& pool = Pool();
@@ -75,6 +78,7 @@ bool RenderTexture::Create() {
 }
 
 void RenderTexture::Release() {
+    DeferredFade::Drop(*this);
     DestroyLiveTexture();
 }
 
@@ -83,6 +87,7 @@ bool RenderTexture::IsCreated() {
 }
 
 void RenderTexture::DiscardContents() {
+    DeferredFade::Drop(*this);
     SDL_Texture* texture = LiveTexture();
     RenderBackend* backend = RenderBackend::Current();
     if (!texture || !backend) return;
@@ -96,12 +101,14 @@ void RenderTexture::DiscardContents() {
 }
 
 SDL_Texture* RenderTexture::sdlTexture() {
+    DeferredFade::Resolve(*this);  // whoever asks for the texture uses its pixels
     if (!LiveTexture()) Create();
     return LiveTexture();
 }
 
 bool RenderTexture::ReadPixels(std::vector<std::uint8_t>& rgba) const {
     auto* self = const_cast<RenderTexture*>(this);
+    DeferredFade::Resolve(*self);
     SDL_Texture* texture = self->LiveTexture();
     RenderBackend* backend = RenderBackend::Current();
     if (!texture || !backend) return false;

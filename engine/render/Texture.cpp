@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "engine/core/Log.h"
+#include "engine/render/DeferredFade.h"
 #include "engine/render/PicturePrefetch.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/ScaledCopyCache.h"
@@ -48,6 +49,7 @@ std::uint64_t Texture::NextVersion() {
 }
 
 void Texture::MarkChanged(bool opaque) {
+    DeferredFade::BeforeChange(*this);  // fades kept from its pixels are made from the old ones
     opaque_ = opaque;
     version_ = NextVersion();
 }
@@ -116,6 +118,7 @@ Texture::Texture(SDL_Surface* surface)
     : width_(surface->w), height_(surface->h), pixels_(surface) {}
 
 Texture::~Texture() {
+    DeferredFade::Forget(*this);
     ScaledCopyCache::Forget(this);
     DestroyLiveTexture();
     if (pixels_) SDL_FreeSurface(pixels_);

@@ -1,12 +1,15 @@
 // Cheap drawing on SDL's software renderer makes the same pictures as the plain paths:
 // copies kept at the drawn size and colour, a clear skipped under an opaque full-screen
-// picture, crossfades of opaque pictures, turned rectangles as rotated copies, sliced
+// picture, crossfades of opaque pictures, fades kept in a render texture and mixed at the
+// size they are shown, turned rectangles as rotated copies, sliced
 // images put together before they are turned, and big triangles split only where the
 // rasteriser would overflow.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
+#include "engine/render/DeferredFade.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/HeadlessTest.h"
 #include "engine/render/RenderTexture.h"
@@ -194,6 +197,15 @@ TEST_F(SoftwareDrawingTest, AClearUnderAnOpaqueFullScreenPictureIsSkipped) {
     auto translucent = Pattern(32, 32, 128);
     ASSERT_TRUE(opaque->opaque());
     ASSERT_FALSE(translucent->opaque());
+    // A camera drawing on the screen inside the frame's scope takes the frame's clear along.
+    for (auto* texture : {opaque.get(), translucent.get()}) {
+        Graphics::ResetStats();
+        Graphics::TargetScope frame(nullptr, {640, 480});
+        Graphics::Clear(Color::black());
+        Graphics::TargetScope camera(nullptr, {640, 480});
+        Graphics::DrawRect({-5, -5, 650, 490}, texture, {0, 0, 1, 1}, Color::white());
+        EXPECT_EQ(Graphics::drawCalls(), texture->opaque() ? 1 : 2);
+    }
     for (auto* texture : {opaque.get(), translucent.get()}) {
         SCOPED_TRACE(texture->opaque() ? "opaque" : "translucent");
         Graphics::ResetStats();
@@ -233,6 +245,105 @@ TEST_F(SoftwareDrawingTest, AnOpaquePictureFadedOverAnOpaqueOneMixesLikeABlend) 
         for (size_t k = 0; k < 3; ++k)
             if (std::abs(mixed[i + k] - (base[i + k] * 0.7f + top[k] * 0.3f)) > 2.5f) ++off;
     EXPECT_EQ(off, 0);
+}
+
+// A render texture holding a picture with another faded over it (a frosted card picture)
+// keeps the two and mixes them where it is shown; everything that needs its pixels gets
+// the same ones as if they had been drawn at once.
+TEST_F(SoftwareDrawingTest, AFadeKeptInARenderTextureLooksDrawnAndIsMixedWhereItIsShown) {
+    auto under = Pattern(64, 48);
+    auto over = std::make_shared<RenderTexture>(64, 48);
+    auto target = std::make_shared<RenderTexture>(64, 48);
+    const Rect full{0, 0, 1, 1};
+    auto fillOver = [&](Color c) {
+        Graphics::TargetScope scope(over.get(), {1, 1});
+        Graphics::DrawRect(full, nullptr, full, c, BlendMode::Opaque);
+    };
+    auto fade = [&](float alpha) {  // what the frost effect draws
+        target->DiscardContents();
+        Graphics::TargetScope scope(target.get(), {1, 1});
+        Graphics::DrawRect(full, under.get(), full, Color::white(), BlendMode::Opaque);
+        Graphics::DrawRect(full, over.get(), full, {1, 1, 1, alpha});
+    };
+    // Overhanging the 640 x 480 screen, as a card picture covers it.
+    auto show = [&] {
+        {
+            Graphics::TargetScope screen(nullptr, {640, 480});
+            Graphics::Clear(Color::black());
+            Graphics::DrawRect({-40, -30, 720, 540}, target.get(), full, Color::white());
+        }
+        std::vector<std::uint8_t> rgba;
+        int w = 0, h = 0;
+        EXPECT_TRUE(Graphics::ReadPixels(nullptr, rgba, w, h));
+        return rgba;
+    };
+    auto next = [] {
+        ScaledCopyCache::BeginFrame();
+        DeferredFade::BeginFrame();
+    };
+    fillOver({0.9f, 0.1f, 0.5f, 1});
+    fade(0.3f);
+    EXPECT_TRUE(DeferredFade::Pending(*target));
+    EXPECT_TRUE(target->opaque());
+    const auto kept = show();
+    EXPECT_TRUE(DeferredFade::Pending(*target)) << "shown from the copies, not made";
+    EXPECT_EQ(DeferredFade::bytes(), 3u * 720u * 540u * 4u);  // both pictures and the mix
+    // The same fade drawn at once and stretched (smooth from the second frame).
+    next();
+    fade(0.3f);
+    std::vector<std::uint8_t> made;
+    ASSERT_TRUE(target->ReadPixels(made));
+    EXPECT_FALSE(DeferredFade::Pending(*target));
+    show();
+    next();
+    EXPECT_LE(Difference(kept, show()).first, 3);
+    // A fade that moves is mixed again into the same copies.
+    for (float alpha : {0.5f, 0.8f}) {
+        next();
+        fade(alpha);
+        const auto moved = show();
+        EXPECT_EQ(DeferredFade::bytes(), 3u * 720u * 540u * 4u);
+        const std::uint8_t* p = &moved[(240 * 640 + 320) * 4];
+        std::vector<std::uint8_t> picture;
+        ASSERT_TRUE(under->ReadPixels(picture));
+        const std::uint8_t* q = &picture[(24 * 64 + 32) * 4];
+        EXPECT_NEAR(p[1], q[1] * (1 - alpha) + 26 * alpha, 4);
+    }
+    // Whatever reads it, draws into it, or changes or drops a picture it keeps, sees the
+    // pixels of the fade as it was drawn.
+    auto mixOf = [&](float alpha) {
+        std::vector<std::uint8_t> rgba;
+        EXPECT_TRUE(target->ReadPixels(rgba));
+        std::vector<std::uint8_t> picture;
+        EXPECT_TRUE(under->ReadPixels(picture));
+        int off = 0;
+        const std::uint8_t top[3] = {230, 26, 128};
+        for (size_t i = 0; i < rgba.size(); i += 4)
+            for (size_t k = 0; k < 3; ++k)
+                if (std::abs(rgba[i + k] - (picture[i + k] * (1 - alpha) + top[k] * alpha)) > 2.5f)
+                    ++off;
+        return off;
+    };
+    fade(0.4f);
+    fillOver({0, 0, 0, 1});  // the fade keeps the colour it was drawn with
+    fillOver({0.9f, 0.1f, 0.5f, 1});
+    EXPECT_FALSE(DeferredFade::Pending(*target));
+    EXPECT_EQ(mixOf(0.4f), 0);
+    for (bool sameScope : {false, true}) {
+        SCOPED_TRACE(sameScope ? "drawn over the fade at once" : "drawn over it later");
+        target->DiscardContents();
+        Graphics::TargetScope scope(target.get(), {1, 1});
+        Graphics::DrawRect(full, under.get(), full, Color::white(), BlendMode::Opaque);
+        Graphics::DrawRect(full, over.get(), full, {1, 1, 1, 0.6f});
+        std::optional<Graphics::TargetScope> later;
+        if (!sameScope) later.emplace(target.get(), Vector2{1, 1});
+        Graphics::DrawRect({0, 0, 0.125f, 1.f / 6}, nullptr, full, {0, 0, 1, 1}, BlendMode::Opaque);
+        later.reset();
+        EXPECT_EQ(mixOf(0.6f), 3 * 8 * 8) << "the square over the fade, nothing else changed";
+    }
+    fade(0.2f);
+    over.reset();
+    EXPECT_EQ(mixOf(0.2f), 0);
 }
 
 TEST_F(SoftwareDrawingTest, ATurnedRectangleLooksLikeItsTriangles) {
