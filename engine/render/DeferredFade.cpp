@@ -109,7 +109,8 @@ const SDL_Surface* SourcePixels(Texture& texture, SDL_Surface*& scratch) {
     SDL_Renderer* renderer = backend->renderer();
     SDL_Texture* previous = SDL_GetRenderTarget(renderer);
     SDL_SetRenderTarget(renderer, sdl);
-    const int rc = SDL_RenderReadPixels(renderer, nullptr, kFormat, scratch->pixels, scratch->pitch);
+    const int rc =
+        SDL_RenderReadPixels(renderer, nullptr, kFormat, scratch->pixels, scratch->pitch);
     SDL_SetRenderTarget(renderer, previous);
     return rc == 0 ? scratch : nullptr;
 }
@@ -142,8 +143,7 @@ const SDL_Surface* IngredientOf(Texture& texture, int width, int height, bool ne
     return stretched;
 }
 
-const ProcessStateEntry kReset{"DeferredFade", ProcessLayer::Engine,
-                               [] { DeferredFade::Clear(); }};
+const ProcessStateEntry kReset{"DeferredFade", ProcessLayer::Engine, [] { DeferredFade::Clear(); }};
 
 }  // namespace
 
@@ -160,9 +160,8 @@ bool DeferredFade::KeepCopy(RenderTexture& target, Texture& picture) {
 bool DeferredFade::KeepFade(RenderTexture& target, Texture& over, float alpha) {
     auto& s = S();
     auto it = s.kept.find(&target);
-    if (s.resolving || it == s.kept.end() || it->second.over || &over == &target ||
-        Pending(over) || !over.opaque() || over.width() != target.width() ||
-        over.height() != target.height())
+    if (s.resolving || it == s.kept.end() || it->second.over || &over == &target || Pending(over) ||
+        !over.opaque() || over.width() != target.width() || over.height() != target.height())
         return false;
     it->second.over = &over;
     it->second.weight = MixWeight(alpha);
@@ -225,8 +224,7 @@ void DeferredFade::Forget(const Texture& texture) {
 }
 
 SDL_Texture* DeferredFade::ShownCopy(RenderTexture& target, int width, int height,
-                                     const SDL_Rect& visible, bool overhangs,
-                                     bool intoTexture) {
+                                     const SDL_Rect& visible, bool overhangs, bool intoTexture) {
     auto& s = S();
     auto it = s.kept.find(&target);
     RenderBackend* backend = RenderBackend::Current();
@@ -249,8 +247,8 @@ SDL_Texture* DeferredFade::ShownCopy(RenderTexture& target, int width, int heigh
     if (!base || !over) return nullptr;
     if (!shown.texture) {
         if (!Fits(BytesOf(width, height))) return nullptr;
-        shown.texture = SDL_CreateTexture(backend->renderer(), kFormat,
-                                          SDL_TEXTUREACCESS_STREAMING, width, height);
+        shown.texture = SDL_CreateTexture(backend->renderer(), kFormat, SDL_TEXTUREACCESS_STREAMING,
+                                          width, height);
         if (!shown.texture) return nullptr;
         shown.generation = generation;
         shown.version = 0;

@@ -333,13 +333,14 @@ bool TryCopy(Texture* texture, const std::array<Vector2, 4>& q, Rect uv, Color t
         return true;
     }
     if (covers) {
-        top = Top();
         if (top) top->pendingClear = false;  // every pixel is replaced
         if (into) DeferredFade::Drop(*into);
     } else {
         PrepareDraw();
     }
     NoteDrawn(covers, blend == BlendMode::Opaque && !opaque);
+    // Making a kept fade binds targets of its own: the stack may have moved.
+    top = Top();
     if (covers && wholeTarget && DeferredFade::KeepCopy(*into, *texture)) {
         ++State().drawCalls;
         return true;
