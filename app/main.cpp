@@ -1,4 +1,6 @@
 // grovekeep: parses the command line, sets the engine up and runs the start scene.
+#include <malloc.h>
+
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -140,6 +142,10 @@ int Run(const grovekeep::CommandLineOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Pictures and their copies are big buffers made and freed as cards come and go: kept
+    // outside the heap, a freed one goes back to the system at once instead of staying in
+    // a heap that only grows (glibc raises its threshold past them otherwise).
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     // Who the program is, before anything names a folder, opens the window or draws a text.
     engine::Product::Set({
         .name = "Grovekeep",

@@ -311,8 +311,6 @@ bool TryCopy(Texture* texture, const std::array<Vector2, 4>& q, Rect uv, Color t
                                       visible, overhangs, Top() && Top()->target);
     }
     const bool shownFade = sdl != nullptr;
-    if (!sdl) sdl = texture->sdlTexture();
-    if (!sdl) return true;  // nothing can be drawn anyway
     // An opaque picture drawn at full alpha needs no blending.
     const bool opaque = texture->opaque() && tint.a >= 1 &&
                         (blend == BlendMode::Alpha || blend == BlendMode::Opaque);
@@ -345,6 +343,11 @@ bool TryCopy(Texture* texture, const std::array<Vector2, 4>& q, Rect uv, Color t
         ++State().drawCalls;
         return true;
     }
+    // Kept pictures need no texture of the renderer (nor its memory) until they are made.
+    // (A picture kept in its own render texture is made now, which moves the stack.)
+    if (!sdl) sdl = texture->sdlTexture();
+    if (!sdl) return true;  // nothing can be drawn anyway
+    top = Top();
     // A fade of an opaque picture (or of one colour: the white texture tinted) over an
     // opaque render texture, unscaled or filling it.
     if (software && top && top->target && top->target->opaque() && texture->opaque() &&
