@@ -1,7 +1,10 @@
-// The frosted view: the picture's aspect on wide screens, and the render texture kept
-// across redraws of the same size.
+// The frosted view: the picture's aspect on wide screens, the render texture kept across
+// redraws of the same size, and the look of the frost.
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/LogCapture.h"
@@ -77,6 +80,63 @@ TEST_F(WordCardViewTest, TheRenderTextureIsKeptWhileThePictureKeepsItsSize) {
     view->wordCard = nullptr;
     view->ApplyShaderToImage(0);
     EXPECT_EQ(view->wordCardImage->texture(), engine::Texture::white());
+}
+
+// The frost over a detailed picture: nothing at 0; at 1 the detail blurred, the picture
+// paler and bluer, with needles of near white; between, a fade of the two.
+TEST_F(WordCardViewTest, TheFrostBlursAndPalesThePictureAndFadesOverIt) {
+    WordCardView* view = MakeView(640, 360);
+    const int w = 600, h = 400;
+    std::vector<std::uint8_t> rgba(static_cast<size_t>(w) * h * 4);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            std::uint8_t* p = &rgba[(static_cast<size_t>(y) * w + x) * 4];
+            const bool dark = (x / 3 + y / 3) % 2;  // squares of 3 pixels
+            p[0] = dark ? 40 : 200;
+            p[1] = dark ? 60 : 160;
+            p[2] = dark ? 30 : 90;
+            p[3] = 255;
+        }
+    card->image = engine::Texture::FromPixels(w, h, rgba);
+    auto drawn = [&](float amount) {
+        view->ApplyShaderToImage(amount);
+        std::vector<std::uint8_t> pixels;
+        EXPECT_TRUE(view->renderTexture->ReadPixels(pixels));
+        return pixels;
+    };
+    struct Look {
+        double mean[3] = {0, 0, 0};
+        double contrast = 0;  // mean step between neighbours, inside the needle-free middle
+        int nearWhite = 0;
+    };
+    auto look = [&](const std::vector<std::uint8_t>& p) {
+        Look l;
+        int steps = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const std::uint8_t* q = &p[(static_cast<size_t>(y) * w + x) * 4];
+                for (int k = 0; k < 3; ++k) l.mean[k] += q[k] / double(w * h);
+                if (q[0] > 235 && q[1] > 235 && q[2] > 235) ++l.nearWhite;
+                if (x + 1 < w && std::abs(x - w / 2) < 40 && std::abs(y - h / 2) < 40) {
+                    l.contrast += std::abs(q[1] - q[5]);
+                    ++steps;
+                }
+            }
+        l.contrast /= steps;
+        return l;
+    };
+    const auto clear = drawn(0), frosted = drawn(1), half = drawn(0.5f);
+    EXPECT_EQ(clear, rgba);
+    const Look a = look(clear), b = look(frosted);
+    EXPECT_LT(b.contrast, a.contrast / 4) << "blurred";
+    EXPECT_GT(b.mean[2], a.mean[2] + 60) << "blue-white";
+    EXPECT_GT(b.mean[0], a.mean[0] + 40);
+    EXPECT_EQ(a.nearWhite, 0);
+    EXPECT_GT(b.nearWhite, w * h / 200) << "needles";
+    int off = 0;
+    for (size_t i = 0; i < half.size(); ++i)
+        if (std::abs(half[i] - (clear[i] + frosted[i]) / 2.0) > 2) ++off;
+    EXPECT_EQ(off, 0);
 }
 
 }  // namespace
