@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/ExamScene.h"
+#include "bench/BenchBackend.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Clock.h"
@@ -40,15 +41,18 @@ namespace {
 
 using namespace grovekeep;
 
-void SetUpEngine(int width, int height) {
+void SetUpEngine(std::unique_ptr<engine::RenderBackend> backend) {
     engine::ProcessState::ResetAll();
     engine::Time::UseClock(std::make_shared<engine::ManualClock>());
     engine::Resources::SetRoot(GROVEKEEP_SOURCE_ASSETS);
     engine::PlayerPrefs::SetPath(std::filesystem::temp_directory_path() /
                                  "grovekeep-bench-prefs.json");
-    engine::RenderSystem::Install(engine::RenderBackend::CreateHeadless(width, height));
+    engine::RenderSystem::Install(std::move(backend));
     engine::AudioClip::RegisterLoader();
     engine::Random::InitState(11);
+}
+void SetUpEngine(int width, int height) {
+    SetUpEngine(engine::RenderBackend::CreateHeadless(width, height));
 }
 
 double Percentile(std::vector<double> v, double p) {
@@ -64,11 +68,13 @@ bool FourFlyingIn(const ExamCardPlayer& player) {
     });
 }
 
-void BM_ExamScene_FourPicturesFlyIn_1920x1080(benchmark::State& state) {
+void FlyInFrames(benchmark::State& state, bench::Surface surface) {
     std::vector<double> ms;
     for (auto _ : state) {
         state.PauseTiming();
-        SetUpEngine(1920, 1080);
+        auto backend = bench::MakeBackend(state, surface, 1920, 1080);
+        if (!backend) return;
+        SetUpEngine(std::move(backend));
         LevelController::CurrentLevel = 0;
         ExamSceneHandles scene = BuildExamScene(engine::SceneManager::GetActiveScene(), {});
         engine::Engine::Step();
@@ -93,6 +99,16 @@ void BM_ExamScene_FourPicturesFlyIn_1920x1080(benchmark::State& state) {
     state.counters["frames"] = static_cast<double>(ms.size());
     engine::ProcessState::ResetAll();
 }
+void BM_ExamScene_FourPicturesFlyIn_1920x1080(benchmark::State& state) {
+    FlyInFrames(state, bench::Surface::Headless);
+}
+// The same in a window (run under xvfb-run): a frame also shows itself.
+void BM_ExamScene_FourPicturesFlyIn_InAWindow_1920x1080(benchmark::State& state) {
+    FlyInFrames(state, bench::Surface::Window);
+}
+BENCHMARK(BM_ExamScene_FourPicturesFlyIn_InAWindow_1920x1080)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK(BM_ExamScene_FourPicturesFlyIn_1920x1080)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_ExamScene_LoadQuestionPictures(benchmark::State& state) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/PlayScene.h"
+#include "bench/BenchBackend.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Clock.h"
@@ -38,7 +39,8 @@ using namespace grovekeep;
 using Clock = std::chrono::steady_clock;
 
 // Level 1 with its cards opened: the first pages may be turned at once.
-PlaySceneHandles BuildOpenedLevel() {
+PlaySceneHandles BuildOpenedLevel(std::unique_ptr<engine::RenderBackend> backend =
+                                      engine::RenderBackend::CreateHeadless(1920, 1080)) {
     engine::ProcessState::ResetAll();
     engine::Systems::Install();
     engine::Time::UseClock(std::make_shared<engine::ManualClock>());
@@ -46,7 +48,7 @@ PlaySceneHandles BuildOpenedLevel() {
     const auto prefs = std::filesystem::temp_directory_path() / "grovekeep-bench-play-prefs.json";
     std::filesystem::remove(prefs);
     engine::PlayerPrefs::SetPath(prefs);
-    engine::RenderSystem::Install(engine::RenderBackend::CreateHeadless(1920, 1080));
+    engine::RenderSystem::Install(std::move(backend));
     engine::AudioClip::RegisterLoader();
     engine::Random::InitState(11);
     WordCardInfoList::SetOpenCardCount(0, 6);
@@ -65,11 +67,13 @@ double Ms(Clock::time_point since) {
     return std::chrono::duration<double, std::milli>(Clock::now() - since).count();
 }
 
-void BM_PlayScene_CubeTurnFrame_1920x1080(benchmark::State& state) {
+void CubeTurnFrames(benchmark::State& state, bench::Surface surface) {
     std::vector<double> ms;
     for (auto _ : state) {
         state.PauseTiming();
-        PlaySceneHandles scene = BuildOpenedLevel();
+        auto backend = bench::MakeBackend(state, surface, 1920, 1080);
+        if (!backend) return;
+        PlaySceneHandles scene = BuildOpenedLevel(std::move(backend));
         state.ResumeTiming();
         MyPageController& c = *scene.controller;
         // Forward over the five opened pages and back: ten button moves of 0.8 s each.
@@ -91,6 +95,16 @@ void BM_PlayScene_CubeTurnFrame_1920x1080(benchmark::State& state) {
     state.counters["frames"] = static_cast<double>(ms.size());
     engine::ProcessState::ResetAll();
 }
+void BM_PlayScene_CubeTurnFrame_1920x1080(benchmark::State& state) {
+    CubeTurnFrames(state, bench::Surface::Headless);
+}
+// The same in a window (run under xvfb-run): a frame also shows itself.
+void BM_PlayScene_CubeTurnFrame_InAWindow_1920x1080(benchmark::State& state) {
+    CubeTurnFrames(state, bench::Surface::Window);
+}
+BENCHMARK(BM_PlayScene_CubeTurnFrame_InAWindow_1920x1080)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK(BM_PlayScene_CubeTurnFrame_1920x1080)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_PlayScene_PageChange(benchmark::State& state) {
