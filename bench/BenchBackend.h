@@ -14,9 +14,8 @@ namespace grovekeep::bench {
 enum class Surface { Headless, Window };
 
 // The backend for `surface` at width x height, or nullptr after skipping the bench.
-inline std::unique_ptr<engine::RenderBackend> MakeBackend(benchmark::State& state,
-                                                          Surface surface, int width,
-                                                          int height) {
+inline std::unique_ptr<engine::RenderBackend> MakeBackend(benchmark::State& state, Surface surface,
+                                                          int width, int height) {
     if (surface == Surface::Headless) return engine::RenderBackend::CreateHeadless(width, height);
     if (!std::getenv("DISPLAY")) {
         state.SkipWithError("no display: run it under xvfb-run");

@@ -370,8 +370,8 @@ bool TryCopy(Texture* texture, const std::array<Vector2, 4>& q, Rect uv, Color t
     const SDL_Rect* from = shownFade ? nullptr : &src;
     bool changing = false;
     if (software && !shownFade && (drawnW != src.w || drawnH != src.h || rgb != 0xffffffu)) {
-        if (SDL_Texture* copy =
-                ScaledCopyCache::Find(*texture, src, drawnW, drawnH, rgb, &changing, overhangs)) {
+        if (SDL_Texture* copy = ScaledCopyCache::Find(*texture, src, drawnW, drawnH, rgb, &changing,
+                                                      overhangs, into != nullptr)) {
             sdl = copy;
             from = nullptr;
             tint.r = tint.g = tint.b = 1;
@@ -443,7 +443,9 @@ bool TryTurnedCopy(Texture* texture, const std::array<Vector2, 4>& q, Rect uv, C
     const int drawnW = static_cast<int>(std::lround(w)), drawnH = static_cast<int>(std::lround(h));
     const std::uint32_t rgb = Rgb(tint);
     if (drawnW != src.w || drawnH != src.h || rgb != 0xffffffu) {
-        if (SDL_Texture* copy = ScaledCopyCache::Find(*texture, src, drawnW, drawnH, rgb)) {
+        const TargetState* top = Top();
+        if (SDL_Texture* copy = ScaledCopyCache::Find(*texture, src, drawnW, drawnH, rgb, nullptr,
+                                                      false, top && top->target)) {
             sdl = copy;
             from = nullptr;
             tint.r = tint.g = tint.b = 1;

@@ -22,7 +22,8 @@ struct Entry {
     long long seenFrame = -1;      // last frame it was asked for
     SDL_Texture* copy = nullptr;
     std::size_t bytes = 0;
-    bool rough = false;  // stretched with the nearest texel while the picture changed
+    bool rough = false;        // stretched with the nearest texel while the picture changed
+    bool intoTexture = false;  // last drawn into a render texture only
 };
 
 // A copy no picture uses any more, kept for the next copy of its size: a page turn makes
@@ -150,7 +151,8 @@ const ProcessStateEntry kReset{"ScaledCopyCache", ProcessLayer::Engine,
 }  // namespace
 
 SDL_Texture* ScaledCopyCache::Find(Texture& texture, const SDL_Rect& src, int width, int height,
-                                   std::uint32_t rgb, bool* changing, bool overhangs) {
+                                   std::uint32_t rgb, bool* changing, bool overhangs,
+                                   bool intoTexture) {
     if (width <= 0 || height <= 0) return nullptr;
     auto& s = S();
     Entry& entry = s.entries[Key{&texture, src.x, src.y, src.w, src.h, width, height, rgb}];
@@ -165,6 +167,7 @@ SDL_Texture* ScaledCopyCache::Find(Texture& texture, const SDL_Rect& src, int wi
             entry.version = version;
             entry.seenFrame = s.frame;
             entry.rough = true;
+            entry.intoTexture = intoTexture;
             return Stretch(texture, src, width, height, rgb, entry.copy, true);
         }
         Free(entry);
@@ -173,9 +176,11 @@ SDL_Texture* ScaledCopyCache::Find(Texture& texture, const SDL_Rect& src, int wi
                             entry.version == version && entry.generation == generation;
     entry.version = version;
     entry.generation = generation;
+    // Drawn on the screen in this frame already: that draw counts.
+    entry.intoTexture = intoTexture && (entry.seenFrame != s.frame || entry.intoTexture);
     entry.seenFrame = s.frame;
     if (entry.copy) {
-        if (entry.rough) {  // it holds still now: smooth again
+        if (entry.rough && !intoTexture) {  // it holds still on the screen now: smooth again
             entry.rough = false;
             Stretch(texture, src, width, height, rgb, entry.copy, false);
         }
@@ -253,7 +258,8 @@ std::size_t ScaledCopyCache::maxBytes() {
 bool ScaledCopyCache::SmoothingPending() {
     const auto& s = S();
     for (const auto& [key, entry] : s.entries)
-        if (entry.copy && entry.rough && entry.seenFrame == s.frame) return true;
+        if (entry.copy && entry.rough && entry.seenFrame == s.frame && !entry.intoTexture)
+            return true;
     return false;
 }
 

@@ -35,10 +35,12 @@ public:
     // made on the first draw, and a picture that changes from frame to frame is stretched
     // again into its copy instead of into a new scratch picture. Those stretches take the
     // nearest texel (a third of the cost: the first frame of a page turn draws a whole new
-    // page); the copy is made smooth the next frame the picture holds still.
+    // page); the copy is made smooth the next frame the picture holds still and is drawn on
+    // the screen. `intoTexture`: the draw goes into a render texture (a transition's
+    // snapshot of a page, shown moving for a moment): a rough copy stays rough there.
     static SDL_Texture* Find(Texture& texture, const SDL_Rect& src, int width, int height,
                              std::uint32_t rgb = 0xffffff, bool* changing = nullptr,
-                             bool overhangs = false);
+                             bool overhangs = false, bool intoTexture = false);
     // Starts a rendered frame: copies unused for kKeepFrames frames go.
     static void BeginFrame();
     // Drops the copies of a texture that goes away.
@@ -50,8 +52,8 @@ public:
     // Bytes of the big copies no picture uses any more, kept for the next copy of their size.
     static std::size_t spareBytes();
     static int count();
-    // Whether a copy drawn in the last frame is still to be made smooth: the loop then draws
-    // one more frame before it rests.
+    // Whether a copy drawn on the screen in the last frame is still to be made smooth: the
+    // loop then draws one more frame before it rests.
     static bool SmoothingPending();
 };
 

@@ -125,20 +125,26 @@ TEST_F(SoftwareDrawingTest, AnOverhangingPictureIsCopiedAtOnceAndAChangingOneReu
         Graphics::TargetScope scope(source.get(), {1, 1});
         Graphics::DrawRect({0, 0, 1, 1}, picture, {0, 0, 1, 1}, c, BlendMode::Opaque);
     };
+    // Over the edges of the 640 x 480 screen.
     auto draw = [&](Texture* picture) {
-        return Picture([&] {
-            Graphics::DrawRect({-40, -30, 400, 300}, picture, {0, 0, 1, 1}, Color::white());
-        });
+        {
+            Graphics::TargetScope screen(nullptr, {640, 480});
+            Graphics::DrawRect({-80, -60, 800, 600}, picture, {0, 0, 1, 1}, Color::white());
+        }
+        std::vector<std::uint8_t> rgba;
+        int w = 0, h = 0;
+        EXPECT_TRUE(Graphics::ReadPixels(nullptr, rgba, w, h));
+        return rgba;
     };
-    auto centre = [](const std::vector<std::uint8_t>& p) { return &p[(120 * 320 + 160) * 4]; };
+    auto centre = [](const std::vector<std::uint8_t>& p) { return &p[(240 * 640 + 320) * 4]; };
     // The first draw of a picture: copied at once, roughly; smooth the next frame.
-    const auto first = draw(pattern.get());
+    const auto once = draw(pattern.get());
     EXPECT_EQ(ScaledCopyCache::count(), 1);
     EXPECT_TRUE(ScaledCopyCache::SmoothingPending());
     ScaledCopyCache::BeginFrame();
     const auto smooth = draw(pattern.get());
     EXPECT_FALSE(ScaledCopyCache::SmoothingPending());
-    EXPECT_GT(Difference(first, smooth).second, 1.0);
+    EXPECT_GT(Difference(once, smooth).second, 1.0);
     // A copy nobody draws any more keeps nothing waiting.
     ScaledCopyCache::BeginFrame();
     fill(nullptr, {1, 0, 0, 1});
@@ -151,7 +157,7 @@ TEST_F(SoftwareDrawingTest, AnOverhangingPictureIsCopiedAtOnceAndAChangingOneReu
         fill(nullptr, c);
         const auto shown = draw(source.get());
         EXPECT_EQ(ScaledCopyCache::count(), 2);
-        EXPECT_EQ(ScaledCopyCache::bytes(), 2u * 400u * 300u * 4u);
+        EXPECT_EQ(ScaledCopyCache::bytes(), 2u * 800u * 600u * 4u);
         EXPECT_NEAR(centre(shown)[1], c.g * 255, 2);
         EXPECT_NEAR(centre(shown)[2], c.b * 255, 2);
     }
@@ -162,6 +168,21 @@ TEST_F(SoftwareDrawingTest, AnOverhangingPictureIsCopiedAtOnceAndAChangingOneReu
     const auto still = draw(source.get());
     EXPECT_GT(Difference(rough, smooth).second, 1.0) << "changing: the nearest texel";
     EXPECT_LE(Difference(still, smooth).first, 3) << "holding still: smooth";
+    // Drawn into a render texture (a page's snapshot in a transition) a rough copy stays
+    // rough, and nothing waits for it (on the screen it is made smooth, as above).
+    auto snapshot = [&](Texture* picture) {
+        return Picture([&] {
+            Graphics::DrawRect({-40, -30, 400, 300}, picture, {0, 0, 1, 1}, Color::white());
+        });
+    };
+    auto other = Pattern(48, 64);
+    ScaledCopyCache::Clear();
+    const auto first = snapshot(other.get());
+    for (int frame = 0; frame < 2; ++frame) {
+        ScaledCopyCache::BeginFrame();
+        EXPECT_EQ(Difference(snapshot(other.get()), first).first, 0) << "still rough";
+        EXPECT_FALSE(ScaledCopyCache::SmoothingPending());
+    }
 }
 
 // A big copy nobody draws any more is kept aside for the next copy of its size (a page
