@@ -35,6 +35,7 @@ struct Spare {
     std::uint64_t generation = 0;
 };
 constexpr size_t kMaxSpares = 2;
+constexpr int kSizesPerPicture = 2;
 constexpr std::size_t kSpareMinBytes = 1u << 20;  // small copies are made anew cheaply
 
 struct CacheState {
@@ -187,12 +188,19 @@ SDL_Texture* ScaledCopyCache::Find(Texture& texture, const SDL_Rect& src, int wi
         return entry.copy;
     }
     if (!seenBefore && !overhangs) return nullptr;
-    // One size per picture: a picture that settles after a zoom keeps only its last size.
+    // Two sizes per picture at most: a picture that settles after a zoom keeps only its
+    // last ones, and a page's picture keeps its copy for the screen and for a transition's
+    // snapshot of the page (made again at every turn otherwise).
+    Entry* oldest = nullptr;
+    int sizes = 0;
     for (auto& [key, other] : s.entries)
         if (other.copy && std::get<0>(key) == &texture && std::get<1>(key) == src.x &&
             std::get<2>(key) == src.y && std::get<3>(key) == src.w && std::get<4>(key) == src.h &&
-            std::get<7>(key) == rgb && &other != &entry)
-            Free(other);
+            std::get<7>(key) == rgb && &other != &entry) {
+            ++sizes;
+            if (!oldest || other.seenFrame < oldest->seenFrame) oldest = &other;
+        }
+    if (sizes >= kSizesPerPicture) Free(*oldest);
     const std::size_t bytes = BytesOf(width, height);
     SDL_Texture* spare = TakeSpare(width, height);
     if (!MakeRoom(bytes)) {

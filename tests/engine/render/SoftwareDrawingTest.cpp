@@ -101,16 +101,19 @@ TEST_F(SoftwareDrawingTest, ScaledAndTintedPicturesAreDrawnFromACopyMadeTheSecon
     ScaledCopyCache::BeginFrame();
     Picture(draw);
     EXPECT_EQ(ScaledCopyCache::count(), 1);
-    // A picture settling at another size keeps only the copy of that size.
-    auto smaller = [&] {
-        Graphics::DrawRect({10, 20, 200, 150}, picture.get(), {0, 0, 1, 1}, tint);
-    };
-    ScaledCopyCache::BeginFrame();
-    Picture(smaller);
-    ScaledCopyCache::BeginFrame();
-    Picture(smaller);
-    EXPECT_EQ(ScaledCopyCache::count(), 1);
-    EXPECT_EQ(ScaledCopyCache::bytes(), 200u * 150u * 4u);
+    // A picture drawn at other sizes keeps the copies of its last two (a page's picture on
+    // the screen and in a transition's snapshot), not those of every step of a zoom.
+    for (float w : {200.f, 160.f}) {
+        auto smaller = [&] {
+            Graphics::DrawRect({10, 20, w, w * 0.75f}, picture.get(), {0, 0, 1, 1}, tint);
+        };
+        ScaledCopyCache::BeginFrame();
+        Picture(smaller);
+        ScaledCopyCache::BeginFrame();
+        Picture(smaller);
+    }
+    EXPECT_EQ(ScaledCopyCache::count(), 2);
+    EXPECT_EQ(ScaledCopyCache::bytes(), (200u * 150u + 160u * 120u) * 4u);
     for (int i = 0; i <= ScaledCopyCache::kKeepFrames; ++i) ScaledCopyCache::BeginFrame();
     EXPECT_EQ(ScaledCopyCache::count(), 0);
 }
