@@ -35,9 +35,12 @@ UprightEdge Project(Vector3 p, float u, float d, bool mirrored) {
 }
 
 void DrawFace(const Face& face, float d) {
-    Graphics::DrawUprightQuad(face.texture, Project(face.bottom[0], face.u0, d, face.mirrored),
-                              Project(face.bottom[1], face.u1, d, face.mirrored), face.tint,
-                              BlendMode::Opaque);
+    const UprightEdge a = Project(face.bottom[0], face.u0, d, face.mirrored);
+    const UprightEdge b = Project(face.bottom[1], face.u1, d, face.mirrored);
+    // Seen from behind (its columns run the other way on the screen) a face is the inside
+    // of a cube turning in, hidden behind the face in front: not drawn.
+    if ((b.x - a.x) * (b.u - a.u) < 0) return;
+    Graphics::DrawUprightQuad(face.texture, a, b, face.tint, BlendMode::Opaque);
 }
 
 void DrawSorted(std::vector<Face> faces, float d) {

@@ -1,6 +1,7 @@
 // Page-turn effects: at progress 0 the camera's own picture, at 1 the second texture, in
 // between both pictures on screen.
 #include "engine/render/CameraTransition.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/HeadlessTest.h"
 #include "engine/render/Texture.h"
 
@@ -51,6 +52,24 @@ TEST_F(CameraTransitionTest, EveryEffectGoesFromTheCameraToTheSecondTexture) {
     transition->progress = 0.5f;
     StepFrames(1);
     EXPECT_EQ(Shares(Color::blue(), Color::red()), std::make_pair(1.f, 0.f));
+}
+
+// Early in a cube's turn the incoming face is seen from inside the cube, behind the face in
+// front: it is not drawn (on the software renderer it took the slow mesh path every frame).
+TEST_F(CameraTransitionTest, ACubeDrawsNoFaceFromBehind) {
+    auto* camera = GameObject::Create("Camera")->AddComponent<Camera>();
+    camera->SetBackgroundColor(Color::blue());
+    auto* transition = camera->gameObject()->AddComponent<CameraTransition>();
+    transition->secondTexture = Texture::Solid(8, 8, Color::red());
+    transition->effect = "Cube";
+    for (float progress : {0.02f, 0.05f}) {
+        transition->progress = progress;
+        StepFrames(1);
+        EXPECT_EQ(Graphics::triangles(), 0) << progress;
+        auto [blue, red] = Shares(Color::blue(), Color::red());
+        EXPECT_GT(blue, 0.5f);
+        EXPECT_EQ(red, 0.f) << "the incoming face is still behind";
+    }
 }
 
 TEST_F(CameraTransitionTest, AMirroredTurnLeavesToTheOtherSide) {
