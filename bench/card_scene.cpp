@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/CardScene.h"
+#include "bench/FrameTimes.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Clock.h"
@@ -51,11 +52,6 @@ CardSceneHandles BuildTenLetterCard() {
     return scene ? *scene : CardSceneHandles{};
 }
 
-double Percentile(std::vector<double> v, double p) {
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size())))];
-}
-
 void BM_CardScene_TenLetterBurst_1920x1080(benchmark::State& state) {
     std::vector<double> ms;
     for (auto _ : state) {
@@ -70,9 +66,7 @@ void BM_CardScene_TenLetterBurst_1920x1080(benchmark::State& state) {
                     .count());
         }
     }
-    state.counters["median_ms"] = Percentile(ms, 0.5);
-    state.counters["p99_ms"] = Percentile(ms, 0.99);
-    state.counters["frames"] = static_cast<double>(ms.size());
+    bench::ReportFrameTimes(state, ms);
     engine::ProcessState::ResetAll();
 }
 BENCHMARK(BM_CardScene_TenLetterBurst_1920x1080)->Unit(benchmark::kMillisecond)->Iterations(1);

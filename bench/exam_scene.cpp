@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "app/ExamScene.h"
-#include "bench/BenchBackend.h"
+#include "bench/FrameTimes.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Clock.h"
@@ -55,11 +55,6 @@ void SetUpEngine(int width, int height) {
     SetUpEngine(engine::RenderBackend::CreateHeadless(width, height));
 }
 
-double Percentile(std::vector<double> v, double p) {
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size())))];
-}
-
 // All four pictures between the middle of their quarters and outside: flying in.
 bool FourFlyingIn(const ExamCardPlayer& player) {
     if (player.views.size() != 4) return false;
@@ -94,22 +89,12 @@ void FlyInFrames(benchmark::State& state, bench::Surface surface) {
             flying = now;
         }
     }
-    state.counters["median_ms"] = Percentile(ms, 0.5);
-    state.counters["p99_ms"] = Percentile(ms, 0.99);
-    state.counters["frames"] = static_cast<double>(ms.size());
+    bench::ReportFrameTimes(state, ms);
     engine::ProcessState::ResetAll();
 }
-void BM_ExamScene_FourPicturesFlyIn_1920x1080(benchmark::State& state) {
-    FlyInFrames(state, bench::Surface::Headless);
-}
-// The same in a window (run under xvfb-run): a frame also shows itself.
-void BM_ExamScene_FourPicturesFlyIn_InAWindow_1920x1080(benchmark::State& state) {
-    FlyInFrames(state, bench::Surface::Window);
-}
-BENCHMARK(BM_ExamScene_FourPicturesFlyIn_InAWindow_1920x1080)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
-BENCHMARK(BM_ExamScene_FourPicturesFlyIn_1920x1080)->Unit(benchmark::kMillisecond)->Iterations(1);
+[[maybe_unused]] const bool kFlyInRegistered = bench::RegisterOnBothSurfaces(
+    "BM_ExamScene_FourPicturesFlyIn_1920x1080",
+    "BM_ExamScene_FourPicturesFlyIn_InAWindow_1920x1080", FlyInFrames);
 
 void BM_ExamScene_LoadQuestionPictures(benchmark::State& state) {
     SetUpEngine(640, 360);

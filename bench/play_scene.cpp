@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/PlayScene.h"
-#include "bench/BenchBackend.h"
+#include "bench/FrameTimes.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Clock.h"
@@ -58,11 +58,6 @@ PlaySceneHandles BuildOpenedLevel(std::unique_ptr<engine::RenderBackend> backend
     return scene;
 }
 
-double Percentile(std::vector<double> v, double p) {
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size())))];
-}
-
 double Ms(Clock::time_point since) {
     return std::chrono::duration<double, std::milli>(Clock::now() - since).count();
 }
@@ -90,22 +85,12 @@ void CubeTurnFrames(benchmark::State& state, bench::Surface surface) {
             for (int i = 0; i < 3; ++i) engine::Engine::Step();  // the new page settles
         }
     }
-    state.counters["median_ms"] = Percentile(ms, 0.5);
-    state.counters["p99_ms"] = Percentile(ms, 0.99);
-    state.counters["frames"] = static_cast<double>(ms.size());
+    bench::ReportFrameTimes(state, ms);
     engine::ProcessState::ResetAll();
 }
-void BM_PlayScene_CubeTurnFrame_1920x1080(benchmark::State& state) {
-    CubeTurnFrames(state, bench::Surface::Headless);
-}
-// The same in a window (run under xvfb-run): a frame also shows itself.
-void BM_PlayScene_CubeTurnFrame_InAWindow_1920x1080(benchmark::State& state) {
-    CubeTurnFrames(state, bench::Surface::Window);
-}
-BENCHMARK(BM_PlayScene_CubeTurnFrame_InAWindow_1920x1080)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
-BENCHMARK(BM_PlayScene_CubeTurnFrame_1920x1080)->Unit(benchmark::kMillisecond)->Iterations(1);
+[[maybe_unused]] const bool kCubeTurnRegistered =
+    bench::RegisterOnBothSurfaces("BM_PlayScene_CubeTurnFrame_1920x1080",
+                                  "BM_PlayScene_CubeTurnFrame_InAWindow_1920x1080", CubeTurnFrames);
 
 void BM_PlayScene_PageChange(benchmark::State& state) {
     PlaySceneHandles scene = BuildOpenedLevel();
@@ -122,8 +107,7 @@ void BM_PlayScene_PageChange(benchmark::State& state) {
         page->InitAndLoad(cards[k]);
         ms.push_back(Ms(t0));
     }
-    state.counters["median_ms"] = Percentile(ms, 0.5);
-    state.counters["p99_ms"] = Percentile(ms, 0.99);
+    bench::ReportFrameTimes(state, ms);
     engine::ProcessState::ResetAll();
 }
 BENCHMARK(BM_PlayScene_PageChange)->Unit(benchmark::kMillisecond)->Iterations(40);

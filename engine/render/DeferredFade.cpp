@@ -10,6 +10,7 @@
 
 #include "engine/core/ProcessState.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/PixelBuffer.h"
 #include "engine/render/PixelMix.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderTexture.h"
@@ -34,7 +35,7 @@ struct Kept {
 
 // A picture stretched to a shown size, on the CPU: what fades are mixed from.
 struct Ingredient {
-    SDL_Surface* surface = nullptr;
+    PixelBuffer pixels;
     std::uint64_t version = 0;
     long long seenFrame = 0;
 };
@@ -81,10 +82,8 @@ bool Fits(std::size_t more) {
 }
 
 void FreeIngredient(Ingredient& ingredient) {
-    if (!ingredient.surface) return;
-    S().bytes -= BytesOf(ingredient.surface->w, ingredient.surface->h);
-    SDL_FreeSurface(ingredient.surface);
-    ingredient.surface = nullptr;
+    S().bytes -= BytesOf(ingredient.pixels.width(), ingredient.pixels.height());
+    ingredient.pixels = PixelBuffer();
 }
 
 void FreeShown(const SizeKey& key, Shown& shown) {
@@ -95,52 +94,40 @@ void FreeShown(const SizeKey& key, Shown& shown) {
     shown.texture = nullptr;
 }
 
-// The pixels of `texture` in the renderer's format: its CPU copy, or read back from a
-// render texture into `scratch`.
-const SDL_Surface* SourcePixels(Texture& texture, SDL_Surface*& scratch) {
-    if (const SDL_Surface* cpu = texture.pixelSurface())
-        return cpu->format->format == kFormat ? cpu : nullptr;
-    auto* rt = dynamic_cast<RenderTexture*>(&texture);
-    RenderBackend* backend = RenderBackend::Current();
-    SDL_Texture* sdl = rt ? rt->sdlTexture() : nullptr;
-    if (!sdl || !backend) return nullptr;
-    scratch = SDL_CreateRGBSurfaceWithFormat(0, texture.width(), texture.height(), 32, kFormat);
-    if (!scratch) return nullptr;
-    SDL_Renderer* renderer = backend->renderer();
-    SDL_Texture* previous = SDL_GetRenderTarget(renderer);
-    SDL_SetRenderTarget(renderer, sdl);
-    const int rc =
-        SDL_RenderReadPixels(renderer, nullptr, kFormat, scratch->pixels, scratch->pitch);
-    SDL_SetRenderTarget(renderer, previous);
-    return rc == 0 ? scratch : nullptr;
-}
-
 // `texture` stretched to width x height, smooth unless `nearest`; nullptr when it cannot.
-const SDL_Surface* IngredientOf(Texture& texture, int width, int height, bool nearest) {
+const PixelBuffer* IngredientOf(Texture& texture, int width, int height, bool nearest) {
     auto& s = S();
     Ingredient& ingredient = s.ingredients[SizeKey{&texture, width, height}];
     ingredient.seenFrame = s.frame;
-    if (ingredient.surface && ingredient.version == texture.contentVersion())
-        return ingredient.surface;
+    if (!ingredient.pixels.empty() && ingredient.version == texture.contentVersion())
+        return &ingredient.pixels;
     FreeIngredient(ingredient);
     if (!Fits(BytesOf(width, height))) return nullptr;
-    SDL_Surface* scratch = nullptr;
-    const SDL_Surface* source = SourcePixels(texture, scratch);
-    SDL_Surface* stretched =
-        source ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kFormat) : nullptr;
-    auto* from = const_cast<SDL_Surface*>(source);  // SDL only reads it
-    const bool made =
-        stretched && (nearest ? SDL_SoftStretch(from, nullptr, stretched, nullptr)
-                              : SDL_SoftStretchLinear(from, nullptr, stretched, nullptr)) == 0;
-    if (scratch) SDL_FreeSurface(scratch);
-    if (!made) {
-        if (stretched) SDL_FreeSurface(stretched);
-        return nullptr;
-    }
-    ingredient.surface = stretched;
+    ingredient.pixels = PixelBuffer::Of(texture, width, height, !nearest);
+    if (ingredient.pixels.empty()) return nullptr;
     ingredient.version = texture.contentVersion();
     s.bytes += BytesOf(width, height);
-    return stretched;
+    return &ingredient.pixels;
+}
+
+// Drops the entries of `entries` unused for a while, freeing each with `free`.
+template <class Entries, class Free>
+void Expire(Entries& entries, Free free) {
+    const long long frame = S().frame;
+    for (auto it = entries.begin(); it != entries.end();) {
+        if (frame - it->second.seenFrame > ScaledCopyCache::kKeepFrames) {
+            free(it->first, it->second);
+            it = entries.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+// Whether `inner` lies within `outer`.
+bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
 }
 
 const ProcessStateEntry kReset{"DeferredFade", ProcessLayer::Engine, [] { DeferredFade::Clear(); }};
@@ -242,8 +229,8 @@ SDL_Texture* DeferredFade::ShownCopy(RenderTexture& target, int width, int heigh
     if (!shown.texture && (!kept.over || intoTexture || (!seenBefore && !overhangs)))
         return nullptr;
     const bool nearest = target.filterMode() == FilterMode::Point;
-    const SDL_Surface* base = IngredientOf(*kept.base, width, height, nearest);
-    const SDL_Surface* over = kept.over ? IngredientOf(*kept.over, width, height, nearest) : base;
+    const PixelBuffer* base = IngredientOf(*kept.base, width, height, nearest);
+    const PixelBuffer* over = kept.over ? IngredientOf(*kept.over, width, height, nearest) : base;
     if (!base || !over) return nullptr;
     if (!shown.texture) {
         if (!Fits(BytesOf(width, height))) return nullptr;
@@ -259,24 +246,14 @@ SDL_Texture* DeferredFade::ShownCopy(RenderTexture& target, int width, int heigh
     SDL_Rect part{0, 0, width, height};
     if (!SDL_IntersectRect(&visible, &part, &part)) return shown.texture;
     const bool current = shown.version == target.contentVersion();
-    if (current && SDL_HasIntersection(&part, &shown.mixed)) {
-        SDL_Rect both;
-        SDL_IntersectRect(&part, &shown.mixed, &both);
-        if (SDL_RectEquals(&both, &part)) return shown.texture;  // mixed already
-    }
+    if (current && Contains(shown.mixed, part)) return shown.texture;  // mixed already
     if (current) SDL_UnionRect(&part, &shown.mixed, &part);
     void* pixels = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(shown.texture, &part, &pixels, &pitch) != 0) return nullptr;
     const std::uint32_t weight = kept.over ? kept.weight : 0;
-    auto at = [&part](const SDL_Surface* surface, int row) {
-        return reinterpret_cast<const std::uint32_t*>(
-                   static_cast<const std::uint8_t*>(surface->pixels) +
-                   static_cast<std::size_t>(part.y + row) * surface->pitch) +
-               part.x;
-    };
     for (int row = 0; row < part.h; ++row)
-        MixPixels(at(base, row), at(over, row),
+        MixPixels(base->row(part.y + row) + part.x, over->row(part.y + row) + part.x,
                   reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels) +
                                                    static_cast<std::size_t>(row) * pitch),
                   static_cast<std::size_t>(part.w), weight);
@@ -287,24 +264,10 @@ SDL_Texture* DeferredFade::ShownCopy(RenderTexture& target, int width, int heigh
 }
 
 void DeferredFade::BeginFrame() {
-    auto& s = S();
-    ++s.frame;
-    for (auto it = s.ingredients.begin(); it != s.ingredients.end();) {
-        if (s.frame - it->second.seenFrame > ScaledCopyCache::kKeepFrames) {
-            FreeIngredient(it->second);
-            it = s.ingredients.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    for (auto it = s.shown.begin(); it != s.shown.end();) {
-        if (s.frame - it->second.seenFrame > ScaledCopyCache::kKeepFrames) {
-            FreeShown(it->first, it->second);
-            it = s.shown.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    ++S().frame;
+    Expire(S().ingredients,
+           [](const SizeKey&, Ingredient& ingredient) { FreeIngredient(ingredient); });
+    Expire(S().shown, FreeShown);
 }
 
 void DeferredFade::Clear() {

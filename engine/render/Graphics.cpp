@@ -297,6 +297,7 @@ bool TryCopy(Texture* texture, const std::array<Vector2, 4>& q, Rect uv, Color t
         src.x == 0 && src.y == 0 && src.w == texture->width() && src.h == texture->height();
     const bool overhangs = dst.x < 0 || dst.y < 0 || dst.x + dst.w > target.pixels.x ||
                            dst.y + dst.h > target.pixels.y;
+    RenderTexture* const into = Top() ? Top()->target : nullptr;
     // A render texture keeping a fade, drawn at another size: the fade is mixed at that size.
     SDL_Texture* sdl = nullptr;
     if (software && wholePicture && rgb == 0xffffffu && (drawnW != src.w || drawnH != src.h) &&
@@ -308,7 +309,7 @@ bool TryCopy(Texture* texture, const std::array<Vector2, 4>& q, Rect uv, Color t
         const int y1 = static_cast<int>(std::ceil(target.pixels.y - dst.y)) + 1;
         const SDL_Rect visible{x0, y0, x1 - x0, y1 - y0};
         sdl = DeferredFade::ShownCopy(*static_cast<RenderTexture*>(texture), drawnW, drawnH,
-                                      visible, overhangs, Top() && Top()->target);
+                                      visible, overhangs, into != nullptr);
     }
     const bool shownFade = sdl != nullptr;
     // An opaque picture drawn at full alpha needs no blending.
@@ -317,8 +318,6 @@ bool TryCopy(Texture* texture, const std::array<Vector2, 4>& q, Rect uv, Color t
     const SDL_BlendMode mode = opaque ? SDL_BLENDMODE_NONE : ToSdl(blend);
     const bool covers = opaque && dst.x <= 0 && dst.y <= 0 && dst.x + dst.w >= target.pixels.x &&
                         dst.y + dst.h >= target.pixels.y;
-    TargetState* top = Top();
-    RenderTexture* into = top ? top->target : nullptr;
     // Unscaled over the whole of a render texture, on the software renderer: the picture,
     // and an opaque picture faded over it, are kept as what the texture holds.
     const bool wholeTarget = into && software && wholePicture && rgb == 0xffffffu && dst.x == 0 &&
@@ -331,23 +330,22 @@ bool TryCopy(Texture* texture, const std::array<Vector2, 4>& q, Rect uv, Color t
         return true;
     }
     if (covers) {
-        if (top) top->pendingClear = false;  // every pixel is replaced
+        if (TargetState* top = Top()) top->pendingClear = false;  // every pixel is replaced
         if (into) DeferredFade::Drop(*into);
     } else {
         PrepareDraw();
     }
     NoteDrawn(covers, blend == BlendMode::Opaque && !opaque);
-    // Making a kept fade binds targets of its own: the stack may have moved.
-    top = Top();
     if (covers && wholeTarget && DeferredFade::KeepCopy(*into, *texture)) {
         ++State().drawCalls;
         return true;
     }
     // Kept pictures need no texture of the renderer (nor its memory) until they are made.
-    // (A picture kept in its own render texture is made now, which moves the stack.)
     if (!sdl) sdl = texture->sdlTexture();
     if (!sdl) return true;  // nothing can be drawn anyway
-    top = Top();
+    // Read after the kept fades (of the target, of this picture) are made: making one binds
+    // targets of its own and may move the stack.
+    TargetState* top = Top();
     // A fade of an opaque picture (or of one colour: the white texture tinted) over an
     // opaque render texture, unscaled or filling it.
     if (software && top && top->target && top->target->opaque() && texture->opaque() &&

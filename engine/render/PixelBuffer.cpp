@@ -18,8 +18,8 @@ SDL_Surface* NewSurface(int width, int height) {
     return SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kFormat);
 }
 
-// `from` stretched smoothly into a new surface (or copied at the same size).
-SDL_Surface* StretchedSurface(SDL_Surface* from, int width, int height) {
+// `from` stretched into a new surface (or copied at the same size).
+SDL_Surface* StretchedSurface(SDL_Surface* from, int width, int height, bool smooth) {
     SDL_Surface* into = NewSurface(width, height);
     if (!from || !into) {
         SDL_FreeSurface(into);
@@ -28,7 +28,8 @@ SDL_Surface* StretchedSurface(SDL_Surface* from, int width, int height) {
     const int rc = width == from->w && height == from->h
                        ? SDL_ConvertPixels(width, height, from->format->format, from->pixels,
                                            from->pitch, kFormat, into->pixels, into->pitch)
-                       : SDL_SoftStretchLinear(from, nullptr, into, nullptr);
+                   : smooth ? SDL_SoftStretchLinear(from, nullptr, into, nullptr)
+                            : SDL_SoftStretch(from, nullptr, into, nullptr);
     if (rc != 0) {
         SDL_FreeSurface(into);
         return nullptr;
@@ -40,10 +41,10 @@ SDL_Surface* StretchedSurface(SDL_Surface* from, int width, int height) {
 
 PixelBuffer::PixelBuffer(int width, int height) : surface_(NewSurface(width, height)) {}
 
-PixelBuffer PixelBuffer::Of(Texture& texture, int width, int height) {
+PixelBuffer PixelBuffer::Of(Texture& texture, int width, int height, bool smooth) {
     if (const SDL_Surface* cpu = texture.pixelSurface()) {
         if (cpu->format->format != kFormat) return {};
-        return PixelBuffer(StretchedSurface(const_cast<SDL_Surface*>(cpu), width, height));
+        return PixelBuffer(StretchedSurface(const_cast<SDL_Surface*>(cpu), width, height, smooth));
     }
     // A render texture: its pixels read back first.
     std::vector<std::uint8_t> rgba;
@@ -53,7 +54,7 @@ PixelBuffer PixelBuffer::Of(Texture& texture, int width, int height) {
                           read.width() * 4, kFormat, read.row(0), read.surface_->pitch) != 0)
         return {};
     return read.width() == width && read.height() == height ? std::move(read)
-                                                            : read.Stretched(width, height);
+                                                            : read.Stretched(width, height, smooth);
 }
 
 PixelBuffer::PixelBuffer(const PixelBuffer& other)
@@ -91,8 +92,8 @@ const std::uint32_t* PixelBuffer::row(int y) const {
     return const_cast<PixelBuffer*>(this)->row(y);
 }
 
-PixelBuffer PixelBuffer::Stretched(int width, int height) const {
-    return PixelBuffer(StretchedSurface(surface_, width, height));
+PixelBuffer PixelBuffer::Stretched(int width, int height, bool smooth) const {
+    return PixelBuffer(StretchedSurface(surface_, width, height, smooth));
 }
 
 std::shared_ptr<Texture> PixelBuffer::ToTexture() && {

@@ -15,8 +15,9 @@ public:
     PixelBuffer() = default;
     PixelBuffer(int width, int height);
     // The pixels of a texture (its CPU copy, or read back from a render texture) at
-    // width x height, smoothly stretched; empty when they cannot be had.
-    static PixelBuffer Of(Texture& texture, int width, int height);
+    // width x height, stretched smoothly (or with the nearest texel); empty when they
+    // cannot be had.
+    static PixelBuffer Of(Texture& texture, int width, int height, bool smooth = true);
     PixelBuffer(const PixelBuffer& other);
     PixelBuffer& operator=(const PixelBuffer& other);
     PixelBuffer(PixelBuffer&& other) noexcept;
@@ -29,8 +30,8 @@ public:
     std::uint32_t* row(int y);
     const std::uint32_t* row(int y) const;
 
-    // This picture at width x height, with smooth (bilinear) sampling.
-    PixelBuffer Stretched(int width, int height) const;
+    // This picture at width x height, with smooth (bilinear) sampling unless not `smooth`.
+    PixelBuffer Stretched(int width, int height, bool smooth = true) const;
     // A texture of these pixels, which it takes (the buffer is empty afterwards); nullptr
     // when the buffer is.
     std::shared_ptr<Texture> ToTexture() &&;
