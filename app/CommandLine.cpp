@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <climits>
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <utility>
@@ -12,38 +13,57 @@ namespace grovekeep {
 
 namespace {
 
-// A whole number from 0 to `max`, said the way a person would ("-5" and "x" alike).
-CLI::Validator WholeNumber(std::string what, unsigned long long max) {
+// The one reading of a number on this command line: decimal digits only (no sign, blank,
+// "0x" or exponent), from `min` to `max`; nullopt for anything else.
+std::optional<long long> ParseWholeNumber(const std::string& text, long long min, long long max) {
+    if (text.empty() || text.size() > 18 ||
+        text.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    const long long value = std::stoll(text);
+    if (value < min || value > max) return std::nullopt;
+    return value;
+}
+
+// A whole number from `min` to `max`, said the way a person would ("-5" and "x" alike).
+CLI::Validator WholeNumber(std::string what, long long max, long long min = 0) {
     return CLI::Validator(
-        [what, max](std::string& text) -> std::string {
-            bool digits = !text.empty() && text.size() <= 10 &&
-                          text.find_first_not_of("0123456789") == std::string::npos;
-            if (digits && std::stoull(text) <= max) return {};
-            return "expected " + what + " (a whole number from 0 to " + std::to_string(max) +
-                   "), not '" + text + "'";
+        [what, min, max](std::string& text) -> std::string {
+            if (ParseWholeNumber(text, min, max)) return {};
+            return "expected " + what + " (a whole number from " + std::to_string(min) + " to " +
+                   std::to_string(max) + "), not '" + text + "'";
         },
         "N");
 }
 
 constexpr int kMaxSide = 16384;  // pixels: SDL's largest texture side
+constexpr int kLevels = 16;      // the menu's levels, numbered from 1
 
-// "1280x720" as (1280, 720): two whole numbers from 1 to kMaxSide, read by CLI11's own
-// number conversion; nullopt for anything else.
+// A level as the menu numbers it. Beyond the last the scene itself refuses it (logged) and
+// plays its default level, so a content pack with fewer levels is refused the same way.
+CLI::Validator LevelNumber() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            if (ParseWholeNumber(text, 1, INT_MAX)) return {};
+            return "expected a level from 1 to " + std::to_string(kLevels) + ", not '" + text + "'";
+        },
+        "N");
+}
+
+// "1280x720" as (1280, 720): two whole numbers from 1 to kMaxSide; nullopt for anything else.
 std::optional<std::pair<int, int>> ParseSize(const std::string& text) {
     const std::vector<std::string> sides = CLI::detail::split(text, 'x');
     if (sides.size() != 2) return std::nullopt;
-    std::pair<int, int> size;
-    for (auto [side, value] : {std::pair{&sides[0], &size.first}, {&sides[1], &size.second}}) {
-        if (side->empty() || side->find_first_not_of("0123456789") != std::string::npos ||
-            !CLI::detail::lexical_cast(*side, *value) || *value < 1 || *value > kMaxSide)
-            return std::nullopt;
-    }
-    return size;
+    const auto width = ParseWholeNumber(sides[0], 1, kMaxSide);
+    const auto height = ParseWholeNumber(sides[1], 1, kMaxSide);
+    if (!width || !height) return std::nullopt;
+    return std::pair{static_cast<int>(*width), static_cast<int>(*height)};
 }
 
 }  // namespace
 
 void AddOptions(CLI::App& app, CommandLineOptions& o) {
+    // A flag is given or not: "--headless=3" or "--mute=yes" is a mistake, not a value.
+    app.option_defaults()->disable_flag_override();
     app.add_flag("--headless", o.headless,
                  "Run without a window on the manual clock (1/60 s per frame)");
     app.add_option("--frames", o.frames, "Run N frames, then exit with 0")
@@ -83,10 +103,13 @@ void AddOptions(CLI::App& app, CommandLineOptions& o) {
                    "Write the screen as a PNG to FILE at --at-frame, then exit");
     app.add_option("--at-frame", o.screenshotFrame, "Frame of the --screenshot (default 10)")
         ->check(WholeNumber("a frame number", INT_MAX));
-    app.add_option("--card", o.card,
-                   "Play one study card full-window (resource name: hedgehog, owl, ...)");
-    app.add_option("--level", o.level,
-                   "Open the play scene on level N (1-16; another number plays the default level)");
+    auto* card = app.add_option(
+        "--card", o.card, "Play one study card full-window (resource name: hedgehog, owl, ...)");
+    auto* level =
+        app.add_option("--level", o.level,
+                       "Open the play scene on level N (1-16; another number plays the default "
+                       "level)")
+            ->check(LevelNumber());
     app.add_option("--ui-lang", o.uiLang,
                    "Interface language for this run (the cards' language follows)")
         ->check(CLI::IsMember({"ru", "uk"}));
@@ -110,9 +133,16 @@ void AddOptions(CLI::App& app, CommandLineOptions& o) {
                    "settings, About, rating, feedback, the like-question")
         ->check(CLI::IsMember(
             {"gate", "locked", "welcome", "settings", "about", "rate", "feedback", "like"}));
-    app.add_flag("--demo", o.demo, "Start the engine's UI demo instead of the level menu");
-    app.add_option("--exam", o.exam, "Open the exam of level N directly (1 = the first level)")
-        ->check(CLI::PositiveNumber);
+    auto* demo =
+        app.add_flag("--demo", o.demo, "Start the engine's UI demo instead of the level menu");
+    auto* exam =
+        app.add_option("--exam", o.exam, "Open the exam of level N directly (1 = the first level)")
+            ->check(LevelNumber());
+    // Each of these names the start scene: two of them are a mistake, not a choice to guess.
+    const std::vector<CLI::Option*> starts{card, level, exam, demo};
+    for (CLI::Option* a : starts)
+        for (CLI::Option* b : starts)
+            if (a != b) a->excludes(b);
     app.add_flag("--debug-positions", o.debugPositions,
                  "Log window positions (top-left pixels) of loose letters and their slots");
 }
@@ -125,8 +155,30 @@ ParseResult ParseCommandLine(int argc, const char* const* argv, CommandLineOptio
     AddOptions(app, options);
     try {
         app.parse(argc, argv);
+    } catch (const CLI::ExcludesError& e) {
+        std::fprintf(stderr,
+                     "%s: give only one of --card, --level, --exam and --demo, each "
+                     "chooses where the game starts\nRun with --help for more information.\n",
+                     e.what());
+        return {false, 2};
+    } catch (const CLI::ArgumentMismatch& e) {
+        // CLI11 names a flag given a value without its dashes; say it the way it was typed.
+        const std::string what = e.what();
+        const std::string override = " was given a disallowed flag override";
+        if (what.size() <= override.size() ||
+            what.compare(what.size() - override.size(), override.size(), override) != 0)
+            return {false, app.exit(e) == 0 ? 0 : 2};
+        const std::string flag = "--" + what.substr(0, what.size() - override.size());
+        std::string given = flag;
+        for (int i = 1; i < argc; ++i)
+            if (std::string(argv[i]).rfind(flag + "=", 0) == 0) given = argv[i];
+        std::fprintf(stderr, "%s takes no value: give it alone, not '%s'\n%s\n", flag.c_str(),
+                     given.c_str(), "Run with --help for more information.");
+        return {false, 2};
     } catch (const CLI::ParseError& e) {
-        return {false, app.exit(e)};
+        // --help and --version end well; every mistake of usage ends with 2.
+        const int code = app.exit(e);
+        return {false, code == 0 ? 0 : 2};
     }
     return {};
 }

@@ -27,8 +27,9 @@ int StartExam::SettleLevel(int requested, int fallback) {
     if (requested < 0) requested = fallback;
     if (LevelExists(requested)) return requested;
     const int level = LevelExists(fallback) ? fallback : 0;
-    engine::Log::Error("StartExam: no level {}, the exam of level {} is given instead", requested,
-                       level);
+    // Levels are numbered from 1 in what people read, as on the menu and the command line.
+    engine::Log::Error("StartExam: no level {}, the exam of level {} is given instead",
+                       requested + 1, level + 1);
     return level;
 }
 

@@ -14,14 +14,15 @@ void LoadLevel::Start() {
     if (!canvas) canvas = engine::Ref<engine::Canvas>(MyPopupOpener::FindTaggedMainCanvas());
 }
 
+// The log numbers levels from 1, as the menu shows them.
 void LoadLevel::PerformTransition() {
     if (AppSceneLoader::isChangingScene()) {
         engine::Log::Info("LoadLevel.PerformTransition: level {} ignored, the scene is changing",
-                          level);
+                          level + 1);
         return;
     }
     if (WordCardInfoList::IsListLocked(level)) {
-        engine::Log::Info("LoadLevel.PerformTransition: level {} is locked", level);
+        engine::Log::Info("LoadLevel.PerformTransition: level {} is locked", level + 1);
         OpenPopup();
         return;
     }

@@ -26,9 +26,10 @@ int LevelController::ResolveLevel(int requested) const {
     if (Exists(requested)) return requested;
     const int fallback = Exists(defaultLevel) ? defaultLevel : 0;
     // No level chosen is the usual start of the scene on its own; anything else is a fault.
+    // Levels are numbered from 1 in the log, as on the menu.
     if (requested >= 0 || requested < -1)
         engine::Log::Error("LevelController: no level {} (there are {}), playing level {}",
-                           requested, WordCardInfoList::Levels().size(), fallback);
+                           requested + 1, WordCardInfoList::Levels().size(), fallback + 1);
     return fallback;
 }
 

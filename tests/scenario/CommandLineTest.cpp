@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,72 @@ TEST(CommandLineTest, SizeIsTwoWholeNumbersJoinedByAnX) {
         EXPECT_NE(err.find("--size: expected WxH"), std::string::npos) << err;
         EXPECT_EQ(x.width, 0) << bad;
     }
+}
+
+// Mistakes of usage: each is refused with status 2 and a message that names the option and
+// what it wants, before anything starts.
+struct UsageCase {
+    const char* name;
+    std::vector<const char*> args;
+    const char* message;
+};
+
+void PrintTo(const UsageCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CommandLineUsageTest : public ::testing::TestWithParam<UsageCase> {};
+
+TEST_P(CommandLineUsageTest, IsRefusedWithStatus2AndAMessage) {
+    const UsageCase& c = GetParam();
+    CommandLineOptions o;
+    ::testing::internal::CaptureStderr();
+    ParseResult r = Parse(c.args, o);
+    std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(r.run);
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(err.find(c.message), std::string::npos) << err;
+    EXPECT_LT(err.size(), 200u) << err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refused, CommandLineUsageTest,
+    ::testing::Values(
+        UsageCase{"ExamZero", {"--exam", "0"}, "--exam: expected a level from 1 to 16, not '0'"},
+        UsageCase{"ExamNegative", {"--exam", "-2"}, "--exam: expected a level from 1 to 16"},
+        UsageCase{"LevelZero", {"--level", "0"}, "--level: expected a level from 1 to 16"},
+        UsageCase{"LevelHex", {"--level", "0x10"}, "not '0x10'"},
+        UsageCase{"LevelPlus", {"--level", "+3"}, "not '+3'"},
+        UsageCase{"LevelBlank", {"--level", " 5"}, "not ' 5'"},
+        UsageCase{"LevelFraction", {"--level", "2.0"}, "not '2.0'"},
+        UsageCase{"LevelHuge", {"--level", "99999999999999999999"}, "--level: expected a level"},
+        UsageCase{"AtFramePlus", {"--at-frame", "+10"}, "--at-frame: expected a frame number"},
+        UsageCase{"SeedBlank", {"--seed", "7 "}, "--seed: expected a seed"},
+        UsageCase{"SizePlus", {"--size", "+640x360"}, "--size: expected WxH"},
+        UsageCase{"CardAndLevel",
+                  {"--card", "owl", "--level", "3"},
+                  "--card excludes --level: give only one of --card, --level, --exam and --demo"},
+        UsageCase{"CardLevelExam", {"--card", "owl", "--level", "3", "--exam", "2"}, "excludes"},
+        UsageCase{"ExamAndDemo", {"--exam", "2", "--demo"}, "excludes"},
+        UsageCase{"HeadlessWithAValue",
+                  {"--headless=3"},
+                  "--headless takes no value: give it alone, not '--headless=3'"},
+        UsageCase{"MuteWithAValue", {"--mute=yes"}, "not '--mute=yes'"},
+        UsageCase{"AutoplayWithAValue", {"--autoplay=0"}, "not '--autoplay=0'"},
+        UsageCase{"UnknownOption", {"--bogus"}, "--bogus"}),
+    [](const ::testing::TestParamInfo<UsageCase>& p) { return std::string(p.param.name); });
+
+TEST(CommandLineTest, LevelsAndExamsAreTheMenusNumbers) {
+    CommandLineOptions o;
+    ASSERT_TRUE(Parse({"--level", "16"}, o).run);
+    EXPECT_EQ(o.level, 16);
+    ASSERT_TRUE(Parse({"--exam", "1", "--headless", "--mute"}, o).run);
+    EXPECT_EQ(o.exam, 1);
+    EXPECT_TRUE(o.headless && o.mute);
+    // Past the last level the scene refuses it in its log and plays its default level.
+    CommandLineOptions beyond;
+    ASSERT_TRUE(Parse({"--exam", "17"}, beyond).run);
+    EXPECT_EQ(beyond.exam, 17);
 }
 
 }  // namespace

@@ -244,8 +244,11 @@ TEST_F(ExamSceneTest, TheExamIsOfTheChosenLevelOrElseOfTheDefaultOne) {
             EXPECT_EQ(card->mode, WordCardMode::examCard);
         }
         EXPECT_EQ(list, level);
+        // The log counts levels from 1, as the menu and the command line do.
         EXPECT_EQ(log.Contains(engine::LogLevel::Error,
-                               "StartExam: no level " + std::to_string(c.chosen)),
+                               "StartExam: no level " + std::to_string(c.chosen + 1) +
+                                   ", the exam of level " + std::to_string(c.examined + 1) +
+                                   " is given instead"),
                   c.refused);
         EXPECT_TRUE(log.Contains("Starting exam."));
         TearDown();

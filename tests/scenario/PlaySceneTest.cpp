@@ -297,7 +297,9 @@ TEST_F(PlayScene, ALevelThatDoesNotExistIsRefusedForTheDefaultOne) {
         SetUp();
         engine::LogCapture log;
         Build(level);
-        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no level " + std::to_string(level)));
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no level " + std::to_string(level + 1) +
+                                                              " (there are 16), playing level 1"))
+            << "levels are counted from 1 in the log";
         EXPECT_EQ(LevelController::CurrentLevel, 0);
         EXPECT_EQ(CurrentCardName(), Level(0).front()->resName());
     }

@@ -117,8 +117,11 @@ TEST_F(SceneLoaderTest, ALevelButtonOpensItsLevelOrExplainsTheLock) {
             engine::PlayerPrefs::SetInt("Level-" + std::to_string(c.level - 1),
                                         c.starsOfLevelBefore);
         LoadLevel* button = LevelButton(c.level);
+        engine::LogCapture log;
         button->PerformTransition();
         EXPECT_EQ(MyPopup::OpenCount(), c.loads ? 0 : 1);
+        // The menu's fifth level is level 5 in the log too.
+        EXPECT_EQ(log.Contains("LoadLevel.PerformTransition: level 5 is locked"), !c.loads);
         StepSeconds(2);
         EXPECT_EQ(loads.size(), c.loads ? 1u : 0u);
         EXPECT_EQ(LevelController::CurrentLevel, c.currentLevelAfter);
