@@ -131,7 +131,8 @@ def level_background(stars, locked=False, size=256):
     a = Art(size, size)
     m = 10
     body = rgba("#b9c2cc") if locked else rgba("#ffffff")
-    rim = rgba("#8c96a3") if locked else [rgba("#7cc4f2"), rgba("#8fd36a"), rgba("#ffc64d"), rgba("#ff9d3d")][stars]
+    # each rim a colour a yellow star stands out on (two stars were once yellow on yellow)
+    rim = rgba("#8c96a3") if locked else [rgba("#7cc4f2"), rgba("#8fd36a"), rgba("#b48be8"), rgba("#ff9d3d")][stars]
     a.rrect((m, m, size - m, size - m - 6), 44, rim)
     a.rrect((m + 12, m + 12, size - m - 12, size - m - 44), 34, body)
     if not locked:
@@ -139,8 +140,9 @@ def level_background(stars, locked=False, size=256):
             cx = size / 2 + (k - 1) * 54
             cy = size - m - 26 - (8 if k == 1 else 0)
             pts = star_points(cx, cy, 24, 10.5)
-            if k < stars:
-                a.poly(star_points(cx, cy + 2, 25, 11), rgba("#c77800"))
+            if k < stars:  # a closed amber outline all round, a little deeper below
+                a.poly(star_points(cx, cy + 2, 27.5, 12.5), rgba("#b86a00"))
+                a.poly(star_points(cx, cy, 27.5, 12.5), rgba("#b86a00"))
                 a.poly(pts, rgba("#ffd23f"))
                 a.poly(star_points(cx - 3, cy - 4, 9, 4), rgba("#fff3b0"))
             else:

@@ -1,5 +1,8 @@
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/assets/Resources.h"
@@ -58,6 +61,55 @@ TEST_F(ShippedContentTest, EveryPictureMetadataReads) {
         WordCard card(info);
         EXPECT_TRUE(card.ReadImageMetadata(text->text())) << info->resName();
         EXPECT_GT(card.imageCenter.z, 0.0f) << info->resName();
+    }
+}
+
+struct Rgba {
+    double r, g, b, a;
+    double Luma() const { return 0.299 * r + 0.587 * g + 0.114 * b; }
+    double DistanceTo(const Rgba& o) const {
+        return std::sqrt((r - o.r) * (r - o.r) + (g - o.g) * (g - o.g) + (b - o.b) * (b - o.b));
+    }
+};
+
+Rgba PixelAt(SDL_Surface* s, int x, int y) {
+    const auto* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4;
+    return {double(p[0]), double(p[1]), double(p[2]), double(p[3])};
+}
+
+// The level badge shows the stars won as yellow stars in the bottom band of its coloured rim
+// (256 px square, stars 54 px apart, the middle one raised 8 px, each 24 px to its tips). A
+// child must see them on every rim: the star unlike the rim, and a darker outline closed all
+// round it (sampled just beyond the top tip and beyond both side tips).
+TEST_F(ShippedContentTest, WonStarsStandOutOnEveryBadge) {
+    if (!engine::Resources::Exists<engine::TextAsset>("MyLocalizationData"))
+        GTEST_SKIP() << "no content pack";
+    const double beyondTip = 26.0, side = 0.1 * M_PI;  // side tips 18 degrees above level
+    for (int won = 1; won <= 3; ++won) {
+        const auto file =
+            engine::Resources::root() / "Sprites" / ("level_stars_" + std::to_string(won) + ".png");
+        SDL_Surface* loaded = IMG_Load(file.string().c_str());
+        ASSERT_NE(loaded, nullptr) << file;
+        SDL_Surface* badge = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        ASSERT_NE(badge, nullptr);
+        ASSERT_EQ(badge->w, 256);
+        const Rgba rim = PixelAt(badge, 16, 128);
+        for (int k = 0; k < won; ++k) {
+            const int cx = 128 + (k - 1) * 54, cy = 220 - (k == 1 ? 8 : 0);
+            const Rgba star = PixelAt(badge, cx, cy + 7);
+            EXPECT_GT(star.DistanceTo(rim), 40.0) << won << " stars, star " << k;
+            const int dx = int(beyondTip * std::cos(side)), dy = int(beyondTip * std::sin(side));
+            for (const auto& [x, y] : {std::pair{cx, cy - int(beyondTip)},
+                                       std::pair{cx - dx, cy - dy}, std::pair{cx + dx, cy - dy}}) {
+                const Rgba outline = PixelAt(badge, x, y);
+                EXPECT_EQ(outline.a, 255.0)
+                    << won << " stars, star " << k << " at " << x << "," << y;
+                EXPECT_LT(outline.Luma(), std::min(star.Luma(), rim.Luma()) - 25.0)
+                    << won << " stars, star " << k << " at " << x << "," << y;
+            }
+        }
+        SDL_FreeSurface(badge);
     }
 }
 
