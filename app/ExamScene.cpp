@@ -122,8 +122,6 @@ ExamSceneHandles BuildExamScene(engine::Scene& scene, const ExamSceneOptions& op
     auto* question = examGo->AddComponent<FinishExamShowQuestion>();
     question->messagePopup = engine::Ref<MyPopup>(questionPopup);
     player->finishExamShowQuestion = engine::Ref<FinishExamShowQuestion>(question);
-    rabbit->GetComponent<RabbitPlaySoundAndExit>()->likeQuestion =
-        engine::Ref<FinishExamShowQuestion>(question);
 
     ExamSceneHandles h{.player = player,
                        .start = start,

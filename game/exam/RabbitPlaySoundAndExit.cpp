@@ -6,7 +6,6 @@
 #include "engine/core/Log.h"
 #include "game/content/MyUtils.h"
 #include "game/gate/DoYouLikeQuestion.h"
-#include "game/gate/FinishExamShowQuestion.h"
 #include "game/scenes/AppSceneLoader.h"
 #include "game/scenes/MyPopup.h"
 
@@ -28,7 +27,7 @@ void RabbitPlaySoundAndExit::PlayMusicAndExit() {
 }
 
 void RabbitPlaySoundAndExit::ExitLevelDelay() {
-    if (IsHeldBack()) {
+    if (IsPopupOpen()) {
         StartRoutine(doWaitForPopups());
     } else {
         ExitLevel();
@@ -38,16 +37,12 @@ void RabbitPlaySoundAndExit::ExitLevelDelay() {
 engine::Routine RabbitPlaySoundAndExit::doWaitForPopups() {
     engine::Log::Info("Popup Open, waiting for close...");
     // The loop takes over when the first play has ended, so the two never sound together.
-    while (IsHeldBack() && musicSource_ && musicSource_->isPlaying())
+    while (IsPopupOpen() && musicSource_ && musicSource_->isPlaying())
         co_await engine::Seconds(popupCheckPeriod);
-    if (IsHeldBack()) MyUtils::PlayClip(music, true);
-    while (IsHeldBack()) co_await engine::Seconds(popupCheckPeriod);
+    if (IsPopupOpen()) MyUtils::PlayClip(music, true);
+    while (IsPopupOpen()) co_await engine::Seconds(popupCheckPeriod);
     engine::Log::Info("Popup Closed, exiting..");
     ExitLevel();
-}
-
-bool RabbitPlaySoundAndExit::IsHeldBack() const {
-    return IsPopupOpen() || (likeQuestion && likeQuestion->IsBusy());
 }
 
 void RabbitPlaySoundAndExit::ExitLevel() {
@@ -58,7 +53,8 @@ void RabbitPlaySoundAndExit::ExitLevel() {
 
 bool RabbitPlaySoundAndExit::IsPopupOpen() {
     // Every popup counts, not just the first one found: the like-question may be open over
-    // or under another dialog.
+    // or under another dialog. The like-question itself never holds the finale: it goes
+    // with the scene; the dialog an answer opens does hold it.
     for (const MyPopup* popup : engine::FindObjectsOfType<MyPopup>()) {
         if (popup->isOpen() && !popup->GetComponent<DoYouLikeQuestion>()) return true;
     }

@@ -1,9 +1,8 @@
 #pragma once
 // The exam's finale: when the rabbit comes into view it plays its sound, then the closing
 // music, and shortly before the music ends the game changes scene behind the colour fade.
-// While a dialog is open (any popup but the like-question's, which the like-question's own
-// component answers for) or the like-question is busy, the music loops after its first play
-// and the change waits until all of them are done.
+// While a dialog is open (any popup but the like-question, which goes with the scene), the
+// music loops after its first play and the change waits until every such dialog is closed.
 
 #include <memory>
 
@@ -18,8 +17,6 @@ class AudioSource;
 }  // namespace engine
 
 namespace grovekeep {
-
-class FinishExamShowQuestion;
 
 class RabbitPlaySoundAndExit : public engine::Behaviour {
 public:
@@ -38,8 +35,6 @@ public:
     // True while any popup of the scene is open (not closing) and not the like-question's
     // (marked with DoYouLikeQuestion).
     static bool IsPopupOpen();
-    // The finale waits: a dialog is open, or the like-question is waiting or shown.
-    bool IsHeldBack() const;
 
     void OnEnable() override;
 
@@ -49,10 +44,9 @@ public:
     float popupCheckPeriod = 0.3f;
 
     // --- wiring ---
-    std::shared_ptr<engine::AudioClip> audioclip;      // the rabbit's sound
-    std::shared_ptr<engine::AudioClip> music;          // the closing music
-    AppScenes scene = AppScenes::Scene_Main;           // where the finale leads
-    engine::Ref<FinishExamShowQuestion> likeQuestion;  // may be absent
+    std::shared_ptr<engine::AudioClip> audioclip;  // the rabbit's sound
+    std::shared_ptr<engine::AudioClip> music;      // the closing music
+    AppScenes scene = AppScenes::Scene_Main;       // where the finale leads
 
     // True once the scene change was asked for.
     bool exited() const { return exited_; }

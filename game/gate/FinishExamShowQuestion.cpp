@@ -21,19 +21,11 @@ void FinishExamShowQuestion::OnExamFinished(int starCount) {
     if (DaysFromInstall::GetRunDayCount() < DoYouLikeThisGameRundays) return;
     if (RateItNow::IsAppRated()) return;
     shown_ = true;
-    waiting_ = true;
     StartRoutine(ShowQuestion());
-}
-
-bool FinishExamShowQuestion::IsBusy() const {
-    if (waiting_) return true;
-    return messagePopup && messagePopup->gameObject()->activeInHierarchy() &&
-           !messagePopup->isClosing();
 }
 
 engine::Routine FinishExamShowQuestion::ShowQuestion() {
     co_await engine::Seconds(showDelayTime);
-    waiting_ = false;
     if (!messagePopup) co_return;
     engine::Log::Info("FinishExamShowQuestion: asking whether the game is liked");
     messagePopup->gameObject()->SetActive(true);

@@ -1,8 +1,8 @@
 #pragma once
 // After a good exam (two or three stars), once the game has been used on enough days and
 // while it is not rated, shows the like-question popup `showDelayTime` after the exam and
-// closes it `showTime` later. The exam's finale asks IsBusy() and waits meanwhile, so the
-// scene does not change under the question.
+// closes it `showTime` later. The exam's finale does not wait for it: a question still open
+// when the finale's music ends goes with the scene.
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -18,8 +18,6 @@ public:
     void Start() override;
     // The exam's end: starts the question's routine when the result and the history allow.
     void OnExamFinished(int starCount);
-    // The question is waiting to be shown or is on screen.
-    bool IsBusy() const;
 
     // --- tuning ---
     float showDelayTime = 3;           // seconds from the end of the exam to the question
@@ -32,8 +30,7 @@ public:
 private:
     engine::Routine ShowQuestion();
 
-    bool shown_ = false;    // at most once per exam scene
-    bool waiting_ = false;  // between the exam's end and the question
+    bool shown_ = false;  // at most once per exam scene
 };
 
 }  // namespace grovekeep

@@ -1,6 +1,8 @@
 #include "game/scenes/AppSceneLoader.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -28,6 +30,8 @@ public:
     engine::Ref<engine::Image> image;
 
     void Begin() { StartRoutine(Run()); }
+    // The new scene is loaded and being revealed.
+    bool revealing() const { return revealing_; }
 
 private:
     void SetAlpha(float alpha) {
@@ -37,6 +41,8 @@ private:
         image->SetColor(c);
     }
     engine::Routine Run();
+
+    bool revealing_ = false;
 };
 
 struct State {
@@ -44,6 +50,9 @@ struct State {
     engine::Color loadLevelColor{0.207f, 0.686f, 0.971f, 1};
     AppScenes currentScene = AppScenes::Scene_Main;
     engine::Ref<SceneFadeOverlay> fade;
+    // A change asked for by the new scene while it is revealed (a back press on the scene
+    // already visible under the overlay): made when the fade has ended.
+    std::optional<AppScenes> queued;
 };
 
 State& Raw() {
@@ -64,6 +73,7 @@ engine::Routine SceneFadeOverlay::Run() {
     SetAlpha(1);
     engine::SceneManager::LoadScene(static_cast<int>(scene));
     co_await engine::NextFrame();
+    revealing_ = true;
     // Fade out over the new scene, time counted again from its first frame.
     for (float t = 0; t < half; t += engine::Time::unscaledDeltaTime()) {
         SetAlpha(half > 0 ? 1 - t / half : 0);
@@ -71,6 +81,8 @@ engine::Routine SceneFadeOverlay::Run() {
     }
     SetAlpha(0);
     engine::Destroy(gameObject());
+    if (const std::optional<AppScenes> next = std::exchange(Raw().queued, std::nullopt))
+        AppSceneLoader::LoadSceneTransition(*next);
 }
 
 bool Refuse(AppScenes scene) {
@@ -116,8 +128,16 @@ bool AppSceneLoader::LoadScene(AppScenes scene) {
 }
 
 bool AppSceneLoader::LoadSceneTransition(AppScenes scene) {
-    if (isChangingScene()) return Refuse(scene);
     State& s = Raw();
+    if (isChangingScene()) {
+        const bool revealing = s.fade && !s.fade->gameObject()->IsDestroying() &&
+                               s.fade->revealing() && !engine::SceneManager::loadPending();
+        if (!revealing || s.queued) return Refuse(scene);
+        s.queued = scene;
+        engine::Log::Info("AppSceneLoader: {} queued until the scene change has ended",
+                          AppSceneName(scene));
+        return true;
+    }
     s.currentScene = scene;
     engine::Log::Info("AppSceneLoader.LoadSceneTransition: {}", AppSceneName(scene));
 

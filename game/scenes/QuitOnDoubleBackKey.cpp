@@ -29,8 +29,14 @@ void QuitOnDoubleBackKey::LateUpdate() {
     if (auto* toast = GetComponent<NativeShowToast>()) toast->ShowToast(MyLang::Get(kToastToken));
 }
 
+bool QuitOnDoubleBackKey::IsToastShowing() const {
+    const auto* toast = GetComponent<NativeShowToast>();
+    return toast && toast->isShowing() && toast->text() == MyLang::Get(kToastToken);
+}
+
 void QuitOnDoubleBackKey::OnBackKey() {
-    if (startTime >= 0) {
+    // The toast tells the user to press again: a press while it is shown does what it says.
+    if (startTime >= 0 || IsToastShowing()) {
         engine::Log::Info("QuitOnDoubleBackKey: second press, quitting");
         engine::Application::Quit();
         return;

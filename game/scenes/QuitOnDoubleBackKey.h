@@ -1,6 +1,7 @@
 #pragma once
 // Quits the game on two back presses within half a second; after a single press it shows
-// the "PressAgainToExit" toast (a NativeShowToast on the same object). It sits at the bottom
+// the "PressAgainToExit" toast (a NativeShowToast on the same object), and a press while that
+// toast is on screen quits too. It sits at the bottom
 // of the back-key stack: a press reaches it only when no newer handler (an open popup) is
 // alive. The window's close button quits at once, without it.
 
@@ -23,6 +24,9 @@ public:
     float startTime = -1;  // real time of a pending first press; -1: none
 
 private:
+    // The "press again" toast is on screen.
+    bool IsToastShowing() const;
+
     engine::BackKey::Handle handle_;
 };
 

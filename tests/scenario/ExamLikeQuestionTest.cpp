@@ -1,6 +1,6 @@
 // The like-question in the exam scene: after a good exam, from the day count on and while
-// the game is not rated, it comes up 3 s after the exam, stays 20 s, and the finale waits
-// for it (and for the dialog its answer opens) before it leaves for the menu.
+// the game is not rated, it comes up 3 s after the exam; the finale does not wait for it
+// (it goes with the scene) but does wait for the dialog its answer opens.
 
 #include <gtest/gtest.h>
 
@@ -69,57 +69,62 @@ protected:
     }
 };
 
-TEST_F(ExamLikeQuestionTest, AGoodExamAsksFromTheDayCountOnWhileNotRatedAndTheFinaleWaits) {
-    struct Case {
-        const char* name;
-        int days;
-        std::vector<int> wrongTaps;  // per question
-        int stars;
-        bool rated;
-        bool asked;
-    };
-    const std::vector<int> none(7, 0);
-    const std::vector<int> two = {1, 0, 1, 0, 1, 0, 0};
-    const std::vector<int> four = {1, 1, 1, 1, 0, 0, 0};
-    const std::vector<Case> cases = {
-        {"first day", 1, none, 3, false, false},
-        {"second day, three stars", 2, none, 3, false, true},
-        {"many days, two stars", 9, two, 2, false, true},
-        {"many days, one star", 9, four, 1, false, false},
-        {"rated", 9, none, 3, true, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        UsedOnDays(c.days);
-        if (c.rated) engine::PlayerPrefs::SetInt(RateItNow::kRatedKey, 1);
-        Build(0);
-        // A short finale: without waiting it would leave before the question comes.
-        scene.rabbit->music = engine::AudioClip::Create("finale", 1.0);
-        ASSERT_NE(Question(), nullptr);
-        EXPECT_FALSE(Question()->activeSelf()) << "hidden until the exam's end";
-        AnswerAll(c.wrongTaps);
-        ASSERT_TRUE(WaitForFinish());
-        ASSERT_EQ(scene.player->starCount, c.stars);
-        const double finishedAt = engine::Time::timeAsDouble();
-        const double changeAt = RunUntilTheChange(2.9f);
-        if (!c.asked) {
-            EXPECT_GE(changeAt, 0) << "the finale leaves without a question";
-            EXPECT_FALSE(QuestionShown());
-        } else {
-            EXPECT_LT(changeAt, 0) << "the finale waits for the question to come";
-            EXPECT_FALSE(QuestionShown()) << "not before 3 s";
-            StepSeconds(0.2f);
-            EXPECT_TRUE(QuestionShown()) << "3 s after the exam";
-            // It stays 20 s, the finale waiting with it, and then goes with the finale.
-            EXPECT_LT(RunUntilTheChange(19.5f), 0) << "the scene changed under the question";
-            const double after = RunUntilTheChange(1.5f);
-            EXPECT_GE(after, 0);
-            EXPECT_NEAR(after - finishedAt, 23, 0.5);
-        }
-        TearDown();
-        SetUp();
-    }
+struct LikeCase {
+    const char* name;
+    int days;
+    std::vector<int> wrongTaps;  // per question
+    int stars;
+    bool rated;
+    bool asked;
+};
+
+const std::vector<int> kNoWrongTap(7, 0);
+const LikeCase kLikeCases[] = {
+    {"FirstDay", 1, kNoWrongTap, 3, false, false},
+    {"SecondDayThreeStars", 2, kNoWrongTap, 3, false, true},
+    {"ManyDaysTwoStars", 9, {1, 0, 1, 0, 1, 0, 0}, 2, false, true},
+    {"ManyDaysOneStar", 9, {1, 1, 1, 1, 0, 0, 0}, 1, false, false},
+    {"Rated", 9, kNoWrongTap, 3, true, false},
+};
+
+class ExamLikeQuestionCaseTest : public ExamLikeQuestionTest,
+                                 public ::testing::WithParamInterface<LikeCase> {};
+
+// The question never holds the finale: the scene changes when the music ends, whether it was
+// asked or not, and a question still open goes with the scene.
+TEST_P(ExamLikeQuestionCaseTest, AGoodExamAsksAndTheQuestionGoesWithTheScene) {
+    const LikeCase& c = GetParam();
+    UsedOnDays(c.days);
+    if (c.rated) engine::PlayerPrefs::SetInt(RateItNow::kRatedKey, 1);
+    Build(0);
+    ASSERT_NE(Question(), nullptr);
+    EXPECT_FALSE(Question()->activeSelf()) << "hidden until the exam's end";
+    AnswerAll(c.wrongTaps);
+    ASSERT_TRUE(WaitForFinish());
+    ASSERT_EQ(scene.player->starCount, c.stars);
+    const double finishedAt = engine::Time::timeAsDouble();
+    ASSERT_NE(scene.rabbit->audioclip, nullptr);
+    ASSERT_NE(scene.rabbit->music, nullptr);
+    // The rabbit's sound, the music, and the change half a second before the music's end.
+    const double musicEndsAt =
+        finishedAt + scene.rabbit->audioclip->length() + scene.rabbit->music->length();
+    ASSERT_GT(musicEndsAt - finishedAt, 3.5) << "the finale outlasts the question's delay";
+
+    StepSeconds(2.9f);
+    EXPECT_FALSE(QuestionShown()) << "not before 3 s";
+    StepSeconds(0.2f);
+    EXPECT_EQ(QuestionShown(), c.asked) << "3 s after the exam";
+    const double changeAt = RunUntilTheChange(30);
+    ASSERT_GE(changeAt, 0) << "the finale never left";
+    EXPECT_NEAR(changeAt, musicEndsAt - 0.5, 0.3) << "the change waited for the question";
+    EXPECT_EQ(QuestionShown(), c.asked) << "still open when the scene changes";
+    StepSeconds(2);
+    EXPECT_FALSE(AppSceneLoader::isChangingScene());
+    EXPECT_EQ(Question(), nullptr) << "the question went with the exam scene";
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, ExamLikeQuestionCaseTest, ::testing::ValuesIn(kLikeCases),
+                         [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(ExamLikeQuestionTest, YesOpensTheRatingDialogAndTheFinaleWaitsForItToo) {
     UsedOnDays(3);

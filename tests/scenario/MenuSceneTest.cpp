@@ -114,6 +114,28 @@ TEST_F(MenuSceneTest, AnOpenLevelFadesToThePlaySceneOnceWithTheLevelSet) {
     EXPECT_EQ(LevelController::CurrentLevel, 2);
 }
 
+// The play scene shows under the fading overlay: a back press there is not lost, it leads
+// back to the menu once the fade has ended. One pressed while the menu fades out is not.
+TEST_F(MenuSceneTest, ABackPressWhileThePlaySceneIsRevealedLeadsBackWhenTheFadeEnds) {
+    WritePrefs({});
+    StartMenu();
+    Tap(Levels()[0]->levelButton.get());
+    StepSeconds(0.3f);
+    PressBack();  // the menu is still fading out
+    StepSeconds(0.75f);
+    ASSERT_EQ(ActiveScene(), "Scene_Play");
+    ASSERT_TRUE(AppSceneLoader::isChangingScene());
+    PressBack();
+    StepSeconds(0.5f);
+    EXPECT_EQ(ActiveScene(), "Scene_Play");
+    EXPECT_TRUE(RunUntil([] { return ActiveScene() == "Scene_Main"; }, 2))
+        << "the press during the reveal was lost";
+    EXPECT_TRUE(RunUntil([] { return !AppSceneLoader::isChangingScene(); }, 1));
+    StepSeconds(2);
+    EXPECT_EQ(ActiveScene(), "Scene_Main") << "one press, one change";
+    EXPECT_FALSE(engine::Engine::quitRequested());
+}
+
 TEST_F(MenuSceneTest, ALevelOfTheSecondPageBringsTheMenuBackOnThatPage) {
     WritePrefs({{"Level-8", 1}});
     StartMenu();
@@ -163,16 +185,43 @@ TEST_F(MenuSceneTest, TheBackKeyClosesTheNewestPopupFirstThenQuitsOnADoublePress
     EXPECT_FALSE(engine::Engine::quitRequested());
     StepSeconds(3);
     EXPECT_FALSE(toast->isShowing()) << "the toast fades after its time";
+}
 
-    // Two presses 0.6 s apart: the second only arms again.
+// A second back press on the menu quits when it comes within half a second or while the
+// toast asks for it; once the toast has gone it only arms the quit again.
+struct SecondPressCase {
+    const char* name;
+    float after;  // seconds after the first press
+    bool quits;
+};
+
+class MenuSecondBackPressTest : public MenuSceneTest,
+                                public ::testing::WithParamInterface<SecondPressCase> {};
+
+TEST_P(MenuSecondBackPressTest, QuitsWithinHalfASecondOrWhileTheToastIsShown) {
+    const SecondPressCase& c = GetParam();
+    WritePrefs({});
+    StartMenu();
+    auto* toast = engine::FindObjectOfType<NativeShowToast>();
+    ASSERT_NE(toast, nullptr);
     PressBack();
-    StepSeconds(0.6f);
+    StepSeconds(c.after);
+    const bool toastShown = toast->isShowing();
     PressBack();
-    EXPECT_FALSE(engine::Engine::quitRequested());
+    EXPECT_EQ(engine::Engine::quitRequested(), c.quits) << "toast shown: " << toastShown;
+    if (c.quits) return;
+    // It armed a new double press.
     StepSeconds(0.2f);
     PressBack();
     EXPECT_TRUE(engine::Engine::quitRequested());
 }
+
+INSTANTIATE_TEST_SUITE_P(Gaps, MenuSecondBackPressTest,
+                         ::testing::Values(SecondPressCase{"Quick", 0.3f, true},
+                                           SecondPressCase{"JustAfterTheToastCame", 0.6f, true},
+                                           SecondPressCase{"WhileTheToastFades", 2.65f, true},
+                                           SecondPressCase{"AfterTheToastWent", 3.5f, false}),
+                         [](const auto& c) { return std::string(c.param.name); });
 
 class MenuGateTest : public MenuSceneTest {
 protected:

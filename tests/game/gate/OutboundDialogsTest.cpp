@@ -236,18 +236,15 @@ TEST_F(OutboundDialogsTest, TheLikeQuestionAsksAfterAGoodExamFromTheDayCountOnWh
         EXPECT_FALSE(question->gameObject()->activeSelf()) << "hidden until asked";
 
         show->OnExamFinished(c.stars);
-        EXPECT_EQ(show->IsBusy(), c.asked);
         StepSeconds(2.9f);
         EXPECT_FALSE(question->gameObject()->activeSelf());
         StepSeconds(0.2f);
         EXPECT_EQ(question->gameObject()->activeSelf(), c.asked);
         if (!c.asked) continue;
-        EXPECT_TRUE(show->IsBusy()) << "the finale waits while the question is open";
         StepSeconds(19.8f);
         EXPECT_FALSE(question->isClosing());
         StepSeconds(0.3f);
         EXPECT_TRUE(question->isClosing()) << "closed after 20 s";
-        EXPECT_FALSE(show->IsBusy());
     }
 }
 

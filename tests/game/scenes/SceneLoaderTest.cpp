@@ -95,6 +95,26 @@ TEST_F(SceneLoaderTest, ASecondRequestDuringTheFadeIsRefused) {
     EXPECT_EQ(AppSceneLoader::currentScene(), AppScenes::Scene_Play);
 }
 
+// While the new scene is revealed it is already on screen: one change it asks for (a back
+// press) waits for the fade's end and is made then; a second one is refused.
+TEST_F(SceneLoaderTest, ARequestWhileTheNewSceneIsRevealedIsMadeWhenTheFadeEnds) {
+    ASSERT_TRUE(AppSceneLoader::LoadSceneTransition(AppScenes::Scene_Play));
+    StepSeconds(0.75f + 0.4f);
+    ASSERT_EQ(loads, std::vector<AppScenes>{AppScenes::Scene_Play});
+    ASSERT_TRUE(AppSceneLoader::isChangingScene());
+    engine::LogCapture log;
+    EXPECT_TRUE(AppSceneLoader::LoadSceneTransition(AppScenes::Scene_Main));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Scene_Main queued"));
+    EXPECT_FALSE(AppSceneLoader::LoadSceneTransition(AppScenes::Scene_Exam)) << "one is kept";
+    EXPECT_EQ(AppSceneLoader::currentScene(), AppScenes::Scene_Play);
+    StepSeconds(0.4f);
+    EXPECT_EQ(AppSceneLoader::currentScene(), AppScenes::Scene_Main) << "a new fade began";
+    EXPECT_TRUE(AppSceneLoader::isChangingScene());
+    StepSeconds(1.6f);
+    EXPECT_EQ(loads, (std::vector<AppScenes>{AppScenes::Scene_Play, AppScenes::Scene_Main}));
+    EXPECT_FALSE(AppSceneLoader::isChangingScene());
+}
+
 TEST_F(SceneLoaderTest, ALevelButtonOpensItsLevelOrExplainsTheLock) {
     struct Case {
         const char* name;
