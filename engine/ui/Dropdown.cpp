@@ -116,6 +116,10 @@ void Dropdown::Show() {
     }
     list->gameObject()->AddComponent<Image>();
     list_ = Ref<GameObject>(list->gameObject());
+    Ref<Dropdown> backOwner(this);
+    back_ = BackKey::Register([backOwner] {
+        if (Dropdown* d = backOwner.get()) d->Hide();
+    });
 
     const Text* caption = captionText_.get();
     for (size_t i = 0; i < options_.size(); ++i) {
@@ -167,6 +171,7 @@ void Dropdown::Hide() {
     if (GameObject* blocker = blocker_.get()) Destroy(blocker);
     list_ = Ref<GameObject>();
     blocker_ = Ref<GameObject>();
+    back_.Reset();
 }
 
 void Dropdown::OnPointerClick(PointerEventData& eventData) {

@@ -1,7 +1,8 @@
 #pragma once
 // A drop-down list: shows the chosen option (text and picture) in captionText and
 // captionImage; a click opens a list of all options below it on the root canvas, a click
-// on an option chooses it (onValueChanged with its index), a click elsewhere closes it.
+// on an option chooses it (onValueChanged with its index), a click elsewhere or the back key
+// closes it (the open list answers the back key before whatever lies under it).
 
 #include <memory>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/input/BackKey.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"  // the Ref members need the complete types
 #include "engine/ui/Selectable.h"
@@ -63,6 +65,7 @@ private:
     Ref<Image> captionImage_;
     Ref<GameObject> list_;
     Ref<GameObject> blocker_;
+    BackKey::Handle back_;  // while the list is open
 };
 
 }  // namespace engine

@@ -15,6 +15,7 @@
 #include "app/templates/PopupTemplates.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/InputSimulator.h"
@@ -270,6 +271,29 @@ TEST_F(GrownUpScreensTest, TheInterfaceListSwitchesTheMenuBehindItAndTheChoiceIs
     StepSeconds(2);
     ASSERT_EQ(ActiveScene(), "Scene_Main");
     EXPECT_EQ(MenuTitle(), engine::Resources::Load<engine::Sprite>("Sprites/UK/title"));
+}
+
+// The back key with a language list open closes the list only; the next press the dialog.
+TEST_F(GrownUpScreensTest, TheBackKeyClosesAnOpenListBeforeTheSettingsDialog) {
+    WritePrefs({});
+    StartMenu();
+    OpenSettings();
+    for (const char* name : {"InterfaceLanguageList", "LearningLanguageList"}) {
+        SCOPED_TRACE(name);
+        auto* list = Named(name)->GetComponent<engine::Dropdown>();
+        Tap(Named(name));
+        ASSERT_TRUE(list->IsExpanded());
+        PressBack();
+        StepSeconds(0.7f);
+        EXPECT_FALSE(list->IsExpanded());
+        EXPECT_NE(Named("SettingsDialog"), nullptr) << "the dialog stays";
+        EXPECT_EQ(MyPopup::OpenCount(), 1);
+    }
+    PressBack();
+    StepSeconds(0.7f);
+    EXPECT_EQ(Named("SettingsDialog"), nullptr);
+    EXPECT_EQ(MyPopup::OpenCount(), 0);
+    EXPECT_FALSE(engine::Engine::quitRequested());
 }
 
 TEST_F(GrownUpScreensTest, TheEnglishEntryOpensTheGateAndThenTheEnglishEditionsStorePage) {
