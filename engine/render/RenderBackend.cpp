@@ -1,12 +1,14 @@
 #include "engine/render/RenderBackend.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
+
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/SystemInfo.h"
 #include "engine/render/HeadlessBackend.h"
+#include "engine/render/PngFile.h"
 #include "engine/render/WindowBackend.h"
 
 namespace engine {
@@ -116,10 +118,12 @@ bool RenderBackend::SaveScreenshot(const std::filesystem::path& file) const {
     // Screenshots are opaque: the surface may carry zero alpha where nothing was drawn.
     SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
     SDL_Surface* opaque = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
-    bool ok = opaque && SDL_BlitSurface(surface, nullptr, opaque, nullptr) == 0 &&
-              IMG_SavePNG(opaque, file.string().c_str()) == 0;
+    std::string error;
+    bool ok = opaque && SDL_BlitSurface(surface, nullptr, opaque, nullptr) == 0;
+    if (!ok) error = SDL_GetError();
+    ok = ok && PngFile::Write(opaque, file, error);
     if (!ok)
-        Log::Error("RenderBackend: cannot write screenshot {}: {}", file.string(), SDL_GetError());
+        Log::Error("RenderBackend: cannot write screenshot {}: {}", file.string(), error);
     else
         Log::Info("Screenshot written: {} ({}x{})", file.string(), w, h);
     if (opaque) SDL_FreeSurface(opaque);
