@@ -16,6 +16,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/tween/Ease.h"
@@ -39,6 +40,7 @@
 #include "game/scenes/SetDisplaySleepTimeout.h"
 #include "game/scenes/SetUIDragThreshold.h"
 #include "game/scenes/UnloadUnusedAssets.h"
+#include "game/services/FBA.h"
 #include "game/spelling/AdjustGridByAspect.h"
 #include "game/spelling/AspectScaler.h"
 #include "game/spelling/MyTweenButton.h"
@@ -69,7 +71,8 @@ struct MenuLayout {
     float cornerButton, cornerInset;      // settings and About
     float slideSeconds;                   // one page slide
     float swipeDistance;                  // screen pixels
-    float popupAtStartDelay;              // --popup: seconds after the start
+    float popupAtStartDelay;              // --popup: seconds after the start, at the least
+    float popupServicesWait;              // --popup: the most seconds it waits for analytics
 };
 constexpr MenuLayout kMenu{
     .referenceResolution = {1920, 1080},
@@ -92,6 +95,7 @@ constexpr MenuLayout kMenu{
     .slideSeconds = 0.55f,
     .swipeDistance = 120,
     .popupAtStartDelay = 0.3f,
+    .popupServicesWait = 3.0f,
 };
 
 // The level group holds both pages side by side; it slides left by one canvas width.
@@ -313,7 +317,12 @@ void BuildMenuScene(engine::Scene& scene, const MenuSceneOptions& options) {
         engine::Ref<MyPopupOpener> welcomeOpener(welcome->GetComponent<MyPopupOpener>());
         const std::string which = options.popup;
         const engine::Template dialog = DialogByName(which);
-        menu->Invoke("OpenPopupAtStart", kMenu.popupAtStartDelay, [=] {
+        // A dialog reports its opening (feedback's "DISLIKE"): it opens once the analytics
+        // client is up, which takes a second after the start, not before.
+        const float since = engine::Time::time();
+        menu->InvokeRepeating("OpenPopupAtStart", kMenu.popupAtStartDelay, 0.05f, [=] {
+            if (!FBA::IsReady() && engine::Time::time() - since < kMenu.popupServicesWait) return;
+            if (menuRef) menuRef->CancelInvoke("OpenPopupAtStart");
             if (dialog)
                 MyPopupOpener::CreatePopup(dialog, MainCanvas::GetCanvas(), nullptr, "", nullptr);
             if (which == "gate" && gate) gate->OpenParentalGate();

@@ -11,6 +11,21 @@ namespace grovekeep {
 
 void FinishExamShowQuestion::Start() {
     if (messagePopup) messagePopup->gameObject()->SetActive(false);
+    DoYouLikeThisGameRundays = MyRS::kDoYouLikeThisGameRundaysDefault;
+    if (MyRS::IsReady()) {
+        ReadRunDays();
+        return;
+    }
+    // Asking now would only be told "not ready": the default holds until the values come.
+    engine::Log::Info("FinishExamShowQuestion: {} == {} until the remote settings are in",
+                      MyRS::kDoYouLikeThisGameRundays, DoYouLikeThisGameRundays);
+    remoteSettingsIn_ = MyRS::OnRemoteConfigReady().Subscribe([this] {
+        remoteSettingsIn_.Unsubscribe();
+        ReadRunDays();
+    });
+}
+
+void FinishExamShowQuestion::ReadRunDays() {
     DoYouLikeThisGameRundays =
         MyRS::GetInt(MyRS::kDoYouLikeThisGameRundays, MyRS::kDoYouLikeThisGameRundaysDefault, true);
 }

@@ -5,6 +5,7 @@
 // when the finale's music ends goes with the scene.
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
@@ -14,7 +15,8 @@ class MyPopup;
 
 class FinishExamShowQuestion : public engine::Behaviour {
 public:
-    // Hides the popup and reads the day count from the remote settings (default 2).
+    // Hides the popup and reads the day count from the remote settings (default 2); before
+    // they are in (an exam opened straight after the start) it reads them when they come.
     void Start() override;
     // The exam's end: starts the question's routine when the result and the history allow.
     void OnExamFinished(int starCount);
@@ -29,8 +31,10 @@ public:
 
 private:
     engine::Routine ShowQuestion();
+    void ReadRunDays();
 
-    bool shown_ = false;  // at most once per exam scene
+    bool shown_ = false;                     // at most once per exam scene
+    engine::Subscription remoteSettingsIn_;  // waiting for the remote settings
 };
 
 }  // namespace grovekeep

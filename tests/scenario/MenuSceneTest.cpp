@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "app/CommandLine.h"
+#include "app/SceneRegistry.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -311,6 +313,20 @@ TEST_F(MenuSceneTest, APopupClosedTwiceGoesOnceAndANewInstallIsWelcomedOnce) {
     StepSeconds(2);
     ASSERT_EQ(ActiveScene(), "Scene_Main");
     EXPECT_EQ(Named("WelcomePopup"), nullptr);
+}
+
+// --popup: a dialog that reports its opening opens once analytics can take the report.
+TEST_F(MenuSceneTest, APopupAtStartWaitsForAnalyticsSoItsEventIsKept) {
+    CommandLineOptions options;
+    options.popup = "feedback";
+    RegisterScenes(options);
+    WritePrefs({});
+    engine::LogCapture log;
+    StartMenu();
+    ASSERT_TRUE(RunUntil([&] { return log.Contains("### FBA.LogEvent: DISLIKE"); }, 5));
+    EXPECT_TRUE(log.Contains("fba:  -> Action = ShowDialog"));
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "Analytics client is not ready"));
+    EXPECT_NE(Named("FeedbackDialog"), nullptr);
 }
 
 }  // namespace

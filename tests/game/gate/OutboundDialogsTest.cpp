@@ -248,5 +248,24 @@ TEST_F(OutboundDialogsTest, TheLikeQuestionAsksAfterAGoodExamFromTheDayCountOnWh
     }
 }
 
+// An exam opened straight after the start is in before the remote settings: the question's
+// day count is the default until they come, then theirs, with no error on the way.
+TEST_F(OutboundDialogsTest, TheLikeQuestionReadsTheRemoteDayCountWhenItComes) {
+    WriteRemoteFile("{\"DoYouLikeThisGameRundays\": 4}");
+    engine::LogCapture log;
+    auto* show = Canvas()->AddComponent<FinishExamShowQuestion>();
+    StepFrames(1);
+    EXPECT_EQ(show->DoYouLikeThisGameRundays, 2);
+    ASSERT_TRUE(FetchRemoteSettings(log));
+    EXPECT_EQ(show->DoYouLikeThisGameRundays, 4);
+    EXPECT_TRUE(log.Contains("* RS:> DoYouLikeThisGameRundays == 4"));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0) << "asking too early is not a fault";
+
+    // Once they are in, a new exam scene reads them at once.
+    auto* next = Canvas()->AddComponent<FinishExamShowQuestion>();
+    StepFrames(1);
+    EXPECT_EQ(next->DoYouLikeThisGameRundays, 4);
+}
+
 }  // namespace
 }  // namespace grovekeep
