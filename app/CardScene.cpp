@@ -167,6 +167,7 @@ std::optional<CardSceneHandles> BuildCardScene(engine::Scene& scene,
                                             .matchWidthOrHeight = kLayout.matchWidthOrHeight,
                                         }});
     BuildEventSystem(scene, {.pixelDragThreshold = kLayout.pixelDragThreshold});
+    SetScreenMayBlank(scene, false);  // a child plays
     engine::GameObject::Create(scene, "ScreenResolutionChangeAlert")
         ->AddComponent<ScreenResolutionChangeAlert>();
     AddStartupServices(scene);

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "app/FileLocations.h"
+
 namespace grovekeep {
 
 namespace {
@@ -153,6 +155,7 @@ ParseResult ParseCommandLine(int argc, const char* const* argv, CommandLineOptio
                                           " (version code " +
                                           std::to_string(GROVEKEEP_VERSION_CODE) + ")");
     AddOptions(app, options);
+    app.footer(FileLocationsText());
     try {
         app.parse(argc, argv);
     } catch (const CLI::ExcludesError& e) {
@@ -160,25 +163,26 @@ ParseResult ParseCommandLine(int argc, const char* const* argv, CommandLineOptio
                      "%s: give only one of --card, --level, --exam and --demo, each "
                      "chooses where the game starts\nRun with --help for more information.\n",
                      e.what());
-        return {false, 2};
+        return {false, kUsageError};
     } catch (const CLI::ArgumentMismatch& e) {
         // CLI11 names a flag given a value without its dashes; say it the way it was typed.
         const std::string what = e.what();
         const std::string override = " was given a disallowed flag override";
         if (what.size() <= override.size() ||
             what.compare(what.size() - override.size(), override.size(), override) != 0)
-            return {false, app.exit(e) == 0 ? 0 : 2};
+            return {false, app.exit(e) == 0 ? 0 : kUsageError};
         const std::string flag = "--" + what.substr(0, what.size() - override.size());
         std::string given = flag;
         for (int i = 1; i < argc; ++i)
             if (std::string(argv[i]).rfind(flag + "=", 0) == 0) given = argv[i];
         std::fprintf(stderr, "%s takes no value: give it alone, not '%s'\n%s\n", flag.c_str(),
                      given.c_str(), "Run with --help for more information.");
-        return {false, 2};
+        return {false, kUsageError};
     } catch (const CLI::ParseError& e) {
-        // --help and --version end well; every mistake of usage ends with 2.
+        // --help and --version end well; every other error is a usage error, status 2 as
+        // for any command-line tool (CLI11 gives each kind its own code).
         const int code = app.exit(e);
-        return {false, code == 0 ? 0 : 2};
+        return {false, code == 0 ? 0 : kUsageError};
     }
     return {};
 }

@@ -42,6 +42,9 @@ struct CommandLineOptions {
 // Declares every option on app, bound to the fields of options.
 void AddOptions(CLI::App& app, CommandLineOptions& options);
 
+// The exit status of a command line that cannot be read.
+inline constexpr int kUsageError = 2;
+
 struct ParseResult {
     bool run = true;  // false: --help, --version or an error was handled; exit with exitCode
     int exitCode = 0;

@@ -80,6 +80,7 @@ ExamSceneHandles BuildExamScene(engine::Scene& scene, const ExamSceneOptions& op
                                             },
                                         .playArea = false});
     BuildEventSystem(scene, {.pixelDragThreshold = kLayout.pixelDragThreshold});
+    SetScreenMayBlank(scene, false);  // a child plays
     engine::GameObject::Create(scene, "ScreenResolutionChangeAlert")
         ->AddComponent<ScreenResolutionChangeAlert>();
     AddStartupServices(scene);

@@ -37,7 +37,6 @@
 #include "game/scenes/NativeShowToast.h"
 #include "game/scenes/OpenPopupIfNewInstall.h"
 #include "game/scenes/QuitOnDoubleBackKey.h"
-#include "game/scenes/SetDisplaySleepTimeout.h"
 #include "game/scenes/SetUIDragThreshold.h"
 #include "game/scenes/UnloadUnusedAssets.h"
 #include "game/services/FBA.h"
@@ -73,6 +72,7 @@ struct MenuLayout {
     float swipeDistance;                  // screen pixels
     float popupAtStartDelay;              // --popup: seconds after the start, at the least
     float popupServicesWait;              // --popup: the most seconds it waits for analytics
+    bool screenMayBlank;                  // nobody plays on an idle menu
 };
 constexpr MenuLayout kMenu{
     .referenceResolution = {1920, 1080},
@@ -96,6 +96,7 @@ constexpr MenuLayout kMenu{
     .swipeDistance = 120,
     .popupAtStartDelay = 0.3f,
     .popupServicesWait = 3.0f,
+    .screenMayBlank = true,
 };
 
 // The level group holds both pages side by side; it slides left by one canvas width.
@@ -210,8 +211,8 @@ void BuildMenuScene(engine::Scene& scene, const MenuSceneOptions& options) {
         ->AddComponent<ScreenResolutionChangeAlert>();
     auto* setup = engine::GameObject::Create(scene, "SceneSetup");
     setup->AddComponent<UnloadUnusedAssets>();
-    setup->AddComponent<SetDisplaySleepTimeout>();
     setup->AddComponent<SetUIDragThreshold>();
+    SetScreenMayBlank(scene, kMenu.screenMayBlank);
 
     // The back key's bottom handler: two quick presses quit, one shows the toast.
     auto* backKey = engine::GameObject::Create(scene, "QuitOnDoubleBackKey");

@@ -48,6 +48,7 @@ PlaySceneHandles BuildPlayScene(engine::Scene& scene, const PlaySceneOptions& op
     RegisterFrostShader();
     PlaySceneHandles h;
     BuildEventSystem(scene, {.pixelDragThreshold = kLayout.pixelDragThreshold});
+    SetScreenMayBlank(scene, false);  // a child plays
     engine::GameObject::Create("AudioListener")->AddComponent<engine::AudioListener>();
     engine::GameObject::Create("ScreenResolutionChangeAlert")
         ->AddComponent<ScreenResolutionChangeAlert>();

@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
+#include "game/scenes/SetDisplaySleepTimeout.h"
 #include "game/spelling/PlayArea.h"
 
 namespace grovekeep {
@@ -57,6 +58,12 @@ engine::EventSystem* BuildEventSystem(engine::Scene& scene, const EventSystemLay
         engine::GameObject::Create(scene, "EventSystem")->AddComponent<engine::EventSystem>();
     events->SetPixelDragThreshold(layout.pixelDragThreshold);
     return events;
+}
+
+void SetScreenMayBlank(engine::Scene& scene, bool mayBlank) {
+    engine::GameObject::Create(scene, "SetDisplaySleepTimeout")
+        ->AddComponent<SetDisplaySleepTimeout>()
+        ->NeverSleep = !mayBlank;
 }
 
 engine::Canvas* BuildRootCanvas(engine::Scene& scene, const CanvasLayout& layout,

@@ -53,6 +53,10 @@ struct EventSystemLayout {
 // The scene's event system (pointers to UI handlers).
 engine::EventSystem* BuildEventSystem(engine::Scene& scene, const EventSystemLayout& layout = {});
 
+// Whether the desktop may blank the screen while this scene is shown: kept awake while a
+// child plays (cards, the exam), let blank on an idle menu.
+void SetScreenMayBlank(engine::Scene& scene, bool mayBlank);
+
 struct CanvasLayout {
     std::string name = "Canvas";
     engine::Vector2 referenceResolution{1920, 1080};  // canvas units of the scaler

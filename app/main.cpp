@@ -60,8 +60,7 @@ int Run(const grovekeep::CommandLineOptions& options) {
             return 1;
         }
     }
-    Resources::SetRoot(ChooseAssetRoot(
-        DefaultAssetRootCandidates(dataDir, GROVEKEEP_INSTALLED_ASSETS, GROVEKEEP_SOURCE_ASSETS)));
+    Resources::SetRoot(ChooseAssetRoot(DefaultAssetRootCandidates(dataDir, ProgramFolder())));
     // The menu's pictures decode on other cores while the window opens.
     const bool startsOnTheMenu =
         options.card.empty() && !options.level && options.exam <= 0 && !options.demo;
@@ -150,6 +149,7 @@ int main(int argc, char** argv) {
     engine::Product::Set({
         .name = "Grovekeep",
         .folder = "grovekeep",
+        .appId = GROVEKEEP_APP_ID,  // the build's, as the installed desktop files are named
         .defaultFontFile = "Andika-Regular.ttf",  // full Cyrillic incl. Ґ Є І Ї
         .systemFontFile = "/usr/share/fonts/truetype/andika/Andika-Regular.ttf",
     });

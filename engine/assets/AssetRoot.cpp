@@ -1,5 +1,7 @@
 #include "engine/assets/AssetRoot.h"
 
+#include <SDL.h>
+
 #include <system_error>
 
 #include "engine/core/Log.h"
@@ -21,20 +23,25 @@ fs::path ChooseAssetRoot(const AssetRootCandidates& c) {
 }
 
 AssetRootCandidates DefaultAssetRootCandidates(std::optional<fs::path> dataDir,
-                                               fs::path builtForInstalled, fs::path source) {
+                                               const fs::path& programFolder) {
     AssetRootCandidates c;
     c.dataDir = std::move(dataDir);
-    std::error_code ec;
-    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    fs::path besideProgram =
-        ec ? fs::path()
-           : exe.parent_path().parent_path() / "share" / Product::identity().folder / "assets";
-    if (!besideProgram.empty() && fs::is_directory(besideProgram, ec))
-        c.installed = besideProgram;
-    else
-        c.installed = std::move(builtForInstalled);
-    c.source = std::move(source);
+    if (!programFolder.empty()) {
+        // "bin/" and "bin" alike: the folder's own name is dropped, not an empty last part.
+        const fs::path folder = programFolder.lexically_normal();
+        const fs::path bin = folder.has_filename() ? folder : folder.parent_path();
+        c.installed = (bin.parent_path() / "share" / Product::identity().folder).lexically_normal();
+        c.source = bin / "assets";
+    }
     return c;
+}
+
+fs::path ProgramFolder() {
+    char* base = SDL_GetBasePath();  // works before SDL_Init
+    if (!base) return {};
+    fs::path folder(base);
+    SDL_free(base);
+    return folder;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // Where the content pack lives: --data-dir when given, else the installed data folder
-// (<prefix>/share/<product folder>/assets beside the program), else assets/ of the source tree.
+// (../share/<product folder> from the program's folder), else the build tree's assets/
+// beside the program (a link to the source tree's, made by the build).
 #include <filesystem>
 #include <optional>
 
@@ -15,11 +16,12 @@ struct AssetRootCandidates {
 // The first candidate in that order that exists (dataDir is taken even when missing, so a
 // wrong --data-dir shows in the logs instead of silently loading other content).
 std::filesystem::path ChooseAssetRoot(const AssetRootCandidates& candidates);
-// Candidates of this build: the installed folder is found from the program's location
-// (../share/<product folder>/assets), else `builtForInstalled` (the install prefix's);
-// `source` is the source tree's assets/.
+// Candidates for a program in `programFolder`: installed is
+// programFolder/../share/<product folder>, source is programFolder/assets. Relative to the
+// program, so an installed tree may move and no build path is compiled in.
 AssetRootCandidates DefaultAssetRootCandidates(std::optional<std::filesystem::path> dataDir,
-                                               std::filesystem::path builtForInstalled,
-                                               std::filesystem::path source);
+                                               const std::filesystem::path& programFolder);
+// The folder of the running program (SDL_GetBasePath), empty when unknown.
+std::filesystem::path ProgramFolder();
 
 }  // namespace engine

@@ -1,6 +1,5 @@
 #include "engine/platform/Application.h"
 
-#include <SDL.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -94,25 +93,30 @@ void Application::SetSpawnerForTest(Spawner spawner) {
 
 SystemLanguage Application::systemLanguage() {
     if (S().languageOverride) return *S().languageOverride;
-    // LC_ALL and LC_MESSAGES override the user's languages (POSIX), and SDL's reading of
-    // the environment on Linux skips them: they are asked first.
-    for (const char* var : {"LC_ALL", "LC_MESSAGES"}) {
+    // The locale in force: LC_ALL, else LC_MESSAGES, else LANG (POSIX).
+    const char* locale = nullptr;
+    for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* value = std::getenv(var);
-        if (value && *value) return ParseSystemLanguage(value);
-    }
-    // The platform's preferred languages, most preferred first (LANG, then LANGUAGE on Linux).
-    if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
-        std::optional<SystemLanguage> first;
-        for (const SDL_Locale* l = locales; l->language && !first; ++l) {
-            std::string tag = l->language;
-            if (l->country) tag += std::string("_") + l->country;
-            first = ParseSystemLanguage(tag);
+        if (value && *value) {
+            locale = value;
+            break;
         }
-        SDL_free(locales);
-        if (first) return *first;
     }
-    const char* lang = std::getenv("LANG");
-    return lang && *lang ? ParseSystemLanguage(lang) : SystemLanguage::Unknown;
+    // The user's list of languages comes before the locale, as gettext reads it, except in
+    // the C locale, where gettext shows untranslated texts and ignores the list.
+    const std::string_view localeName = locale ? locale : "";
+    const char* list = std::getenv("LANGUAGE");
+    if (list && *list && localeName != "C" && localeName != "POSIX") {
+        std::string_view entries = list;
+        while (!entries.empty()) {
+            const size_t colon = entries.find(':');
+            const SystemLanguage language = ParseSystemLanguage(entries.substr(0, colon));
+            if (language != SystemLanguage::Unknown) return language;
+            entries =
+                colon == std::string_view::npos ? std::string_view{} : entries.substr(colon + 1);
+        }
+    }
+    return locale ? ParseSystemLanguage(locale) : SystemLanguage::Unknown;
 }
 
 void Application::SetSystemLanguageOverride(std::string_view name) {

@@ -38,7 +38,9 @@ public:
     // Headless runs log and start nothing. True when it was started.
     static bool StartProgram(const std::vector<std::string>& argv);
 
-    // From LC_ALL, else LC_MESSAGES, else LANG (first non-empty), unless overridden.
+    // The first known language of LANGUAGE (a colon-separated list, ignored in the C
+    // locale), else the locale: LC_ALL, else LC_MESSAGES, else LANG (first non-empty);
+    // unless overridden.
     static SystemLanguage systemLanguage();
     // A locale or language name ("uk_UA.UTF-8", "Ukrainian"); empty clears the override.
     static void SetSystemLanguageOverride(std::string_view name);

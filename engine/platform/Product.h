@@ -9,8 +9,11 @@
 namespace engine {
 
 struct ProductIdentity {
-    std::string name = "Game";             // the window's title
-    std::string folder = "game";           // under the XDG base folders and share/<folder>/assets
+    std::string name = "Game";    // the window's title
+    std::string folder = "game";  // under the XDG base folders and share/<folder>
+    // Reverse-DNS id: the window's class and the name of the desktop entry and of the
+    // software centre's listing, which the desktop matches to the running window.
+    std::string appId = "org.example.game";
     std::string defaultFontFile;           // the font texts use unless they name one, in "Fonts/"
     std::filesystem::path systemFontFile;  // the system's copy of it, when the content has none
 };

@@ -1,5 +1,7 @@
 #include "engine/platform/Screen.h"
 
+#include <SDL.h>
+
 #include "engine/core/ProcessState.h"
 
 namespace engine {
@@ -48,6 +50,12 @@ int Screen::sleepTimeout() {
 }
 void Screen::SetSleepTimeout(int value) {
     S().sleepTimeout = value;
+    // The desktop's screensaver and blanking, held off only while asked (SDL does nothing
+    // before its video starts; the window reads the setting when it opens).
+    if (value == SleepTimeout::NeverSleep)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
 }
 
 }  // namespace engine

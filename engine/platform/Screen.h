@@ -17,7 +17,8 @@ public:
     static float dpi();
     // Backend (and tests): the drawable size changed; raises resized when it did.
     static void SetSize(int width, int height, float dpi);
-    // SleepTimeout::NeverSleep keeps the screen on while the game runs.
+    // SleepTimeout::NeverSleep keeps the screen on while the game runs (holds off the
+    // desktop's screensaver); SystemSetting lets the desktop blank it as it would.
     static int sleepTimeout();
     static void SetSleepTimeout(int value);
 

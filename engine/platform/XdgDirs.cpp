@@ -31,6 +31,10 @@ fs::path XdgDirs::ConfigHome() {
     return BaseDir("XDG_CONFIG_HOME", ".config") / Folder();
 }
 
+fs::path XdgDirs::CacheHome() {
+    return BaseDir("XDG_CACHE_HOME", ".cache") / Folder();
+}
+
 fs::path XdgDirs::DataHome() {
     return BaseDir("XDG_DATA_HOME", ".local/share") / Folder();
 }

@@ -31,6 +31,7 @@ struct WindowOptions {
     int height = 720;
     bool fullscreen = false;  // desktop fullscreen at the display's size
     bool vsync = true;
+    std::filesystem::path iconFile;  // PNG the desktop shows for the window; empty: none
 };
 
 class RenderBackend {

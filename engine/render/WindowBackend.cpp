@@ -1,6 +1,7 @@
 #include "engine/render/WindowBackend.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -10,6 +11,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Product.h"
+#include "engine/platform/Screen.h"
 
 namespace engine {
 namespace {
@@ -58,6 +60,32 @@ bool DisplayConfigured() {
            std::filesystem::exists(std::filesystem::path(runtime) / "wayland-0", ec);
 }
 
+// What the desktop knows the window by, set before SDL's video starts (SDL reads it then):
+// the window's class is the product's id, so the desktop matches it to the installed entry
+// of that name; the user's own setting of either variable stands.
+void NameTheWindowForTheDesktop() {
+    const ProductIdentity& product = Product::identity();
+    setenv("SDL_VIDEO_X11_WMCLASS", product.appId.c_str(), 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", product.appId.c_str(), 0);
+    SDL_SetHintWithPriority(SDL_HINT_APP_NAME, product.name.c_str(), SDL_HINT_DEFAULT);
+    // SDL keeps the screen from blanking from the start unless told otherwise; the game asks
+    // for that itself where it must (Screen::SetSleepTimeout).
+    SDL_SetHintWithPriority(SDL_HINT_VIDEO_ALLOW_SCREENSAVER,
+                            Screen::sleepTimeout() == SleepTimeout::NeverSleep ? "0" : "1",
+                            SDL_HINT_DEFAULT);
+}
+
+void SetIcon(SDL_Window* window, const std::filesystem::path& file) {
+    if (file.empty()) return;
+    SDL_Surface* icon = IMG_Load(file.c_str());
+    if (!icon) {
+        Log::Warning("WindowBackend: no window icon '{}': {}", file.string(), IMG_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
+
 }  // namespace
 
 std::unique_ptr<WindowBackend> WindowBackend::Open(const WindowOptions& options) {
@@ -67,6 +95,7 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(const WindowOptions& options)
         Log::Error("WindowBackend: no display reachable (neither DISPLAY nor a Wayland socket)");
         return nullptr;
     }
+    if (startedVideo) NameTheWindowForTheDesktop();
     if (startedVideo && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::Error("WindowBackend: SDL video cannot start: {}", SDL_GetError());
         return nullptr;
@@ -99,6 +128,7 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(const WindowOptions& options)
         if (startedVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
+    SetIcon(window, options.iconFile);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_Renderer* renderer = nullptr;
     if (!software) {

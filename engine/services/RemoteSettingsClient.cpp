@@ -229,7 +229,7 @@ void WriteCache(const fs::path& file, const std::string& url, const json& values
 }
 
 fs::path CacheFile(const RemoteSettingsConfig& c) {
-    return c.cacheFile.empty() ? XdgDirs::StateHome() / "remote-settings-cache.json" : c.cacheFile;
+    return c.cacheFile.empty() ? XdgDirs::CacheHome() / "remote-settings-cache.json" : c.cacheFile;
 }
 
 FetchResult FetchUrl(const RemoteSettingsConfig& config, const std::string& url,

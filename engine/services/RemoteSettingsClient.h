@@ -24,7 +24,7 @@ namespace engine {
 
 struct RemoteSettingsConfig {
     std::string source;               // file path or http(s) URL; empty: the default file
-    std::filesystem::path cacheFile;  // empty: XdgDirs::StateHome() / "remote-settings-cache.json"
+    std::filesystem::path cacheFile;  // empty: XdgDirs::CacheHome() / "remote-settings-cache.json"
     std::chrono::milliseconds timeout{4000};            // a whole HTTP exchange
     std::chrono::seconds cacheLifetime{7 * 24 * 3600};  // how long a good answer stands in
 };

@@ -12,7 +12,7 @@ namespace grovekeep {
 class AppInfo {
 public:
     struct Settings {
-        std::string packageId = "com.quorrel.grovekeep";
+        std::string packageId = GROVEKEEP_APP_ID;  // the build's id, the same as the desktop's
         std::string englishEditionPackageId = "com.quorrel.spellwood";  // teaches English
         std::string englishEditionProgram = "spellwood";  // its program on the desktop
         std::string storeAppDetails = "https://play.google.com/store/apps/details?id=";

@@ -51,7 +51,7 @@ TEST(CommandLineTest, DefaultsHelpVersionAndErrors) {
         CommandLineOptions x;
         ParseResult r = Parse(args, x);
         EXPECT_FALSE(r.run) << args[0];
-        EXPECT_NE(r.exitCode, 0) << args[0];
+        EXPECT_EQ(r.exitCode, kUsageError) << args[0];
     }
 }
 

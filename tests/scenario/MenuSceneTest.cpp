@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/LogCapture.h"
 #include "engine/input/InputSimulator.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -90,6 +91,19 @@ TEST_F(MenuSceneTest, ALockedLevelExplainsItselfAndBlocksThePagesUntilClosed) {
     EXPECT_EQ(Menu()->currentLevelIndex(), 0);
     EXPECT_EQ(ActiveScene(), "Scene_Main");
     EXPECT_FALSE(log.Contains("Scene 'Scene_Play' loaded"));
+}
+
+// The desktop may blank the screen on the idle menu; never while a child plays a level.
+TEST_F(MenuSceneTest, TheScreenMayBlankOnTheMenuButNotInALevel) {
+    WritePrefs({{"Level-0", 1}});  // not a new install: no welcome
+    engine::Screen::SetSleepTimeout(engine::SleepTimeout::NeverSleep);  // as a level leaves it
+    StartMenu();
+    StepSeconds(0.1f);
+    EXPECT_EQ(engine::Screen::sleepTimeout(), engine::SleepTimeout::SystemSetting);
+    Tap(Levels()[0]->levelButton.get());
+    StepSeconds(2.5f);  // the whole fade
+    ASSERT_EQ(ActiveScene(), "Scene_Play");
+    EXPECT_EQ(engine::Screen::sleepTimeout(), engine::SleepTimeout::NeverSleep);
 }
 
 TEST_F(MenuSceneTest, AnOpenLevelFadesToThePlaySceneOnceWithTheLevelSet) {

@@ -8,6 +8,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/LogCapture.h"
+#include "engine/platform/Product.h"
 #include "tests/support/EngineTest.h"
 
 namespace engine::testing {
@@ -150,6 +151,31 @@ TEST(AssetRootTest, DataDirThenInstalledThenSource) {
     EXPECT_EQ(ChooseAssetRoot({std::nullopt, existing, "/src"}), existing);
     EXPECT_EQ(ChooseAssetRoot({std::nullopt, "/no/such/installed/folder", "/src"}),
               fs::path("/src"));
+}
+
+// The candidates follow the program's folder, however SDL spells it.
+TEST(AssetRootTest, CandidatesAreRelativeToTheProgram) {
+    const std::string folder = Product::identity().folder;
+    struct Case {
+        const char* programFolder;
+        fs::path installed;
+        fs::path source;
+    };
+    const Case cases[] = {
+        {"/usr/bin/", fs::path("/usr/share") / folder, "/usr/bin/assets"},
+        {"/opt/game/bin", fs::path("/opt/game/share") / folder, "/opt/game/bin/assets"},
+        {"/home/k/src/build/", fs::path("/home/k/src/share") / folder, "/home/k/src/build/assets"},
+        {"/usr/local/bin/../bin/", fs::path("/usr/local/share") / folder, "/usr/local/bin/assets"},
+    };
+    for (const Case& c : cases) {
+        AssetRootCandidates got = DefaultAssetRootCandidates(std::nullopt, c.programFolder);
+        EXPECT_EQ(got.installed, c.installed) << c.programFolder;
+        EXPECT_EQ(got.source, c.source) << c.programFolder;
+        EXPECT_FALSE(got.dataDir);
+    }
+    EXPECT_EQ(DefaultAssetRootCandidates(fs::path("/d"), "/usr/bin/").dataDir, fs::path("/d"));
+    // An unknown program folder leaves only --data-dir.
+    EXPECT_TRUE(DefaultAssetRootCandidates(std::nullopt, {}).installed.empty());
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gmock/gmock.h>
 
 #include <chrono>
@@ -100,8 +101,17 @@ TEST_F(ApplicationTest, SystemLanguageFromLocaleVariablesWithOverride) {
         {"", "", "en_US.UTF-8", "", SystemLanguage::English},
         {"", "", "C", "", SystemLanguage::Unknown},
         {"", "", "", "", SystemLanguage::Unknown},
-        {"", "", "", "uk:ru", SystemLanguage::Ukrainian},           // only the preferred list
-        {"", "", "ru_RU.UTF-8", "uk:en", SystemLanguage::Russian},  // LANG comes first
+        {"", "", "", "uk:ru", SystemLanguage::Ukrainian},  // only the preferred list
+        // The list of languages comes before the locale (gettext's order), its first
+        // known entry counts, and the C locale ignores it.
+        {"", "", "en_US.UTF-8", "uk", SystemLanguage::Ukrainian},
+        {"", "", "ru_RU.UTF-8", "uk:en", SystemLanguage::Ukrainian},
+        {"ru_RU.UTF-8", "", "", "uk_UA:ru", SystemLanguage::Ukrainian},
+        {"", "", "en_US.UTF-8", "xx:tlh:uk", SystemLanguage::Ukrainian},
+        {"", "", "ru_RU.UTF-8", "::", SystemLanguage::Russian},
+        {"", "", "ru_RU.UTF-8", "xx", SystemLanguage::Russian},
+        {"C", "", "uk_UA.UTF-8", "uk", SystemLanguage::Unknown},
+        {"", "", "POSIX", "uk", SystemLanguage::Unknown},
         {"", "", "zh_TW.UTF-8", "", SystemLanguage::ChineseTraditional},
     };
     for (const auto& c : cases) {
@@ -123,6 +133,20 @@ TEST_F(ApplicationTest, SystemLanguageFromLocaleVariablesWithOverride) {
     unsetenv("LC_MESSAGES");
     unsetenv("LANG");
     unsetenv("LANGUAGE");
+}
+
+// The desktop's screensaver is held off exactly while the game asks the screen to stay on.
+TEST_F(ApplicationTest, NeverSleepHoldsOffTheScreensaverUntilReleased) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();  // the dummy driver
+    SDL_EnableScreenSaver();
+    Screen::SetSleepTimeout(SleepTimeout::NeverSleep);
+    EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+    Screen::SetSleepTimeout(SleepTimeout::SystemSetting);
+    EXPECT_TRUE(SDL_IsScreenSaverEnabled());
+    Screen::SetSleepTimeout(SleepTimeout::NeverSleep);
+    EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+    Screen::SetSleepTimeout(SleepTimeout::SystemSetting);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 TEST_F(ApplicationTest, ScreenResizeIsAnnounced) {

@@ -209,5 +209,18 @@ TEST_F(MyRSTest, TheLastGoodAnswerStandsInUntilItExpires) {
     }
 }
 
+// The copy kept of an answer is a cache (the user's cache folder), not the game's state.
+TEST_F(MyRSTest, TheAnswersCopyIsKeptInTheCacheFolder) {
+    Server server(Server::Mode::Json, R"({"DoYouLikeThisGameRundays": 6})");
+    RestartGame(server.url());
+    engine::RemoteSettingsClient::Configure(  // where the program keeps it
+        {.source = server.url(), .timeout = std::chrono::milliseconds(300)});
+    ASSERT_TRUE(StartServices());
+    const std::filesystem::path cache = std::getenv("XDG_CACHE_HOME");
+    const std::filesystem::path state = std::getenv("XDG_STATE_HOME");
+    EXPECT_TRUE(std::filesystem::exists(cache / "grovekeep" / "remote-settings-cache.json"));
+    EXPECT_FALSE(std::filesystem::exists(state / "grovekeep" / "remote-settings-cache.json"));
+}
+
 }  // namespace
 }  // namespace grovekeep
