@@ -16,11 +16,16 @@ Canvas* Graphic::canvas() const {
     return nullptr;
 }
 
+Color Graphic::DrawColor(float alpha) const {
+    Color c = color_ * stateTint_;
+    c.a *= alpha;
+    return c;
+}
+
 void Graphic::Draw(float alpha) {
     RectTransform* rt = rectTransform();
     if (!rt) return;
-    Color tint = color_;
-    tint.a *= alpha;
+    const Color tint = DrawColor(alpha);
     DrawLocalQuad(nullptr, rt->rect(), {0, 0, 1, 1}, tint);
 }
 

@@ -1,6 +1,10 @@
 #pragma once
 // Something a canvas draws: a tinted rectangle by default. Subclasses (Image, RawImage,
 // Text) override Draw. A graphic with raycastTarget receives pointer hits.
+//
+// Its colour is what the layout chose; a control over it (Selectable) tints it by state
+// apart from that colour, so a dark panel that is also a button stays dark. Both multiply
+// when it is drawn.
 
 #include "engine/core/Behaviour.h"
 #include "engine/math/Color.h"
@@ -18,6 +22,11 @@ class Graphic : public Behaviour {
 public:
     Color color() const { return color_; }
     void SetColor(Color value) { color_ = value; }
+    // The state tint of a control over the graphic (white: none).
+    Color stateTint() const { return stateTint_; }
+    void SetStateTint(Color value) { stateTint_ = value; }
+    // What is drawn: colour times state tint, its alpha times `alpha` (the canvas groups').
+    Color DrawColor(float alpha) const;
     bool raycastTarget() const { return raycastTarget_; }
     void SetRaycastTarget(bool value) { raycastTarget_ = value; }
 
@@ -35,6 +44,7 @@ protected:
 
 private:
     Color color_{1, 1, 1, 1};
+    Color stateTint_{1, 1, 1, 1};
     bool raycastTarget_ = true;
 };
 

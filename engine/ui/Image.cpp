@@ -42,8 +42,7 @@ Rect Image::DrawnRect() const {
 void Image::Draw(float alpha) {
     RectTransform* rt = rectTransform();
     if (!rt) return;
-    Color tint = color();
-    tint.a *= alpha;
+    const Color tint = DrawColor(alpha);
     if (!sprite_) {
         DrawLocalQuad(nullptr, rt->rect(), {0, 0, 1, 1}, tint);
         return;

@@ -7,8 +7,7 @@ namespace engine {
 void RawImage::Draw(float alpha) {
     RectTransform* rt = rectTransform();
     if (!rt) return;
-    Color tint = color();
-    tint.a *= alpha;
+    const Color tint = DrawColor(alpha);
     DrawLocalQuad(texture_.get(), rt->rect(), uvRect_, tint);
 }
 

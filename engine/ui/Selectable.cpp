@@ -62,7 +62,7 @@ void Selectable::ApplyTint() {
                  : pointerDown_ && pointerInside_ ? colors.pressedColor
                  : pointerInside_                 ? colors.highlightedColor
                                                   : colors.normalColor;
-    graphic->SetColor(tint);
+    graphic->SetStateTint(tint);
 }
 
 }  // namespace engine

@@ -120,8 +120,7 @@ void Text::Draw(float alpha) {
     // Whole pixels keep glyphs sharp on axis-aligned labels.
     x = std::round(x * ppu) / ppu;
     y = std::round(y * ppu) / ppu;
-    Color tint = color();
-    tint.a *= alpha;
+    const Color tint = DrawColor(alpha);
     DrawLocalQuad(cached_.get(), {x, y, w, h}, {0, 0, 1, 1}, tint);
 }
 

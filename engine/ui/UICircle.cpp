@@ -19,8 +19,7 @@ void UICircle::Draw(float alpha) {
     const float fill = std::clamp(fillPercent, 0.f, 1.f);
     const int steps = std::max(3, static_cast<int>(std::ceil(std::max(3, segments) * fill)));
     if (outer <= 0 || fill <= 0) return;
-    Color tint = color();
-    tint.a *= alpha;
+    const Color tint = DrawColor(alpha);
     const Matrix4x4 m = transform()->localToWorldMatrix();
     const Vector2 c = r.center();
     auto world = [&](float radius, float angle) {

@@ -44,7 +44,33 @@ TEST_F(ControlsTest, ButtonClicksOnlyWhileInteractable) {
     button->SetInteractable(false);
     Click({50, 25});
     EXPECT_EQ(clicks, 1);
-    EXPECT_TRUE(ColorNear(button->targetGraphic()->color(), button->colors.disabledColor));
+    EXPECT_TRUE(
+        ColorNear(button->targetGraphic()->stateTint(), button->colors.disabledColor));
+}
+
+// A control's state tint multiplies the colour its graphic was given: a dark panel that is
+// also a button stays dark, and pressing it darkens that colour, not white.
+TEST_F(ControlsTest, StateTintKeepsTheGraphicsOwnColour) {
+    RectTransform* back = MakeRect("Back", canvas->transform(), {0, 0, 640, 480});
+    back->gameObject()->AddComponent<Image>()->SetColor({1, 1, 1, 1});
+    auto* button = MakeControl<Button>("Panel", {100, 100, 200, 100});
+    const Color panel{0, 0, 0.4f, 0.65f};
+    button->targetGraphic()->SetColor(panel);
+    StepFrames(2);
+    EXPECT_TRUE(ColorNear(button->targetGraphic()->color(), panel));
+    // The panel over white, its colour times a grey tint `k`.
+    auto over = [&](float k) {
+        const float white = 1 - panel.a;
+        return Color{white, white, white + panel.a * panel.b * k, 1};
+    };
+    EXPECT_TRUE(ColorNear(ScreenPixel(200, 150), over(1)));
+    InputSimulator::Press(kMouseLeft, {200, 150});
+    StepFrames(2);
+    EXPECT_TRUE(ColorNear(ScreenPixel(200, 150), over(button->colors.pressedColor.b)));
+    InputSimulator::Release(kMouseLeft);
+    StepFrames(2);
+    EXPECT_TRUE(ColorNear(ScreenPixel(200, 150), over(button->colors.highlightedColor.b)));
+    EXPECT_TRUE(ColorNear(button->targetGraphic()->color(), panel));
 }
 
 TEST_F(ControlsTest, TogglesFlipAndAGroupKeepsOneOn) {
