@@ -18,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextSizeGroup.h"
 #include "engine/ui/UITween.h"
 #include "game/gate/ParentalGate.h"
 #include "game/gate/ParentalGateDigit.h"
@@ -137,6 +138,8 @@ engine::GameObject* PopupWindow(const char* name, engine::Transform* parent, eng
     frame->SetSprite(TileSprite("Sprites/popup_frame", kFrameDrawing));
     frame->SetType(engine::Image::Type::Sliced);
     go->AddComponent<engine::Animator>()->SetController(PopupAnimations());
+    // The window's keys of one design size share one caption size (TextButton joins them).
+    go->AddComponent<engine::TextSizeGroup>();
     auto* popup = go->AddComponent<MyPopup>();
     popup->openSound = engine::Resources::Load<engine::AudioClip>("Effects/popupOpen");
     popup->closeSound = engine::Resources::Load<engine::AudioClip>("Effects/popupClose");
@@ -277,6 +280,7 @@ MyTweenButton* TextButton(const char* name, engine::Transform* parent, const std
     label->resizeTextMaxSize = fontSize;
     label->resizeTextMinSize = std::max(10, fontSize / 2);
     label->SetRaycastTarget(false);
+    if (auto* group = parent->GetComponentInParent<engine::TextSizeGroup>(true)) group->Add(label);
     return button;
 }
 

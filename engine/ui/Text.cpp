@@ -76,6 +76,35 @@ int Text::FitSize(Font& font, float ppu, float width, float height, int wrapWidt
     return best;
 }
 
+int Text::WrapWidth(float width, float ppu) const {
+    return horizontalOverflow_ == HorizontalWrapMode::Wrap
+               ? std::max(1, static_cast<int>(width * ppu))
+               : 0;
+}
+
+int Text::FittedFontSize() {
+    RectTransform* rt = rectTransform();
+    Font* font = ResolvedFont();
+    if (!bestFit_ || !rt || !font || text_.empty()) return fontSize_;
+    const Rect r = rt->rect();
+    const float ppu = PixelsPerUnit();
+    FitInputs in;
+    in.key.text = text_;
+    in.key.font = font;
+    in.key.style = fontStyle_;
+    in.key.align = HorizontalPart();
+    in.key.wrapWidth = WrapWidth(r.width, ppu);
+    in.rect = Vector2(r.width, r.height);
+    in.ppu = ppu;
+    in.minSize = resizeTextMinSize;
+    in.maxSize = resizeTextMaxSize;
+    if (!(in == fitInputs_)) {
+        fitted_ = FitSize(*font, ppu, r.width, r.height, in.key.wrapWidth);
+        fitInputs_ = std::move(in);
+    }
+    return fitted_;
+}
+
 void Text::Draw(float alpha) {
     RectTransform* rt = rectTransform();
     if (!rt || text_.empty()) return;
@@ -88,21 +117,11 @@ void Text::Draw(float alpha) {
     key.font = font;
     key.style = fontStyle_;
     key.align = HorizontalPart();
-    key.wrapWidth = horizontalOverflow_ == HorizontalWrapMode::Wrap
-                        ? std::max(1, static_cast<int>(r.width * ppu))
-                        : 0;
+    key.wrapWidth = WrapWidth(r.width, ppu);
     key.fontSize = fontSize_;
     if (bestFit_) {
-        // Re-fit only when what the fit depends on changed.
-        Key probe = key;
-        probe.fontSize = cachedKey_.fontSize;
-        probe.pixelSize = cachedKey_.pixelSize;
-        bool same = cached_ && probe == cachedKey_ && fitFor_ == Vector2(r.width, r.height) &&
-                    fitPpu_ == ppu;
-        key.fontSize =
-            same ? cachedKey_.fontSize : FitSize(*font, ppu, r.width, r.height, key.wrapWidth);
-        fitFor_ = Vector2(r.width, r.height);
-        fitPpu_ = ppu;
+        key.fontSize = FittedFontSize();
+        if (fontSizeCap_ > 0) key.fontSize = std::min(key.fontSize, fontSizeCap_);
     }
     key.pixelSize = std::max(1, static_cast<int>(std::lround(key.fontSize * ppu)));
     if (!(key == cachedKey_) || !cached_) {

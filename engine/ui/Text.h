@@ -48,6 +48,13 @@ public:
     void SetResizeTextForBestFit(bool value) { bestFit_ = value; }
     int resizeTextMinSize = 10;
     int resizeTextMaxSize = 40;
+    // The best-fit size for the text and rectangle now (fontSize without best fit); the
+    // fit is redone only when what it depends on changed.
+    int FittedFontSize();
+    // With best fit, the text is drawn no larger than this (0: no cap); a TextSizeGroup
+    // sets it so that its members share one size.
+    void SetFontSizeCap(int cap) { fontSizeCap_ = cap; }
+    int fontSizeCap() const { return fontSizeCap_; }
 
     // Size of the text laid out at fontSize without wrapping, in canvas units.
     float preferredWidth();
@@ -74,6 +81,15 @@ private:
     float PixelsPerUnit() const;
     HorizontalAlign HorizontalPart() const;
     int FitSize(Font& font, float pixelsPerUnit, float width, float height, int wrapWidth);
+    int WrapWidth(float width, float pixelsPerUnit) const;
+    // What the last best fit was made for.
+    struct FitInputs {
+        Key key;  // without sizes
+        Vector2 rect{0, 0};
+        float ppu = 0;
+        int minSize = 0, maxSize = 0;
+        bool operator==(const FitInputs&) const = default;
+    };
 
     std::string text_;
     std::shared_ptr<Font> font_;
@@ -84,8 +100,9 @@ private:
     bool bestFit_ = false;
 
     Key cachedKey_;
-    Vector2 fitFor_{0, 0};  // rectangle size and pixel scale of the last best fit
-    float fitPpu_ = 0;
+    FitInputs fitInputs_;
+    int fitted_ = 0;
+    int fontSizeCap_ = 0;
     std::shared_ptr<Texture> cached_;
     int renderCount_ = 0;
 };

@@ -18,8 +18,11 @@
 namespace grovekeep {
 
 std::string About::VersionLine() {
-    const std::string arg0 =
-        std::string(LangCodeName(MyLang::LearningLanguage())) + "-" + AppVersion::Version();
+    // The version as --version prints it (the build's one version string); AppVersion's
+    // stored form drops a zero patch ("0.1" for 0.1.0), which a reader would take for another
+    // version.
+    const std::string arg0 = std::string(LangCodeName(MyLang::LearningLanguage())) + "-" +
+                             engine::Application::version();
     const std::string arg1 = MyLang::Get(kEditionLabelToken) + "+";
     const std::string format = MyLang::Get(kVersionToken);
     try {

@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "game/localization/MyLang.h"
 #include "game/localization/MyLocalization.h"
+#include "game/localization/Utf8.h"
 
 namespace grovekeep {
 
@@ -30,7 +31,9 @@ void LocalizeText::Localize() {
     if (mLanguage == language) return;
     mLanguage = language;
     const std::string& token = key.empty() ? gameObject()->name() : key;
-    if (auto* text = GetComponent<engine::Text>()) text->SetText(MyLang::Get(token));
+    // A line never ends on a one-letter word ("і", "в"): it wraps along with the next.
+    if (auto* text = GetComponent<engine::Text>())
+        text->SetText(Utf8::KeepShortWordsWithNext(MyLang::Get(token)));
 }
 
 }  // namespace grovekeep

@@ -49,6 +49,28 @@ bool IsAsciiWhite(char c) {
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
+bool IsLetter(utf8proc_int32_t cp) {
+    if (cp < 0) return false;
+    switch (utf8proc_category(cp)) {
+        case UTF8PROC_CATEGORY_LU:
+        case UTF8PROC_CATEGORY_LL:
+        case UTF8PROC_CATEGORY_LT:
+        case UTF8PROC_CATEGORY_LM:
+        case UTF8PROC_CATEGORY_LO:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// What may stand before a word: white space (the no-break space too) or an opening mark.
+bool StartsAWord(utf8proc_int32_t cp) {
+    if (cp < 0) return false;
+    if (cp == 0xA0 || (cp < 0x80 && IsAsciiWhite(static_cast<char>(cp)))) return true;
+    const utf8proc_category_t c = utf8proc_category(cp);
+    return c == UTF8PROC_CATEGORY_PS || c == UTF8PROC_CATEGORY_PI || c == UTF8PROC_CATEGORY_PD;
+}
+
 }  // namespace
 
 std::string Utf8::ToUpper(std::string_view text) {
@@ -102,6 +124,24 @@ size_t Utf8::Length(std::string_view text) {
     size_t count = 0;
     for (size_t i = 0; i < text.size(); i += Next(text, i).length) ++count;
     return count;
+}
+
+std::string Utf8::KeepShortWordsWithNext(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + 8);
+    bool afterWordStart = true;  // the code point before may begin a word (the text's start)
+    bool oneLetter = false;      // the code point before is a letter that began its word
+    for (size_t i = 0; i < text.size();) {
+        const Step step = Next(text, i);
+        if (step.codePoint == ' ' && oneLetter)
+            Append(0xA0, out);
+        else
+            out.append(text.substr(i, step.length));
+        oneLetter = afterWordStart && IsLetter(step.codePoint);
+        afterWordStart = StartsAWord(step.codePoint);
+        i += step.length;
+    }
+    return out;
 }
 
 std::string Utf8::ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {

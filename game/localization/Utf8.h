@@ -28,6 +28,10 @@ public:
     // Number of characters (code points) of `text`.
     static size_t Length(std::string_view text);
 
+    // `text` with the space after each one-letter word (і, в, и, а, я, ...) made a no-break
+    // space (U+00A0), so a line never ends on such a word: it goes on with the next one.
+    static std::string KeepShortWordsWithNext(std::string_view text);
+
     // Every occurrence of `from` in `text` replaced by `to`.
     static std::string ReplaceAll(std::string_view text, std::string_view from,
                                   std::string_view to);

@@ -342,7 +342,7 @@ TEST_F(GrownUpScreensTest, AboutShowsTheVersionLineAndOpensEachLinkBehindTheGate
         StepSeconds(0.5f);
         ASSERT_NE(Named("AboutDialog"), nullptr) << "About opens without the gate";
         EXPECT_EQ(TextOf("AboutDialog/Version"),
-                  "Версия RU-" + AppVersion::Version() + " Гроувкип+");
+                  "Версия RU-" + engine::Application::version() + " Гроувкип+");
         EXPECT_EQ(TextOf("AboutDialog/AppName"), "Гроувкип: учимся читать");
         Tap(std::string("AboutDialog/") + c.key);
         StepSeconds(0.5f);
@@ -353,6 +353,32 @@ TEST_F(GrownUpScreensTest, AboutShowsTheVersionLineAndOpensEachLinkBehindTheGate
         EXPECT_EQ(Named("AboutDialog"), nullptr) << "closed once the gate was passed";
         EXPECT_EQ(MyPopup::OpenCount(), 0);
     }
+}
+
+// Typography of the dialogs: a one-letter word never ends a line (it is bound to the next
+// word), and the keys of one row are drawn at one caption size however long their captions.
+TEST_F(GrownUpScreensTest, OneLetterWordsGoWithTheNextAndKeysOfARowShareOneSize) {
+    WritePrefs({});
+    MyLang::SetUI_Language(LangCode::UK);
+    StartMenu();
+    OpenDialog(WelcomePopupTemplate);
+    EXPECT_NE(TextOf("WelcomePopup/Message").find("і\u00A0малюнок"), std::string::npos)
+        << TextOf("WelcomePopup/Message");
+    PressBack();
+    StepSeconds(1);
+
+    MyLang::SetUI_Language(LangCode::RU);
+    OpenDialog(AboutDialogTemplate);
+    StepFrames(2);
+    auto captionSize = [](const char* key) {
+        engine::GameObject* go = Named(std::string("AboutDialog/") + key + "/Caption");
+        return go ? go->GetComponent<engine::Text>()->cachedFontSize() : -1;
+    };
+    const int shared = captionSize("Website");
+    EXPECT_GT(shared, 20);
+    for (const char* key : {"PrivacyPolicy", "AllApps", "VKontakte", "BetaTest", "Email"})
+        EXPECT_EQ(captionSize(key), shared) << key;
+    EXPECT_GT(captionSize("Rate"), shared) << "the main key keeps its bigger size";
 }
 
 TEST_F(GrownUpScreensTest, TheRatingDialogKeepsRatedAsTheAnswerSays) {

@@ -325,6 +325,49 @@ TEST_F(RenderTest, TextAlignsInItsRectangleAndWrapsAtItsWidth) {
     EXPECT_GT(red, 100);
 }
 
+// A no-break space (U+00A0) looks like a space and is never a place to break a line: a
+// one-letter word bound to the next word by one goes to the next line with it.
+TEST_F(RenderTest, NoBreakSpaceDrawsAsASpaceAndKeepsItsWordsOnOneLine) {
+    std::shared_ptr<Font> font = Font::Default();
+    ASSERT_TRUE(font);
+    auto width = [&](const std::string& text) {
+        auto texture = font->Render(text, 40, FontStyle::Normal, 0, HorizontalAlign::Left);
+        return texture ? texture->width() : -1;
+    };
+    const std::string nbsp = "\u00A0";
+    EXPECT_EQ(width("і" + nbsp + "кіт"), width("і кіт"));
+
+    // A label with room for "ласкаво і" and half of "кіт": the right end of its
+    // first line's bright pixels.
+    Canvas* canvas = MakeCanvas();
+    const int wrap = (width("ласкаво і") + width("ласкаво і кіт")) / 2;
+    ASSERT_LT(wrap, width("ласкаво і кіт"));
+    RectTransform* rt = MakeRect("Label", canvas->transform(), {0, 0, float(wrap), 400});
+    auto* text = rt->gameObject()->AddComponent<Text>();
+    text->SetFontSize(40);
+    text->SetColor(Color::white());
+    text->SetAlignment(TextAnchor::UpperLeft);
+    text->SetHorizontalOverflow(HorizontalWrapMode::Wrap);
+    auto firstLineEnd = [&](const std::string& line) {
+        text->SetText(line);
+        StepFrames(1);
+        ScreenPixel(0, 0);  // reads the whole screen
+        int end = -1;
+        const int top = 400 - font->LineHeight(40) + 8;  // inside the first line only
+        for (int y = top; y < 400; ++y)
+            for (int x = 0; x < pixelsWidth; ++x)
+                if (pixels[(static_cast<size_t>(pixelsHeight - 1 - y) * pixelsWidth + x) * 4 + 1] >
+                    128)
+                    end = std::max(end, x);
+        return end;
+    };
+    const int alone = firstLineEnd("ласкаво");
+    const int withI = firstLineEnd("ласкаво і");
+    ASSERT_GT(withI, alone + 5);
+    EXPECT_EQ(firstLineEnd("ласкаво і кіт"), withI);             // a space breaks after і
+    EXPECT_EQ(firstLineEnd("ласкаво і" + nbsp + "кіт"), alone);  // і goes along
+}
+
 TEST_F(RenderTest, CamerasDrawByDepthAndRenderOnceIntoTheirTarget) {
     auto makeCamera = [](const char* name, float depth, Color background) {
         auto* camera = GameObject::Create(name)->AddComponent<Camera>();

@@ -44,8 +44,7 @@ TEST_F(ControlsTest, ButtonClicksOnlyWhileInteractable) {
     button->SetInteractable(false);
     Click({50, 25});
     EXPECT_EQ(clicks, 1);
-    EXPECT_TRUE(
-        ColorNear(button->targetGraphic()->stateTint(), button->colors.disabledColor));
+    EXPECT_TRUE(ColorNear(button->targetGraphic()->stateTint(), button->colors.disabledColor));
 }
 
 // A control's state tint multiplies the colour its graphic was given: a dark panel that is

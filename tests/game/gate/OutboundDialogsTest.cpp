@@ -41,6 +41,7 @@ protected:
     void SetUp() override {
         ServicesTest::SetUp();
         AppVersion::SetVersionCodeForTest(562);
+        engine::Application::SetVersion("5.6.2");
         engine::Application::SetSpawnerForTest([this](const std::vector<std::string>& argv) {
             started.push_back(argv);
             return true;
@@ -109,6 +110,11 @@ TEST_F(OutboundDialogsTest, AboutShowsTheVersionLineAndTheLongNameFollowsTheInte
     second->labelVersion = about->labelVersion;
     StepFrames(1);
     EXPECT_EQ(label->GetComponent<engine::Text>()->text(), About::VersionLine());
+
+    // The version reads as --version prints it, a zero patch included.
+    AppVersion::SetVersionCodeForTest(10);
+    engine::Application::SetVersion("0.1.0");
+    EXPECT_NE(About::VersionLine().find("UK-0.1.0"), std::string::npos) << About::VersionLine();
 }
 
 TEST_F(OutboundDialogsTest, AboutLinksOpenAtOnceOrBehindTheGateThenTheDialogCloses) {

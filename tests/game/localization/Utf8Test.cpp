@@ -101,5 +101,35 @@ TEST(Utf8Test, InvalidAndOverlongBytesPassThroughUnchanged) {
     EXPECT_EQ(Utf8::ToUpper("\xFF"), "\xFF");
 }
 
+// A one-letter word is bound to the next by a no-break space; longer words, numbers and a
+// letter before punctuation are not.
+struct ShortWordCase {
+    const char* name;
+    const char* text;
+    const char* bound;
+};
+class KeepShortWordsTest : public ::testing::TestWithParam<ShortWordCase> {};
+
+TEST_P(KeepShortWordsTest, BindsOneLetterWordsToTheNext) {
+    EXPECT_EQ(Utf8::KeepShortWordsWithNext(GetParam().text), GetParam().bound);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Words, KeepShortWordsTest,
+    ::testing::Values(ShortWordCase{"UkrainianConjunction", "Збери ім'я з букв і картинка",
+                                    "Збери ім'я з\u00A0букв і\u00A0картинка"},
+                      ShortWordCase{"AtTheStart", "В лесу", "В\u00A0лесу"},
+                      ShortWordCase{"SeveralInARow", "а в и", "а\u00A0в\u00A0и"},
+                      ShortWordCase{"AfterAQuoteOrBracket", "«я тут» (и там)",
+                                    "«я\u00A0тут» (и\u00A0там)"},
+                      ShortWordCase{"AfterANewLine", "Привет!\nА ты?", "Привет!\nА\u00A0ты?"},
+                      ShortWordCase{"LongerWordsStay", "он и она", "он и\u00A0она"},
+                      ShortWordCase{"LetterBeforePunctuation", "пункт б, далее", "пункт б, далее"},
+                      ShortWordCase{"LastLetterOfAWord", "кит и", "кит и"},
+                      ShortWordCase{"DigitsAreNotWords", "5 котов", "5 котов"},
+                      ShortWordCase{"OnlyTheFirstSpace", "и  два", "и\u00A0 два"},
+                      ShortWordCase{"NotUtf8PassesThrough", "\xff и я", "\xff и\u00A0я"}),
+    [](const ::testing::TestParamInfo<ShortWordCase>& info) { return info.param.name; });
+
 }  // namespace
 }  // namespace grovekeep
