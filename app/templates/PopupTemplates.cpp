@@ -17,6 +17,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScaleToFitParent.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextSizeGroup.h"
 #include "engine/ui/UITween.h"
@@ -43,6 +44,7 @@ struct PopupLook {
     float closeSeconds;     // and shrinks away
     float closeButton;      // side of the close button
     float pressedScale;     // buttons while held
+    float screenMargin;     // kept free around a window shrunk to fit the screen
 };
 constexpr PopupLook kLook{
     .text = {0.30f, 0.22f, 0.16f, 1},
@@ -52,6 +54,7 @@ constexpr PopupLook kLook{
     .closeSeconds = 0.25f,
     .closeButton = 110,
     .pressedScale = 0.9f,
+    .screenMargin = 24,
 };
 
 struct GateLayout {
@@ -117,7 +120,10 @@ std::shared_ptr<engine::AnimatorController> PopupAnimations() {
         auto scale = [](float from, float to) {
             return [from, to](engine::GameObject& go, float t) {
                 const float s = from + (to - from) * t;
-                go.transform()->SetLocalScale({s, s, 1});
+                if (auto* fit = go.GetComponent<engine::ScaleToFitParent>())
+                    fit->SetGrow(s);  // on top of the fit to the screen
+                else
+                    go.transform()->SetLocalScale({s, s, 1});
             };
         };
         c->AddState("Open", engine::AnimationClip::Curve(kLook.openSeconds, engine::Ease::OutBack,
@@ -140,6 +146,9 @@ engine::GameObject* PopupWindow(const char* name, engine::Transform* parent, eng
     go->AddComponent<engine::Animator>()->SetController(PopupAnimations());
     // The window's keys of one design size share one caption size (TextButton joins them).
     go->AddComponent<engine::TextSizeGroup>();
+    // Laid out for a landscape screen: on a tall or very wide one it shrinks as a whole to
+    // stay on the screen, close button included.
+    go->AddComponent<engine::ScaleToFitParent>()->margin = kLook.screenMargin;
     auto* popup = go->AddComponent<MyPopup>();
     popup->openSound = engine::Resources::Load<engine::AudioClip>("Effects/popupOpen");
     popup->closeSound = engine::Resources::Load<engine::AudioClip>("Effects/popupClose");

@@ -10,6 +10,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScaleToFitParent.h"
 #include "engine/ui/Text.h"
 
 namespace grovekeep {
@@ -32,6 +33,7 @@ void NativeShowToast::Build() {
     auto* scaler = root->AddComponent<engine::CanvasScaler>();
     scaler->referenceResolution = {1920, 1080};
     scaler->matchWidthOrHeight = 1;
+    scaler->Apply();  // the pill is fitted to the canvas at once
     group_ = engine::Ref<engine::CanvasGroup>(root->AddComponent<engine::CanvasGroup>());
     group_->SetBlocksRaycasts(false);
 
@@ -45,6 +47,8 @@ void NativeShowToast::Build() {
     if (background && background->hasBorder()) image->SetType(engine::Image::Type::Sliced);
     image->SetColor({0.15f, 0.15f, 0.18f, 0.88f});
     image->SetRaycastTarget(false);
+    // A long text on a narrow screen shrinks with its pill instead of running off it.
+    pill->AddComponent<engine::ScaleToFitParent>();
 
     auto* labelGo = engine::GameObject::Create<engine::RectTransform>("Text", pill->transform());
     auto* lrt = labelGo->rectTransform();
@@ -68,6 +72,7 @@ void NativeShowToast::ShowToast(std::string toastString) {
     auto* pill = static_cast<engine::RectTransform*>(label_->transform()->parent());
     const float padding = fontSize * 1.2f;
     pill->SetSizeDelta({label_->preferredWidth() + 2 * padding, fontSize * 2.2f});
+    pill->GetComponent<engine::ScaleToFitParent>()->Apply();
     group_->gameObject()->SetActive(true);
     group_->SetAlpha(1);
     StopAllRoutines();
