@@ -48,15 +48,15 @@ TEST_P(DialogFitTest, EveryDialogAndTheToastStayWholeOnTheScreen) {
         const char* name;
         engine::GameObject* (*build)(engine::Transform*);
     };
-    for (const Dialog& d : {Dialog{"PlayViewDialog", PlayViewDialogTemplate},
-                            Dialog{"LockedLevelPopup", LockedLevelPopupTemplate},
-                            Dialog{"ParentalGatePopup", ParentalGatePopupTemplate},
-                            Dialog{"WelcomePopup", WelcomePopupTemplate},
-                            Dialog{"SettingsDialog", SettingsDialogTemplate},
-                            Dialog{"AboutDialog", AboutDialogTemplate},
-                            Dialog{"RateDialog", RateDialogTemplate},
-                            Dialog{"FeedbackDialog", FeedbackDialogTemplate},
-                            Dialog{"LikeQuestion", LikeQuestionPopupTemplate}}) {
+    for (const Dialog& d :
+         {Dialog{"PlayViewDialog", PlayViewDialogTemplate},
+          Dialog{"LockedLevelPopup", LockedLevelPopupTemplate},
+          Dialog{"ParentalGatePopup", ParentalGatePopupTemplate},
+          Dialog{"WelcomePopup", WelcomePopupTemplate},
+          Dialog{"SettingsDialog", SettingsDialogTemplate},
+          Dialog{"AboutDialog", AboutDialogTemplate}, Dialog{"RateDialog", RateDialogTemplate},
+          Dialog{"FeedbackDialog", FeedbackDialogTemplate},
+          Dialog{"LikeQuestion", LikeQuestionPopupTemplate}}) {
         SCOPED_TRACE(d.name);
         MyPopup* popup =
             MyPopupOpener::CreatePopup(d.build, MainCanvas::GetCanvas(), {}, "", nullptr);
@@ -82,17 +82,13 @@ TEST_P(DialogFitTest, EveryDialogAndTheToastStayWholeOnTheScreen) {
         << "the toast";
 }
 
-INSTANTIATE_TEST_SUITE_P(Aspects, DialogFitTest,
-                         ::testing::Values(ScreenCase{"Tall9x21", 540, 1260},
-                                           ScreenCase{"Portrait", 720, 1280},
-                                           ScreenCase{"Square", 900, 900},
-                                           ScreenCase{"FourThirds", 1024, 768},
-                                           ScreenCase{"SixteenNinths", 1920, 1080},
-                                           ScreenCase{"Wide21x9", 2520, 1080},
-                                           ScreenCase{"Small", 320, 180}),
-                         [](const ::testing::TestParamInfo<ScreenCase>& info) {
-                             return info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Aspects, DialogFitTest,
+    ::testing::Values(ScreenCase{"Tall9x21", 540, 1260}, ScreenCase{"Portrait", 720, 1280},
+                      ScreenCase{"Square", 900, 900}, ScreenCase{"FourThirds", 1024, 768},
+                      ScreenCase{"SixteenNinths", 1920, 1080}, ScreenCase{"Wide21x9", 2520, 1080},
+                      ScreenCase{"Small", 320, 180}),
+    [](const ::testing::TestParamInfo<ScreenCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace grovekeep::testing
