@@ -126,9 +126,15 @@ void AddOptions(CLI::App& app, CommandLineOptions& o) {
     app.add_option("--remote-settings", o.remoteSettings,
                    "Tuning values from a JSON FILE or an http(s) URL "
                    "(default: $XDG_CONFIG_HOME/grovekeep/remote-settings.json)");
-    app.add_flag("--autoplay", o.autoplay,
-                 "An automated child plays with pointer events: the card, the level, or from the "
-                 "menu");
+    auto* autoplay =
+        app.add_flag("--autoplay", o.autoplay,
+                     "An automated child plays with pointer events: the card, the level, or from "
+                     "the menu, one level and its exam, then it stays on the menu");
+    app.add_option("--autoplay-levels", o.autoplayLevels,
+                   "With --autoplay: the levels it plays, each with its exam, before it stays on "
+                   "the menu (default 1)")
+        ->check(WholeNumber("a number of levels", 1000000, 1))
+        ->needs(autoplay);
     app.add_option("--popup", o.popup,
                    "Open a popup on the menu at start (for screenshots): the parental gate, the "
                    "locked-level notice, the welcome, or a dialog as it looks once open: "
@@ -147,6 +153,15 @@ void AddOptions(CLI::App& app, CommandLineOptions& o) {
             if (a != b) a->excludes(b);
     app.add_flag("--debug-positions", o.debugPositions,
                  "Log window positions (top-left pixels) of loose letters and their slots");
+}
+
+bool StartsOnTheMenu(const CommandLineOptions& o) {
+    return o.card.empty() && !o.level && o.exam <= 0 && !o.demo;
+}
+
+int MenuAutoplayLevels(const CommandLineOptions& o) {
+    if (!o.autoplay || !o.card.empty() || o.demo) return 0;
+    return StartsOnTheMenu(o) ? o.autoplayLevels : o.autoplayLevels - 1;
 }
 
 ParseResult ParseCommandLine(int argc, const char* const* argv, CommandLineOptions& options) {

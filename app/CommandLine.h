@@ -33,10 +33,11 @@ struct CommandLineOptions {
     std::string analytics;         // --analytics on|off: keep usage events locally (stored)
     std::string remoteSettings;    // --remote-settings FILE|URL: where tuning values come from
     bool autoplay = false;         // --autoplay: an automated child plays (card, level, exam, menu)
-    std::string popup;             // --popup gate|locked|welcome|settings|...: open it at start
-    bool demo = false;             // --demo: start the engine's UI demo instead of the menu
-    int exam = 0;                  // --exam N: open the exam of level N (1 = the first)
-    bool debugPositions = false;   // --debug-positions: log letter and slot positions
+    int autoplayLevels = 1;  // --autoplay-levels N: levels it plays before it stays on the menu
+    std::string popup;       // --popup gate|locked|welcome|settings|...: open it at start
+    bool demo = false;       // --demo: start the engine's UI demo instead of the menu
+    int exam = 0;            // --exam N: open the exam of level N (1 = the first)
+    bool debugPositions = false;  // --debug-positions: log letter and slot positions
 };
 
 // Declares every option on app, bound to the fields of options.
@@ -49,6 +50,12 @@ struct ParseResult {
     bool run = true;  // false: --help, --version or an error was handled; exit with exitCode
     int exitCode = 0;
 };
+
+// No --card, --level, --exam or --demo: the run begins on the level menu.
+bool StartsOnTheMenu(const CommandLineOptions& options);
+// How many levels the automated child may start from the menu in this run: --autoplay-levels,
+// less the level or exam the run began with; 0 without --autoplay.
+int MenuAutoplayLevels(const CommandLineOptions& options);
 
 // Parses argv into options; prints help, version or the error itself.
 ParseResult ParseCommandLine(int argc, const char* const* argv, CommandLineOptions& options);

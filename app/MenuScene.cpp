@@ -343,6 +343,7 @@ void BuildMenuScene(engine::Scene& scene, const MenuSceneOptions& options) {
         auto* child = engine::GameObject::Create(scene, "Autoplay")->AddComponent<MenuAutoplay>();
         child->camera = engine::Ref<engine::Camera>(camera);
         child->menu = menuRef;
+        child->levels = options.autoplayLevels;
     }
     engine::Log::Info("Menu scene: {} levels", MyLevelScene::numLevelIndexes * kMenu.levelsPerPage);
 }

@@ -13,7 +13,8 @@ class Scene;
 namespace grovekeep {
 
 struct MenuSceneOptions {
-    bool autoplay = false;  // an automated child taps the level to play next
+    bool autoplay = false;   // an automated child taps the level to play next
+    int autoplayLevels = 1;  // levels it may start from the menu in this run
     std::string popup;  // "gate", "locked", "welcome" or a dialog: opened a moment after the start
     bool debugPositions = false;  // log where the level buttons are, in window pixels
 };

@@ -24,6 +24,7 @@ void Register(AppScenes scene, engine::SceneManager::Builder builder) {
 
 void RegisterScenes(const CommandLineOptions& options) {
     const MenuSceneOptions menu{.autoplay = options.autoplay,
+                                .autoplayLevels = MenuAutoplayLevels(options),
                                 .popup = options.popup,
                                 .debugPositions = options.debugPositions};
     Register(AppScenes::Scene_Main, [menu](engine::Scene& scene) { BuildMenuScene(scene, menu); });

@@ -62,9 +62,7 @@ int Run(const grovekeep::CommandLineOptions& options) {
     }
     Resources::SetRoot(ChooseAssetRoot(DefaultAssetRootCandidates(dataDir, ProgramFolder())));
     // The menu's pictures decode on other cores while the window opens.
-    const bool startsOnTheMenu =
-        options.card.empty() && !options.level && options.exam <= 0 && !options.demo;
-    if (startsOnTheMenu)
+    if (grovekeep::StartsOnTheMenu(options))
         PicturePrefetch::Start({Resources::root() / "Sprites", Resources::root() / "MenuIcons",
                                 Resources::root() / "Sprites" / "RU",
                                 Resources::root() / "Sprites" / "UK"});

@@ -1,5 +1,6 @@
 #include "game/autoplay/Autoplay.h"
 
+#include <algorithm>
 #include <cmath>
 #include <unordered_map>
 #include <vector>
@@ -15,11 +16,13 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "game/content/MyUtils.h"
 #include "game/content/WordCard.h"
 #include "game/spelling/DockLetter.h"
 #include "game/spelling/DockLetterController.h"
 #include "game/spelling/DragLetterHandler.h"
 #include "game/spelling/LetterView.h"
+#include "game/spelling/MakeImpulse.h"
 #include "game/spelling/MakeVertical.h"
 #include "game/spelling/MeasureUISpeed.h"
 #include "game/spelling/WordCardPlayer.h"
@@ -28,8 +31,15 @@
 namespace grovekeep {
 
 namespace {
-constexpr float kRestSpeed = 40;     // world units per second
-constexpr float kFlyingSpeed = 300;  // world units per second
+// Canvas units per second: the letters, their flight and gravity scale with the canvas, and
+// so does this (in pixels it would hold on one screen size only).
+constexpr float kRestSpeed = 40;
+// A letter at rest stays within this part of its height.
+constexpr float kRestTolerance = 0.08f;
+
+float CanvasScale(const engine::Component& letter) {
+    return std::max(1e-3f, MyUtils::GetParentCanvasScaleFactor(letter.gameObject()));
+}
 }  // namespace
 
 DockLetter* Autoplay::TargetSlotFor(DockLetterController& dock, DragLetterHandler& letter) {
@@ -40,12 +50,10 @@ DockLetter* Autoplay::TargetSlotFor(DockLetterController& dock, DragLetterHandle
 }
 
 bool Autoplay::LiesStill(DragLetterHandler& letter) {
-    if (!letter.enabled() || letter.itemBeingDragged) return false;
-    auto* body = letter.GetComponent<engine::Rigidbody2D>();
     auto* speed = letter.GetComponent<MeasureUISpeed>();
-    if (!body || body->IsDestroying() || !speed) return false;
-    return std::abs(MakeVertical::TiltOf(letter.transform()->eulerAngles().z)) < 0.15f &&
-           glm::length(engine::Vector2(speed->velocity.x, speed->velocity.y)) < kRestSpeed;
+    return speed && Upright(letter) &&
+           glm::length(engine::Vector2(speed->velocity.x, speed->velocity.y)) <
+               kRestSpeed * CanvasScale(letter);
 }
 
 engine::Vector2 Autoplay::ScreenPoint(const engine::Camera* camera, engine::Vector3 world) {
@@ -56,18 +64,39 @@ void Autoplay::Start() {
     StartRoutine(Run());
 }
 
+bool Autoplay::Upright(DragLetterHandler& letter) {
+    if (!letter.enabled() || letter.itemBeingDragged) return false;
+    auto* body = letter.GetComponent<engine::Rigidbody2D>();
+    if (!body || body->IsDestroying()) return false;
+    return std::abs(MakeVertical::TiltOf(letter.transform()->eulerAngles().z)) < 0.15f;
+}
+
 void Autoplay::FixedUpdate() {
     if (!dock || !dock->DragLettersParent) return;
-    auto& steps = restSteps_;
     engine::Transform* parent = dock->DragLettersParent.get();
     for (int i = 0; i < parent->childCount(); ++i) {
         auto* letter = parent->GetChild(i)->GetComponent<DragLetterHandler>();
-        if (!letter) continue;
-        int id = letter->gameObject()->instanceId();
-        // A letter still waiting for its burst lies still too: count only after it flew.
-        auto* speed = letter->GetComponent<MeasureUISpeed>();
-        if (speed && glm::length(speed->velocity) > kFlyingSpeed) launched_.insert(id);
-        steps[id] = launched_.contains(id) && LiesStill(*letter) ? steps[id] + 1 : 0;
+        auto* rt = letter ? letter->rectTransform() : nullptr;
+        if (!rt) continue;
+        const engine::Vector3 at = letter->transform()->position();
+        const auto corners = rt->GetWorldCorners();
+        const float size = glm::distance(corners[0], corners[1]);
+        Rest& rest =
+            rest_.try_emplace(letter->gameObject()->instanceId(), Rest{at, at}).first->second;
+        // A letter still waiting for its burst lies still too: count only after it burst.
+        const auto* impulse = letter->GetComponent<MakeImpulse>();
+        if (impulse ? impulse->bursts() > 0 : glm::distance(at, rest.start) > size)
+            rest.launched = true;
+        // At rest: upright and within a small part of its size of where the rest began, so
+        // that the shelf's and the solver's jitter (a pixel or so) does not count as motion
+        // on any screen size.
+        if (rest.launched && Upright(*letter) &&
+            glm::distance(at, rest.anchor) <= kRestTolerance * size) {
+            ++rest.steps;
+        } else {
+            rest.anchor = at;
+            rest.steps = 0;
+        }
     }
 }
 
@@ -84,8 +113,8 @@ engine::Routine Autoplay::Run() {
             for (int i = 0; i < parent->childCount(); ++i) {
                 auto* letter = parent->GetChild(i)->GetComponent<DragLetterHandler>();
                 if (!letter || parent->GetChild(i)->gameObject()->IsDestroying()) continue;
-                auto it = restSteps_.find(letter->gameObject()->instanceId());
-                if (it != restSteps_.end() && it->second >= stillFrames &&
+                auto it = rest_.find(letter->gameObject()->instanceId());
+                if (it != rest_.end() && it->second.steps >= stillFrames &&
                     TargetSlotFor(*dock, *letter)) {
                     ready.emplace_back(letter);
                 }

@@ -5,7 +5,6 @@
 // taps the picture to hear it again. Random choices follow engine::Random (--seed).
 
 #include <unordered_map>
-#include <unordered_set>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -29,6 +28,8 @@ public:
     static DockLetter* TargetSlotFor(DockLetterController& dock, DragLetterHandler& letter);
     // A loose letter at rest (slow, upright enough, not dragged or captured).
     static bool LiesStill(DragLetterHandler& letter);
+    // A loose letter upright enough to take, not dragged or captured.
+    static bool Upright(DragLetterHandler& letter);
     // Screen pixels (y up) of an object's world position.
     static engine::Vector2 ScreenPoint(const engine::Camera* camera, engine::Vector3 world);
 
@@ -52,8 +53,13 @@ private:
     engine::Routine Deliver(engine::Ref<DragLetterHandler> letter, engine::Ref<DockLetter> slot);
 
     int delivered_ = 0;
-    std::unordered_map<int, int> restSteps_;  // physics steps at rest, per letter object
-    std::unordered_set<int> launched_;        // letters that have burst out
+    struct Rest {
+        engine::Vector3 start;   // where the letter was first seen (in the dock)
+        engine::Vector3 anchor;  // where its present rest began
+        int steps = 0;           // physics steps it has stayed near the anchor
+        bool launched = false;   // it has burst out of the dock
+    };
+    std::unordered_map<int, Rest> rest_;  // per letter object
 };
 
 }  // namespace grovekeep

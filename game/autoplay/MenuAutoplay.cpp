@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/input/InputSimulator.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -16,6 +17,14 @@ namespace {
 
 constexpr int kPointerId = -1;  // the mouse's left button
 constexpr int kLevelsPerPage = 8;
+
+int& LevelsStarted() {
+    static int started = 0;
+    return started;
+}
+
+const engine::ProcessStateEntry kReset{"MenuAutoplay.levelsStarted", engine::ProcessLayer::Game,
+                                       [] { LevelsStarted() = 0; }};
 
 }  // namespace
 
@@ -32,12 +41,21 @@ engine::Vector2 MenuAutoplay::CentreOnScreen(const engine::Camera* cam,
     return engine::RectTransformUtility::WorldToScreenPoint(cam, (corners[0] + corners[2]) * 0.5f);
 }
 
+int MenuAutoplay::levelsStarted() {
+    return LevelsStarted();
+}
+
 void MenuAutoplay::Start() {
     StartRoutine(Run());
 }
 
 engine::Routine MenuAutoplay::Run() {
     co_await engine::Seconds(startDelay);
+    if (LevelsStarted() >= levels) {
+        engine::Log::Info(
+            "Autoplay: the levels asked for ({}) are played; the child stays on the menu", levels);
+        co_return;
+    }
     // A welcome or notice popup stands over the levels on a first start: close it as a
     // child would, with the back key, newest first.
     for (int tries = 0; MyPopup::OpenCount() > 0 && tries < 4; ++tries) {
@@ -56,6 +74,7 @@ engine::Routine MenuAutoplay::Run() {
     for (MyMenuLevel* button : buttons) {
         if (button->LevelNumber != level || !button->levelButton) continue;
         engine::Log::Info("Autoplay: tap level {}", level + 1);
+        ++LevelsStarted();
         engine::InputSimulator::Tap(
             kPointerId, CentreOnScreen(camera.get(), *button->levelButton->rectTransform()));
         co_return;

@@ -27,6 +27,9 @@ public:
     void Start() override;
     void Update() override;
 
+    // Bursts this letter has had so far (0: it still waits for its first).
+    int bursts() const { return lastBurst_; }
+
     engine::Vector2 rangeVelocityX{-5000, 5000};  // (min, max), canvas units per second
     engine::Vector2 rangeVelocityY{5000, 5000};   // (min, max), upwards
     float impulceColliderSize = 10;               // collider side during the burst

@@ -62,9 +62,11 @@ public:
     // --- state ---
     std::shared_ptr<WordCard> wordCard;  // owned by the controller's card list
 
-private:
+    // Playing this page asks first whether to play the level again or look (the first card
+    // of a level passed before, not started).
     bool ShouldOfferPlayView() const;
 
+private:
     engine::Ref<engine::Behaviour> player_;  // a behaviour that is an IWordCardPlayer
 };
 

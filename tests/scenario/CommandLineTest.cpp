@@ -170,5 +170,47 @@ TEST(CommandLineTest, LevelsAndExamsAreTheMenusNumbers) {
     EXPECT_EQ(beyond.exam, 17);
 }
 
+// An --autoplay run plays one level and its exam and then stays on the menu, unless
+// --autoplay-levels asks for more; a run begun on a level or an exam counts that one.
+struct AutoplayLevelsCase {
+    const char* name;
+    std::vector<const char*> args;
+    int menuLevels;  // levels the child starts from the menu
+};
+
+class AutoplayLevelsTest : public ::testing::TestWithParam<AutoplayLevelsCase> {};
+
+TEST_P(AutoplayLevelsTest, TheChildStartsAsManyLevelsFromTheMenuAsAskedFor) {
+    const AutoplayLevelsCase& c = GetParam();
+    CommandLineOptions o;
+    ASSERT_TRUE(Parse(c.args, o).run);
+    EXPECT_EQ(MenuAutoplayLevels(o), c.menuLevels);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, AutoplayLevelsTest,
+    ::testing::Values(
+        AutoplayLevelsCase{"NoChild", {}, 0},
+        AutoplayLevelsCase{"FromTheMenuOneLoop", {"--autoplay"}, 1},
+        AutoplayLevelsCase{"FromTheMenuThree", {"--autoplay", "--autoplay-levels", "3"}, 3},
+        AutoplayLevelsCase{"AnExamOnly", {"--exam", "4", "--autoplay"}, 0},
+        AutoplayLevelsCase{"ALevelOnly", {"--level", "2", "--autoplay"}, 0},
+        AutoplayLevelsCase{
+            "ALevelThenOneMore", {"--level", "2", "--autoplay", "--autoplay-levels", "2"}, 1},
+        AutoplayLevelsCase{"ACard", {"--card", "owl", "--autoplay"}, 0}),
+    [](const auto& c) { return std::string(c.param.name); });
+
+TEST(CommandLineTest, AutoplayLevelsNeedsTheChildAndAWholeNumber) {
+    for (auto args :
+         std::vector<std::vector<const char*>>{{"--autoplay-levels", "2"},
+                                               {"--autoplay", "--autoplay-levels", "0"},
+                                               {"--autoplay", "--autoplay-levels", "x"}}) {
+        CommandLineOptions o;
+        const ParseResult r = Parse(args, o);
+        EXPECT_FALSE(r.run) << args.back();
+        EXPECT_EQ(r.exitCode, 2) << args.back();
+    }
+}
+
 }  // namespace
 }  // namespace grovekeep
