@@ -43,8 +43,7 @@ protected:
 TEST_P(AutoplayScreenTest, DocksEveryLetter) {
     engine::Random::InitState(GetParam().seed);
     Build({.resName = "yak", .autoplay = true});
-    EXPECT_TRUE(RunUntil(
-        [&] { return scene.autoplay->lettersDelivered() == 2; }, 20));
+    EXPECT_TRUE(RunUntil([&] { return scene.autoplay->lettersDelivered() == 2; }, 20));
     EXPECT_EQ(scene.card->Status(), WordCard::WordCardStatus::Complete);
     EXPECT_EQ(scene.autoplay->lettersDelivered(), 2);
 }
@@ -78,7 +77,8 @@ struct StartCase {
 
 std::vector<std::pair<std::string, int>> AllLevelsPassed() {
     std::vector<std::pair<std::string, int>> prefs;
-    for (int level = 0; level < 16; ++level) prefs.emplace_back("Level-" + std::to_string(level), 3);
+    for (int level = 0; level < 16; ++level)
+        prefs.emplace_back("Level-" + std::to_string(level), 3);
     return prefs;
 }
 
@@ -102,12 +102,12 @@ TEST_P(MenuAutoplayStartTest, GetsFromTheMenuIntoTheLevelAndPlaysOn) {
     EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "PlayAutoplay"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Starts, MenuAutoplayStartTest,
-    ::testing::Values(StartCase{"Fresh", {}}, StartCase{"OneCardOpen", {{"Level-0-open", 1}}},
-                      StartCase{"SixCardsOpen", {{"Level-0-open", 6}}},
-                      StartCase{"EveryLevelPassed", AllLevelsPassed()}),
-    [](const auto& c) { return std::string(c.param.name); });
+INSTANTIATE_TEST_SUITE_P(Starts, MenuAutoplayStartTest,
+                         ::testing::Values(StartCase{"Fresh", {}},
+                                           StartCase{"OneCardOpen", {{"Level-0-open", 1}}},
+                                           StartCase{"SixCardsOpen", {{"Level-0-open", 6}}},
+                                           StartCase{"EveryLevelPassed", AllLevelsPassed()}),
+                         [](const auto& c) { return std::string(c.param.name); });
 
 struct LoopCase {
     const char* name;
