@@ -80,6 +80,7 @@ int Run(const grovekeep::CommandLineOptions& options) {
         if (options.width > 0) window.width = options.width;
         if (options.height > 0) window.height = options.height;
         window.fullscreen = options.fullscreen;
+        window.iconFile = Resources::root() / "Icons" / "grovekeep-128.png";  // the desktop's too
         backend = RenderBackend::CreateWindow(window);
         if (!backend) {
             Log::Error(
