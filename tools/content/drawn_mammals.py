@@ -74,28 +74,35 @@ def puma():
     fur, shade, light, dark = "#c4915a", "#a0703e", "#f3e2c8", "#3a2618"
     s = []
     # long heavy tail hanging low and curling up at its dark tip
-    s.append(L("M455 250 Q540 280 545 360 Q548 420 590 410", fur, 30))
-    s.append(L("M575 416 Q586 414 592 406", dark, 30))
-    for x, top, ln, col in ((190, 300, 130, shade), (420, 290, 140, shade), (235, 300, 130, fur),
-                            (455, 285, 145, fur)):  # long legs, the far pair darker
-        s.append(L("M%d %d L%d %d" % (x, top, x - 4, top + ln), col, 40))
-        s.append(E(x - 10, top + ln + 6, 28, 13, col))
-    s.append(P("M170 240 Q200 180 320 190 Q440 185 470 240 Q480 300 430 320 L200 325 Q160 300 170 240 Z",
-               fur))  # long, low body
-    s.append(P("M200 300 Q320 330 430 305 Q400 330 320 332 Q230 332 200 300 Z", light))
-    # small round head, round ears, white muzzle and chin
-    s.append(E(140, 205, 68, 60, fur))
-    for x in (115, 170):
-        s.append(C(x, 152, 22, fur))
-        s.append(C(x, 154, 11, "#6b4a30"))
-    s.append(E(100, 235, 40, 28, light))
-    s.append(E(112, 258, 30, 18, light))
-    s.append(P("M72 218 L94 218 L83 232 Z", "#b0605a"))
-    s.append(L("M83 232 L83 244 Q74 252 66 246", dark, 4))
-    for x in (112, 156):
-        s.append(E(x, 195, 13, 10, "#d9b040"))
-        s.append(E(x, 195, 4, 9, "#111111"))
-    s.append(L("M68 220 Q60 205 72 195", dark, 5, opacity=0.5))
+    s.append(L("M455 230 Q545 260 548 350 Q550 420 592 410", fur, 32))
+    s.append(L("M576 416 Q588 414 594 404", dark, 32))
+    # legs in a walking stride, the far pair darker; thick paws
+    for d, col in (("M205 270 Q200 360 222 452", shade), ("M425 250 Q470 330 420 452", shade),
+                   ("M240 270 Q250 360 236 462", fur), ("M450 240 Q500 330 470 462", fur)):
+        s.append(L(d, col, 48))
+    for x, y, col in ((224, 460, shade), (418, 460, shade), (232, 470, fur), (466, 470, fur)):
+        s.append(E(x - 8, y, 30, 13, col))
+    # long, low body: shoulders and hips a little higher than the back between
+    s.append(P("M160 250 Q175 180 250 178 Q330 192 420 175 Q485 175 490 240 Q490 300 430 315 "
+               "Q320 330 220 320 Q165 305 160 250 Z", fur))
+    s.append(P("M200 300 Q320 330 430 305 Q400 332 320 334 Q230 334 200 300 Z", light))
+    # a thick neck and a small head in profile: rounded ears with dark backs, a long white
+    # muzzle with the dark mark at the whisker roots, a pink nose, an amber eye
+    s.append(P("M130 170 Q190 140 250 182 L230 300 Q170 300 140 260 Z", fur))
+    s.append(P("M150 150 Q158 112 182 112 Q198 122 194 160 Z", dark))
+    s.append(P("M160 150 Q165 124 180 124 Q188 132 186 154 Z", "#e0a890"))
+    s.append(P("M112 148 Q170 128 205 165 Q228 205 208 250 Q182 276 132 272 Q96 270 80 252 "
+               "Q58 246 52 226 Q52 206 72 196 Q84 162 112 148 Z", fur))
+    s.append(P("M52 226 Q56 252 90 260 Q132 272 156 254 Q122 244 100 228 Q80 218 52 226 Z", light))
+    s.append(E(150, 170, 40, 18, shade, opacity=0.3, rot=15))
+    s.append(P("M50 208 Q60 200 72 206 Q72 218 58 222 Q48 218 50 208 Z", "#b8706a"))  # nose
+    s.append(E(88, 234, 8, 11, dark, rot=-20, opacity=0.75))  # dark mark at the whisker roots
+    s.append(L("M60 240 Q74 250 94 246", dark, 4))  # mouth line
+    s.append(E(114, 190, 15, 11, "#f3e2c8", rot=-10))  # amber eye in a pale rim
+    s.append(E(114, 190, 11, 9, "#d9a030", rot=-10))
+    s.append(E(112, 190, 4, 7, "#111111"))
+    s.append(C(109, 187, 2.5, "#ffffff"))
+    s.append(L("M92 240 L30 232 M92 246 L34 252", "#ffffff", 2.5))
     return "".join(s)
 
 
@@ -192,20 +199,31 @@ def weasel():
 
 
 def wombat():
-    fur, shade, dark = "#8a6e55", "#6b5340", "#3b2d24"
+    fur, shade, dark, light, nose = "#8a6e55", "#6b5340", "#3b2d24", "#a88c70", "#4a4048"
     s = []
-    s.append(E(320, 300, 200, 130, fur))  # squat round body
-    for x in (190, 260, 400, 470):  # short legs
-        s.append(E(x, 420, 34, 28, shade))
-        s.append(E(x - 8, 440, 30, 12, dark))
-    s.append(E(150, 280, 95, 85, fur))  # big head
-    s.append(E(80, 300, 48, 40, dark))  # blunt broad nose
-    s.append(E(68, 290, 10, 8, "#1a1410"))
-    s.append(E(95, 290, 10, 8, "#1a1410"))
-    for x in (140, 195):
-        s.append(P("M%d 215 L%d 180 L%d 210 Z" % (x - 18, x, x + 16), shade))  # small ears
-    s.append(eye(130, 258, 9, "#111111", white=False))
-    s.append(eye(175, 256, 9, "#111111", white=False))
+    s.append(P("M400 430 Q440 320 510 318 Q590 326 598 430 Z", "#a0582e"))  # its burrow behind
+    s.append(P("M470 430 Q478 366 524 364 Q568 368 572 430 Z", "#2a1810"))
+    # a squat, low, furry loaf with a round back, almost on the ground; short legs, pale claws
+    for x, col in ((205, shade), (390, shade), (250, fur), (440, fur)):
+        s.append(P("M%d 380 L%d 426 Q%d 436 %d 426 L%d 380 Z" % (x - 30, x - 32, x, x + 32, x + 30), col))
+        s.append(L("M%d 430 l-6 10 M%d 432 l0 11 M%d 430 l6 10" % (x - 14, x, x + 14), "#e8dcc8", 5))
+    s.append(P("M150 330 Q150 200 310 192 Q470 192 500 300 Q515 390 450 405 L210 405 Q150 396 150 330 Z", fur))
+    s.append(P("M200 228 Q310 184 440 220 Q390 212 310 217 Q250 222 200 228 Z", light, opacity=0.7))
+    for x, y in ((260, 260), (330, 240), (400, 255), (440, 290), (300, 320), (380, 310), (430, 345),
+                 (240, 350), (330, 370)):  # coarse fur
+        s.append(L("M%d %d q10 12 22 10" % (x, y), shade, 4, opacity=0.8))
+    # a broad, flat head held low, small rounded ears on top, a wide square bare nose
+    s.append(P("M70 300 Q60 220 130 200 Q210 190 230 260 Q240 330 190 360 Q120 380 80 350 Z", fur))
+    for x in (118, 176):  # small ears, rounded at the tip
+        s.append(P("M%d 214 Q%d 178 %d 176 Q%d 180 %d 214 Z" % (x - 18, x - 10, x + 2, x + 14, x + 18), shade))
+        s.append(P("M%d 210 Q%d 190 %d 188 Q%d 192 %d 210 Z" % (x - 9, x - 4, x + 2, x + 7, x + 9), "#b89a86"))
+    s.append(P("M54 286 Q50 262 74 256 L118 256 Q136 262 132 290 Q128 316 96 318 Q60 316 54 286 Z", nose))
+    s.append(P("M66 262 Q90 254 116 262 Q92 266 66 262 Z", "#6a6070"))
+    for x in (74, 106):  # nostrils low on the nose pad, set wide
+        s.append(E(x, 300, 7, 4, "#1a1418", rot=-15 if x < 90 else 15))
+    s.append(L("M74 330 Q96 340 120 330", dark, 4))
+    for x in (118, 172):
+        s.append(eye(x, 250, 8, "#1a1410", white=False))
     return "".join(s)
 
 
@@ -216,7 +234,7 @@ def hyena():
     s.append(P("M170 190 Q260 160 330 210 Q420 260 470 290 Q500 340 460 360 L220 350 Q160 300 170 190 Z", fur))
     s.append(P("M175 185 Q230 150 300 190 L280 215 Q230 185 180 215 Z", dark))  # short mane
     s.append(L("M470 300 Q505 340 498 380", dark, 14))  # short dark tail
-    for x, top, ln in ((200, 320, 160), (255, 330, 150), (410, 330, 120), (455, 320, 125)):
+    for x, top, ln in ((200, 320, 160), (255, 330, 150), (410, 330, 150), (455, 320, 160)):  # all four on the ground
         s.append(L("M%d %d L%d %d" % (x, top, x - 4, top + ln), fur if x < 400 else shade, 28))
         s.append(E(x - 10, top + ln + 4, 20, 10, dark))
     for x, y in ((230, 250), (270, 280), (310, 240), (350, 290), (390, 275), (330, 320), (260, 320),
@@ -227,8 +245,10 @@ def hyena():
     for x in (110, 170):
         s.append(C(x, 170, 26, fur))
         s.append(C(x, 172, 14, shade))
-    s.append(P("M80 220 Q40 240 40 270 Q70 292 120 280 Z", dark))
-    s.append(E(45, 258, 10, 8, "#111111"))
+    # a short, blunt, dark-brown muzzle with a black nose, the mouth line under it
+    s.append(P("M92 210 Q60 212 42 228 Q30 248 40 266 Q70 286 118 280 Q130 250 92 210 Z", "#7a5a38"))
+    s.append(E(40, 238, 13, 11, "#111111"))
+    s.append(L("M44 262 Q70 270 100 264", "#2a1a10", 4))
     s.append(eye(118, 222, 9, "#2a1a10", white=False))
     return "".join(s)
 

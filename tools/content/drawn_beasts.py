@@ -1,0 +1,110 @@
+"""Drawn beasts that once shared an emoji with another card or came out muddled from one: each
+has a shape of its own and the marks a child names it by (see drawn.py).
+"""
+from drawn_shapes import C, E, L, P, eye
+
+
+def squirrel():
+    fur, shade, light, tuft = "#c4561e", "#983c12", "#f6e4c6", "#5e240c"
+    s = []
+    # the big bushy tail curled up behind the back, its tip curling forward over the head;
+    # tufts of fur along its outer edge
+    for x, y, r in ((350, 445, 24), (400, 440, 26), (445, 410, 28), (470, 365, 30), (485, 315, 30),
+                    (488, 265, 30), (478, 215, 30), (458, 170, 28), (428, 130, 26), (392, 100, 24),
+                    (352, 84, 22), (315, 88, 20), (292, 110, 18)):
+        s.append(C(x, y, r, shade))
+    s.append(P("M330 440 Q430 450 470 370 Q520 270 470 170 Q430 90 360 70 Q300 60 290 110 Q300 150 340 140 "
+               "Q400 140 410 210 Q420 290 370 330 Q330 360 330 440 Z", shade))
+    s.append(P("M345 430 Q425 430 455 360 Q495 270 455 185 Q420 115 365 95 Q325 90 318 112 Q345 120 370 118 "
+               "Q430 140 432 215 Q436 300 385 345 Q350 375 345 430 Z", fur))
+    for x, y, r in ((440, 395, 16), (462, 335, 18), (468, 270, 18), (455, 205, 16), (420, 150, 14)):
+        s.append(C(x, y, r, fur))
+    s.append(E(285, 350, 88, 112, fur, rot=8))  # sitting body
+    s.append(E(262, 360, 48, 88, light, rot=8))  # cream front
+    s.append(E(330, 420, 62, 52, shade))  # haunch and long hind foot on the ground
+    s.append(E(300, 470, 70, 16, shade))
+    s.append(E(245, 470, 22, 12, fur))
+    s.append(E(220, 200, 70, 58, fur, rot=-8))  # head, the muzzle to the left
+    s.append(E(175, 222, 40, 30, fur))
+    s.append(E(185, 240, 38, 20, light))
+    for x, col in ((276, shade), (246, fur)):  # upright pointed ears with long dark tufts
+        s.append(P("M%d 160 Q%d 120 %d 92 Q%d 130 %d 172 Z" % (x - 26, x - 20, x + 4, x + 22, x + 18), col))
+        s.append(P("M%d 128 Q%d 96 %d 56 L%d 74 L%d 50 Q%d 92 %d 128 Q%d 118 %d 128 Z" % (
+            x - 12, x - 10, x - 6, x + 2, x + 12, x + 16, x + 14, x + 2, x - 12), tuft))
+    s.append(P("M258 150 Q262 125 270 112 Q274 135 272 158 Z", "#e69a7a"))  # inner ear
+    s.append(E(145, 212, 12, 9, "#3a1a0c"))  # nose and mouth
+    s.append(L("M150 226 Q160 236 172 232", "#5e240c", 3))
+    s.append(E(208, 192, 18, 17, light))  # big dark eye in a pale ring
+    s.append(eye(206, 191, 12, "#1a0c06", white=False))
+    # front paws holding a hazelnut at the chest
+    s.append(E(205, 300, 28, 25, "#a8702e"))
+    s.append(P("M185 285 Q205 262 228 284 Q205 276 185 285 Z", "#7a4a1a"))
+    s.append(E(222, 312, 18, 12, shade, rot=-30))
+    s.append(E(196, 318, 16, 11, fur, rot=20))
+    return "".join(s)
+
+
+def walrus():
+    skin, shade, light, pad = "#b27a5c", "#8c5840", "#d6a284", "#e8c0a4"
+    ivory, ivory_shade = "#fbf4e2", "#d8ccb0"
+    s = []
+    # a heavy body lying on the ice, the front raised, hind flippers splayed behind
+    s.append(P("M560 455 L600 420 L585 470 Z", shade))
+    s.append(P("M545 462 L598 470 L560 490 Z", shade))
+    s.append(P("M120 300 Q120 170 210 150 Q300 140 340 220 Q420 300 540 380 Q575 410 555 460 "
+               "Q430 490 250 478 Q140 470 120 300 Z", skin))
+    s.append(P("M180 420 Q300 470 520 440 Q470 475 300 478 Q200 470 180 420 Z", shade))
+    for d in ("M250 200 Q290 260 280 330", "M300 230 Q330 290 320 360", "M215 330 Q260 360 300 350"):
+        s.append(L(d, shade, 6, opacity=0.7))  # skin folds on the thick neck
+    s.append(P("M210 430 Q170 470 130 480 Q200 492 260 470 Z", shade))  # front flipper on the ice
+    s.append(E(175, 195, 78, 66, skin))  # round head
+    s.append(E(190, 168, 45, 24, light, opacity=0.6))
+    for x in (128, 186):  # the big bristly whisker pad under the nose
+        s.append(E(x, 250, 44, 36, pad))
+    for x, y in ((104, 240), (120, 232), (136, 240), (112, 258), (130, 256), (146, 262), (160, 242),
+                 (174, 236), (190, 244), (206, 240), (178, 260), (196, 262), (214, 256)):
+        s.append(C(x, y, 3.5, "#7a4e38"))
+    s.append(E(150, 212, 16, 9, "#5a3626"))  # nostrils on top of the pad
+    # two long ivory tusks hanging from the mouth
+    for x0, x1 in ((132, 120), (176, 178)):
+        s.append(P("M%d 272 Q%d 340 %d 392 Q%d 388 %d 272 Z" % (x0 - 12, x0 - 14, x1, x0 + 10, x0 + 12), ivory))
+        s.append(P("M%d 272 Q%d 340 %d 392 Q%d 340 %d 272 Z" % (x0 + 4, x0 + 8, x1, x0 + 14, x0 + 12), ivory_shade))
+    for x in (142, 210):
+        s.append(eye(x, 176, 8, "#1a100a", white=False))
+    return "".join(s)
+
+
+def jackal():
+    fur, shade, light, black, fleck = "#cf9a58", "#a9763c", "#f4e4c6", "#2a2420", "#c8c2b8"
+    s = []
+    # bushy tail hanging low, black at the tip
+    s.append(P("M440 222 Q500 250 520 330 Q530 390 505 420 Q480 380 470 330 Q455 280 430 250 Z", shade))
+    s.append(P("M506 420 Q480 392 474 360 Q500 350 520 352 Q528 392 506 420 Z", black))
+    # long thin legs, the far pair darker, small neat paws
+    for d, col in (("M200 280 L196 462", shade), ("M410 270 Q440 340 404 452", shade),
+                   ("M232 280 L236 470", fur), ("M440 262 Q472 340 432 470", fur)):
+        s.append(L(d, col, 24))
+    for x, y, col in ((194, 464, shade), (400, 456, shade), (232, 474, fur), (428, 474, fur)):
+        s.append(E(x - 6, y, 18, 9, col))
+    # slim body with the black saddle, flecked with silver, along the back
+    s.append(P("M170 250 Q180 190 260 192 Q360 188 440 205 Q478 225 462 270 Q440 300 380 296 "
+               "Q300 306 230 300 Q178 292 170 250 Z", fur))
+    s.append(P("M200 286 Q300 300 420 284 Q400 298 300 302 Q225 302 200 286 Z", light))
+    s.append(P("M220 200 Q330 180 446 206 Q470 225 462 250 Q420 236 360 240 Q290 246 236 232 Z", black))
+    for k in range(15):  # silver flecks in the saddle
+        x, y = 250 + k * 13, 212 + (k % 3) * 8 - (4 if k > 8 else 0)
+        s.append(L("M%d %d l8 -3" % (x, y), fleck, 3))
+    # neck, then a narrow head: a long slim muzzle, big tall ears
+    s.append(P("M150 150 Q200 150 230 200 L220 290 Q180 290 160 250 Z", fur))
+    s.append(P("M150 240 Q180 280 222 286 L214 250 Q180 250 150 240 Z", light))
+    for x, col in ((150, shade), (176, fur)):
+        s.append(P("M%d 140 L%d 44 L%d 142 Z" % (x - 22, x + 2, x + 26), col))
+    s.append(P("M166 134 L178 66 L192 136 Z", "#e8c4a8"))
+    s.append(P("M110 130 Q160 115 192 150 Q200 190 168 210 Q130 222 100 210 Q70 202 38 200 "
+               "Q30 192 40 184 Q80 170 110 130 Z", fur))
+    s.append(P("M40 200 Q80 214 120 214 Q150 214 170 204 Q130 196 100 198 Q70 198 40 200 Z", light))
+    s.append(E(38, 190, 10, 8, black))
+    s.append(L("M44 202 Q70 208 96 204", black, 3))
+    s.append(P("M104 158 Q118 148 132 156 Q120 166 104 158 Z", "#3a2410"))
+    s.append(C(120, 157, 2.2, "#ffffff"))
+    return "".join(s)
