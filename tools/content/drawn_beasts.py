@@ -108,3 +108,103 @@ def jackal():
     s.append(P("M104 158 Q118 148 132 156 Q120 166 104 158 Z", "#3a2410"))
     s.append(C(120, 157, 2.2, "#ffffff"))
     return "".join(s)
+
+
+def hare():
+    fur, shade, light, black, flank = "#a07a50", "#7a5a36", "#efe2c8", "#221a14", "#b88e60"
+    s = []
+    # sitting up alert: long hind foot flat on the ground, a lean body, very long ears
+    s.append(P("M430 330 Q470 316 486 340 Q480 368 446 360 Z", "#ffffff"))  # short tail, white below
+    s.append(P("M434 328 Q466 312 480 330 Q458 330 440 342 Z", black))
+    s.append(P("M230 230 Q300 190 380 240 Q460 300 440 400 Q420 460 330 462 Q240 462 220 390 "
+               "Q200 300 230 230 Z", fur))
+    s.append(P("M222 300 Q230 400 300 450 Q246 440 226 390 Z", light))
+    s.append(E(370, 380, 80, 72, flank))  # the strong haunch
+    s.append(P("M250 470 Q300 450 440 458 Q470 470 440 482 L260 482 Q236 478 250 470 Z", shade))  # long hind foot
+    for x in (210, 250):  # slim front legs
+        s.append(L("M%d 330 L%d 470" % (x + 20, x), fur if x > 220 else shade, 22))
+        s.append(E(x - 6, 474, 18, 9, fur if x > 220 else shade))
+    # the head: a long face, big amber eye, very long ears with black tips, laid a little back
+    for dx, col in ((0, shade), (30, fur)):
+        s.append(P("M%d 150 Q%d 60 %d 8 Q%d 4 %d 20 Q%d 80 %d 160 Z" % (
+            204 + dx, 210 + dx, 250 + dx, 262 + dx, 266 + dx, 252 + dx, 236 + dx), col))
+        s.append(P("M%d 24 Q%d 6 %d 8 Q%d 4 %d 20 Q%d 34 %d 40 Z" % (
+            240 + dx, 248 + dx, 256 + dx, 262 + dx, 266 + dx, 262 + dx, 246 + dx), black))
+    s.append(P("M244 150 Q250 90 262 50 Q264 90 252 150 Z", "#d8a890"))
+    s.append(P("M150 170 Q190 124 250 140 Q290 160 282 210 Q270 250 210 252 Q160 250 136 222 "
+               "Q122 206 130 190 Z", fur))
+    s.append(P("M130 200 Q150 236 200 246 Q170 226 160 200 Z", light))
+    s.append(E(132, 196, 9, 7, "#4a3428"))  # nose, split lip, whiskers
+    s.append(L("M134 206 L136 216 Q146 222 154 216", "#4a3428", 3))
+    s.append(L("M140 212 L90 204 M142 218 L94 226", "#fbf6ea", 2))
+    s.append(E(196, 180, 17, 15, "#f2e4c4"))
+    s.append(E(196, 180, 13, 12, "#c88a2a"))
+    s.append(C(194, 180, 7, "#111111"))
+    s.append(C(190, 176, 3, "#ffffff"))
+    return "".join(s)
+
+
+def otter():
+    fur, shade, light, wet = "#7a5034", "#5a3822", "#e2cdb0", "#946446"
+    s = []
+    s.append(P("M120 470 Q150 420 260 414 Q420 410 500 440 Q540 460 530 490 L120 490 Z", "#8e8a86"))  # a stone
+    s.append(P("M160 440 Q260 420 420 424 Q330 436 200 446 Z", "#aaa6a2"))
+    # a long, low, sleek body; the thick tail tapering to a point
+    s.append(P("M450 360 Q540 370 596 440 Q540 436 460 414 Z", shade))
+    s.append(P("M180 320 Q230 272 330 274 Q460 280 492 340 Q506 400 440 414 L230 414 Q170 400 180 320 Z", fur))
+    s.append(P("M270 286 Q360 274 450 306 Q370 296 280 300 Z", wet, opacity=0.8))  # sheen on the wet fur
+    for x, col in ((230, shade), (420, shade), (262, fur), (452, fur)):  # short legs, webbed feet
+        s.append(L("M%d 380 L%d 420" % (x, x - 6), col, 30))
+        s.append(E(x - 12, 422, 24, 10, col))
+    # a thick neck and a small flat head held up: small round ears, a pale chin and throat,
+    # a broad whiskered muzzle, a black nose, a bright eye
+    s.append(P("M150 200 Q200 170 250 230 L260 330 Q200 340 170 300 Z", fur))
+    s.append(P("M162 244 Q176 300 228 330 Q246 310 236 290 Q206 280 196 244 Z", light))
+    s.append(E(160, 200, 66, 50, fur))
+    s.append(C(190, 156, 15, shade))
+    s.append(C(190, 157, 8, "#3a2414"))
+    s.append(P("M96 214 Q118 252 170 250 Q200 246 206 226 Q160 234 130 212 Z", light))  # pale chin
+    s.append(E(112, 206, 30, 22, wet))  # whisker pad
+    s.append(P("M84 190 Q96 182 106 190 Q104 202 94 204 Q84 202 84 190 Z", "#1a1008"))  # nose
+    for y in (202, 212):
+        s.append(C(110, y, 2.5, "#3a2414"))
+        s.append(C(122, y + 2, 2.5, "#3a2414"))
+    s.append(L("M116 208 L64 196 M118 214 L66 220 M120 220 L74 238", "#f4ece0", 2))
+    s.append(E(150, 184, 11, 11, "#f4ece0"))
+    s.append(C(150, 184, 8, "#111111"))
+    s.append(C(147, 181, 3, "#ffffff"))
+    return "".join(s)
+
+
+def hippo():
+    skin, shade, pink, mouth, ivory = "#8e8094", "#6e6276", "#e2a6ae", "#d96a80", "#fbf4e2"
+    s = []
+    # a huge barrel body on short thick legs, a pink flush along the belly
+    for x, col in ((250, shade), (470, shade), (300, skin), (510, skin)):
+        s.append(L("M%d 360 L%d 450" % (x, x), col, 74))
+        for dx in (-20, 0, 20):  # toenails
+            s.append(E(x + dx, 482, 9, 6, "#d8cabc"))
+    s.append(E(400, 290, 180, 120, skin))
+    s.append(P("M250 350 Q400 420 560 340 Q520 400 400 408 Q300 406 250 350 Z", pink))
+    s.append(P("M300 200 Q400 176 520 214 Q420 196 300 200 Z", "#a698aa"))
+    s.append(P("M566 270 Q596 290 590 330 Q580 310 568 300 Z", shade))  # stubby tail
+    s.append(P("M200 160 Q280 170 300 240 L290 350 Q230 350 210 330 Z", skin))  # the thick neck
+    # the big head with the mouth wide open: pink inside, two tusks in the lower jaw
+    s.append(P("M66 330 Q52 290 104 280 Q190 276 262 290 L272 360 Q170 382 96 366 Z", skin))  # lower jaw
+    s.append(P("M60 168 Q54 240 84 290 Q150 296 252 300 L262 196 Q160 196 60 168 Z", mouth))
+    s.append(P("M96 280 Q160 262 236 284 Q160 296 96 280 Z", "#f0909e"))  # tongue
+    for x in (100, 178):
+        s.append(P("M%d 290 L%d 236 L%d 290 Z" % (x - 10, x + 3, x + 12), ivory))
+    s.append(P("M54 150 Q56 100 150 100 Q240 102 272 168 L262 222 Q180 196 120 190 Q58 186 54 150 Z", skin))
+    for k in range(5):  # small upper teeth
+        s.append(P("M%d 190 l8 14 l8 -14 Z" % (80 + k * 32), ivory))
+    s.append(C(82, 114, 20, skin))  # nostril bumps on top of the snout
+    s.append(E(80, 108, 8, 5, "#3a3040", rot=-20))
+    s.append(C(190, 100, 24, skin))  # eye bumps, small ears
+    s.append(eye(190, 98, 9, "#1a1418", white=False))
+    s.append(E(238, 96, 12, 16, shade, rot=20))
+    s.append(E(238, 98, 6, 9, "#c890a0", rot=20))
+    s.append(P("M90 140 Q140 124 200 140 Q140 134 90 140 Z", "#a698aa"))
+    for x, y in ((120, 150), (140, 162), (160, 150)):  # whisker dots on the snout
+        s.append(C(x, y, 2.5, "#5a4e60"))
+    return "".join(s)

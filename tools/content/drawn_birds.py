@@ -102,24 +102,26 @@ def siskin():
 
 
 def woodpecker():
-    black, white, red = "#1e1e24", "#f6f6f2", "#d8283a"
+    black, white, red, buff = "#1e1e24", "#f6f6f2", "#d8283a", "#ece4d4"
     s = []
-    # clinging upright to a trunk on its right: belly to the bark, stiff tail propped below
-    s.append(P("M470 330 L560 500 L530 505 L445 350 Z", black))
-    s.append(E(400, 270, 80, 130, black, rot=-15))
-    s.append(E(445, 285, 30, 100, white, rot=-15))  # pale front
-    s.append(P("M340 200 Q380 180 400 230 Q370 260 345 240 Z", white))  # white shoulder patch
-    for k in range(4):  # white bars on the black wing
-        s.append(E(345 + k * 10, 290 + k * 40, 18, 7, white))
-    s.append(E(455, 380, 30, 22, red))  # red under the tail
-    s.append(C(430, 135, 58, black))  # head: red nape, white cheek, chisel beak at the bark
-    s.append(E(440, 150, 40, 30, white))
-    s.append(E(395, 100, 30, 24, red))
-    s.append(P("M470 125 L590 135 L470 150 Z", "#4a4a50"))
-    s.append(L("M420 160 L470 165", black, 8))
-    s.append(eye(440, 128, 9, "#111111", white=False))
-    for y in (250, 330):  # feet gripping the bark
-        s.append(L("M455 %d L495 %d M455 %d L495 %d" % (y, y - 10, y, y + 10), "#5a5a60", 7))
+    # clinging upright to a trunk on its right (the bark at x 560): belly to the bark, the
+    # stiff tail propped on it below, toes gripping it, the chisel beak at the bark
+    s.append(P("M500 372 L562 506 L540 512 L478 386 Z", black))
+    s.append(E(470, 276, 74, 132, black, rot=-14))
+    s.append(P("M508 170 Q556 250 540 330 Q524 390 500 396 Q492 300 508 170 Z", buff))  # pale front
+    s.append(E(520, 384, 30, 26, red, rot=-14))  # red under the tail
+    s.append(E(432, 216, 30, 44, white, rot=-14))  # white shoulder patch on the black wing
+    for row in range(3):  # white bars of spots across the folded wing
+        for k in range(3):
+            s.append(E(424 + k * 20 + row * 8, 290 + row * 32 - k * 4, 8, 5, white, rot=-14))
+    for y in (252, 330):  # the toes gripping the bark
+        s.append(L("M520 %d L560 %d M520 %d L562 %d" % (y, y - 14, y, y + 10), "#5a5a60", 8))
+    s.append(C(486, 130, 56, black))  # head: black cap, white cheek, black moustache, red nape
+    s.append(P("M446 130 Q452 176 500 184 Q536 178 540 146 Q520 160 496 156 Q470 150 466 126 Z", white))
+    s.append(E(450, 108, 16, 19, red, rot=20))
+    s.append(L("M452 168 Q488 182 530 160", black, 9))
+    s.append(P("M530 116 L600 130 L530 146 Z", "#4a4a50"))  # the chisel beak
+    s.append(eye(506, 122, 10, "#111111", white=False))
     return "".join(s)
 
 
@@ -143,26 +145,37 @@ def gull():
 
 
 def falcon():
-    slate, pale, dark, yellow = "#5a6478", "#f2ece0", "#262a34", "#f2c418"
+    slate, wing, pale, dark, yellow = "#66718a", "#454e64", "#f4eee2", "#23262e", "#f2c418"
     s = []
-    s.append(E(300, 470, 150, 40, "#8c8c8c"))  # perched on a rock
-    s.append(E(300, 455, 110, 26, "#a8a8a8"))
-    s.append(P("M270 360 L250 470 L320 470 L310 360 Z", slate))  # long tail
-    s.append(E(290, 300, 85, 130, slate))  # upright body
-    s.append(E(270, 320, 55, 100, pale))  # pale breast with bars
-    for k in range(6):
-        s.append(L("M%d %d q15 6 30 0" % (245, 260 + k * 26), "#7a7a86", 5))
-    s.append(P("M320 220 Q390 300 350 470 L330 470 Q345 330 300 240 Z", dark))  # pointed wing tips over the tail
-    s.append(C(270, 170, 62, slate))  # head with the dark moustache
-    s.append(E(255, 195, 40, 30, pale))
-    s.append(P("M250 170 Q262 200 262 238 L280 236 Q278 195 262 165 Z", dark))
-    s.append(P("M215 160 Q185 165 188 190 Q200 185 212 186 Z", "#3a3a40"))  # small hooked beak
-    s.append(P("M212 160 Q220 180 212 190 Z", yellow))
-    s.append(C(245, 158, 14, yellow))
-    s.append(C(245, 158, 9, "#111111"))
-    s.append(C(242, 154, 3, "#ffffff"))
-    for x in (260, 300):
-        s.append(L("M%d 420 L%d 450" % (x, x), yellow, 12))
+    # perched on a rocky crag, leaning forward a little
+    s.append(P("M120 520 L160 452 L250 426 L350 432 L440 470 L470 520 Z", "#8e8c92"))
+    s.append(P("M160 452 L250 426 L350 432 L300 452 L200 462 Z", "#b0aeb4"))
+    s.append(P("M318 360 L352 486 L318 492 L300 372 Z", slate))  # long narrow tail, barred
+    for k in range(4):
+        s.append(L("M%d %d l26 -4" % (308 + k * 9, 400 + k * 24), dark, 4, opacity=0.6))
+    s.append(P("M250 170 Q330 140 362 222 Q382 300 350 380 Q320 422 280 402 Q230 372 225 292 "
+               "Q220 212 250 170 Z", slate))  # the body
+    s.append(P("M244 196 Q212 280 240 362 Q270 402 302 392 Q262 332 266 252 Q262 210 244 196 Z", pale))
+    for k in range(7):  # dark bars across the pale breast
+        y = 232 + k * 22
+        s.append(L("M%d %d q8 5 16 0" % (236 + abs(k - 3) * 3, y), "#5a5e6e", 4))
+    # the folded wing over the back, its long pointed tip reaching past the tail
+    s.append(P("M296 176 Q384 196 384 300 Q382 400 376 478 Q352 420 324 362 Q300 300 296 176 Z", wing))
+    for k in range(3):
+        s.append(L("M%d %d Q%d %d %d %d" % (318 + k * 14, 250 + k * 20, 350 + k * 8, 330, 352 + k * 8, 420 - k * 30),
+                   "#333a4c", 4))
+    # the head: a black hood and the dark moustache under the eye on a white cheek
+    s.append(C(258, 150, 56, dark))
+    s.append(P("M212 168 Q224 214 262 222 Q296 212 300 176 Q282 196 262 192 Q240 186 236 160 Z", pale))
+    s.append(P("M230 150 Q226 190 244 214 L258 210 Q246 184 248 152 Z", dark))  # the moustache stripe
+    s.append(P("M216 128 Q192 122 180 142 Q176 162 186 178 Q192 160 204 156 L218 154 Z", "#3a3c44"))  # hooked beak
+    s.append(P("M212 128 Q222 140 214 156 L206 154 Z", yellow))  # yellow cere
+    s.append(C(238, 136, 15, yellow))  # a big dark eye in a yellow ring
+    s.append(C(238, 136, 10, "#111111"))
+    s.append(C(234, 132, 3.5, "#ffffff"))
+    for x in (262, 300):  # yellow feet gripping the rock
+        s.append(L("M%d 396 L%d 428" % (x, x - 2), yellow, 10))
+        s.append(L("M%d 430 l-16 4 M%d 430 l2 8 M%d 430 l14 4" % (x - 2, x - 2, x - 2), yellow, 7))
     return "".join(s)
 
 
