@@ -5,7 +5,7 @@ The shapes follow what tells the animal apart for a child: the lynx's ear tufts 
 loris's ringed eyes, the lemur's banded tail, the tapir's saddle and snout, and so on.
 Flat fills with one shade darker for depth and a lighter belly, no outlines, like the emoji art.
 """
-from drawn_beasts import hare, hippo, jackal, otter, squirrel, walrus
+from drawn_beasts import arctic_fox, hare, hippo, jackal, otter, snow_leopard, squirrel, tur, walrus
 from drawn_birds import bullfinch, crow, emu, falcon, gull, ostrich, siskin, stork, tit, woodpecker
 from drawn_mammals import (coati, dormouse, echidna, fallow_deer, hyena, lemur, loris, lynx, marmot,
                            mole, polecat, puma, tapir, weasel, wombat, yak)
@@ -16,7 +16,7 @@ DRAWINGS = {f.__name__.replace("_", "-"): f for f in (
     emu, lynx, loris, puma, mole, marmot, polecat, weasel, wombat, hyena, tapir, echidna, lemur, coati,
     dragonfly, chameleon, newt, tit, bullfinch, crow, siskin, woodpecker, gull, falcon, stork, ostrich,
     wasp, cobra, catfish, fallow_deer, dormouse, yak, toad, monitor, squirrel, walrus, jackal, hare, otter,
-    hippo)}
+    hippo, arctic_fox, tur, snow_leopard)}
 
 
 def svg(name):

@@ -1,6 +1,8 @@
 """Drawn beasts that once shared an emoji with another card or came out muddled from one: each
 has a shape of its own and the marks a child names it by (see drawn.py).
 """
+import math
+
 from drawn_shapes import C, E, L, P, eye
 
 
@@ -207,4 +209,122 @@ def hippo():
     s.append(P("M90 140 Q140 124 200 140 Q140 134 90 140 Z", "#a698aa"))
     for x, y in ((120, 150), (140, 162), (160, 150)):  # whisker dots on the snout
         s.append(C(x, y, 2.5, "#5a4e60"))
+    return "".join(s)
+
+
+def arctic_fox():
+    fur, shade, deep, dark = "#f6f6f2", "#d6dce6", "#b4bece", "#24242a"
+    s = []
+    # trotting through the snow: a thick, rounded white coat, short legs, a huge bushy tail
+    s.append(P("M424 244 Q520 214 586 276 Q604 318 580 346 Q520 352 468 322 Q430 296 424 244 Z", fur))
+    s.append(P("M440 290 Q500 340 580 346 Q540 362 490 344 Q450 326 440 290 Z", shade))
+    s.append(P("M560 262 Q596 290 588 332 Q600 300 580 270 Z", shade))
+    for x, col in ((230, shade), (400, shade), (262, fur), (430, fur)):  # short furry legs
+        s.append(L("M%d 300 L%d 380" % (x, x - 8 if col == fur else x + 6), col, 34))
+        s.append(E(x - 10 if col == fur else x + 2, 384, 22, 12, col))
+    s.append(E(330, 272, 135, 72, fur))
+    s.append(P("M220 300 Q330 350 450 300 Q420 340 330 346 Q250 344 220 300 Z", shade))
+    # a rounded head in profile with short round ears, a short pointed muzzle, a fluffy ruff
+    for x, col in ((218, shade), (250, fur)):
+        s.append(P("M%d 150 Q%d 104 %d 100 Q%d 106 %d 150 Z" % (x - 24, x - 14, x, x + 16, x + 24), col))
+    s.append(P("M236 146 Q242 116 250 114 Q258 118 262 146 Z", deep))
+    for k in range(5):  # the ruff round the neck
+        s.append(C(250 + k * 6, 190 + k * 22, 34, fur))
+    s.append(P("M150 170 Q190 128 246 140 Q290 158 282 210 Q270 244 220 250 Q180 250 150 236 "
+               "Q120 228 94 222 Q84 214 96 206 Q130 196 150 170 Z", fur))
+    s.append(P("M96 222 Q130 236 180 244 Q150 226 140 214 Z", shade))
+    s.append(E(92, 212, 11, 9, dark))
+    s.append(L("M100 226 Q120 232 140 228", dark, 3))
+    s.append(E(166, 186, 10, 9, "#2a2016"))  # a dark eye
+    s.append(C(163, 183, 3, "#ffffff"))
+    return "".join(s)
+
+
+def tur():
+    coat, shade, light, dark, horn, horn_dark = "#8c7660", "#6c5844", "#d8c8b0", "#3a2e24", "#b8a88c", "#8a7a60"
+    s = []
+    s.append(P("M150 520 L190 440 L300 420 L420 430 L480 470 L500 520 Z", "#8e8c92"))  # standing on a rock
+    s.append(P("M190 440 L300 420 L420 430 L350 446 L240 452 Z", "#b0aeb4"))
+    # a stocky body on strong legs with dark fronts, a short tail
+    for x, col in ((230, shade), (400, shade), (262, coat), (432, coat)):
+        s.append(L("M%d 300 L%d 420" % (x, x - 4), col, 26))
+        s.append(L("M%d 360 L%d 420" % (x - 2, x - 4), dark, 14))
+        s.append(E(x - 6, 426, 15, 9, "#1e1812"))
+    s.append(P("M440 222 Q470 210 476 236 Q462 238 446 246 Z", dark))
+    s.append(P("M200 250 Q210 200 290 196 Q380 190 440 210 Q480 240 466 300 Q440 330 380 328 "
+               "L250 330 Q200 316 200 250 Z", coat))
+    s.append(P("M230 318 Q320 340 440 316 Q400 336 320 338 Q250 338 230 318 Z", light))
+    s.append(L("M230 226 Q330 200 440 222", dark, 8, opacity=0.5))  # dark line along the back
+    # a strong neck, a head with a long beard and huge horns curving back in a wide arc
+    s.append(P("M170 150 Q220 150 250 210 L250 300 Q200 300 180 260 Z", coat))
+    s.append(P("M124 150 Q150 118 190 128 Q214 144 206 190 Q194 222 160 226 Q134 226 118 212 "
+               "Q100 200 104 184 Q110 164 124 150 Z", coat))
+    s.append(P("M130 216 Q124 262 144 290 Q150 262 164 226 Z", dark))  # the beard
+    s.append(E(108, 196, 9, 7, "#2a2018"))
+    def quad(p0, c, p1, t):
+        return tuple((1 - t) ** 2 * a + 2 * (1 - t) * t * b + t * t * e for a, b, e in zip(p0, c, p1))
+
+    for dx, col in ((-16, horn_dark), (0, horn)):  # horns: thick, ridged, sweeping back in an arc
+        outer = ((168 + dx, 142), (200 + dx, 30), (330 + dx, 60))
+        inner = ((206 + dx, 142), (228 + dx, 86), (298 + dx, 88))
+        s.append(P("M%g %g Q%g %g %g %g Q%g 78 %g 132 Q%g 92 %g %g Q%g %g %g %g Z" % (
+            *outer[0], *outer[1], *outer[2], 352 + dx, 340 + dx, 326 + dx, *inner[2], *inner[1], *inner[0]), col))
+        if col == horn:
+            for k in range(7):  # the ridges across the horn
+                t = 0.14 + k * 0.12
+                s.append(L("M%.1f %.1f L%.1f %.1f" % (*quad(*outer, t), *quad(*inner, t)), horn_dark, 4))
+    s.append(P("M196 140 Q210 132 214 150 Q204 152 196 140 Z", shade))  # ear
+    s.append(eye(160, 162, 8, "#c8962a"))
+    return "".join(s)
+
+
+def snow_leopard():
+    coat, shade, light, spot, dark = "#e6e2d8", "#c4c2bc", "#faf8f2", "#4c4c54", "#2a2a30"
+    s = []
+
+    def rosette(x, y, r):  # a broken ring of dark blotches round a slightly darker middle
+        out = [C(x, y, r * 0.7, "#d2cec4")]
+        for k in range(4):
+            a = math.radians(k * 90 + (x * 7 + y * 3) % 60)
+            out.append(E(x + r * math.cos(a), y + r * math.sin(a), r * 0.42, r * 0.3, spot,
+                         rot=math.degrees(a) + 90))
+        return "".join(out)
+
+    # the very long, thick tail, nearly as long as the body, curling up at the end
+    tail = "M440 250 Q540 260 556 360 Q566 440 510 452"
+    s.append(L(tail, shade, 64))
+    s.append(L(tail, coat, 54))
+    for x, y in ((480, 262), (520, 290), (546, 330), (556, 372), (550, 414), (524, 444)):
+        s.append(rosette(x, y, 10))
+    # thick-furred legs with big paws, the far pair darker
+    for d, col in (("M205 270 Q200 360 214 446", shade), ("M420 250 Q452 330 414 446", shade),
+                   ("M240 272 Q252 360 236 456", coat), ("M446 244 Q486 330 458 456", coat)):
+        s.append(L(d, col, 48))
+    for x, y, col in ((210, 454, shade), (410, 454, shade), (232, 464, coat), (454, 464, coat)):
+        s.append(E(x - 8, y, 32, 14, col))
+    s.append(P("M160 250 Q170 184 250 180 Q340 192 420 176 Q484 176 488 240 Q488 300 430 316 "
+               "Q320 330 220 322 Q164 306 160 250 Z", coat))
+    s.append(P("M200 300 Q320 334 430 306 Q400 334 320 336 Q230 336 200 300 Z", light))
+    # rosettes: open rings on the body, solid spots on the legs and head
+    for x, y, r in ((250, 220, 13), (300, 212, 14), (350, 210, 14), (400, 206, 13), (440, 222, 12),
+                    (275, 260, 13), (325, 252, 14), (375, 250, 14), (425, 256, 13), (300, 294, 11),
+                    (350, 292, 12), (400, 290, 11), (220, 262, 10)):
+        s.append(rosette(x, y, r))
+    for x, y in ((236, 340), (244, 380), (452, 330), (464, 370), (214, 330), (420, 330)):
+        s.append(C(x, y, 6, spot))
+    # a small round head with a short muzzle, pale green eyes, small rounded ears
+    for x in (112, 164):
+        s.append(C(x, 146, 20, coat))
+        s.append(C(x, 148, 11, "#b8aca4"))
+    s.append(E(138, 206, 68, 58, coat))
+    s.append(E(100, 230, 40, 26, light))
+    s.append(E(110, 254, 28, 14, light))
+    for x, y in ((120, 164), (150, 160), (176, 180), (186, 214), (172, 244), (104, 176), (90, 196)):
+        s.append(C(x, y, 5, spot))
+    s.append(P("M88 214 L112 214 L100 228 Z", "#c0908a"))
+    s.append(L("M100 228 L100 238 M100 238 Q93 246 86 242 M100 238 Q107 246 114 242", dark, 4))
+    for x in (118, 162):
+        s.append(E(x, 196, 13, 10, "#c8d8a0"))
+        s.append(E(x, 196, 4, 8, "#111111"))
+        s.append(C(x - 4, 193, 2.5, "#ffffff"))
     return "".join(s)
