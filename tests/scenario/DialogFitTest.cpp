@@ -65,11 +65,14 @@ TEST_P(DialogFitTest, EveryDialogAndTheToastStayWholeOnTheScreen) {
         engine::Ref<MyPopup> open(popup);
         auto* window = popup->rectTransform();
         EXPECT_EQ(OffScreen(window), "");
-        if (auto* close = window->transform()->Find("Close"))
+        if (auto* close = window->transform()->Find("Close")) {
             EXPECT_EQ(OffScreen(close->rectTransform()), "") << "its close button";
+        }
         // A window that fits as laid out is not shrunk.
         const auto* fit = popup->GetComponent<engine::ScaleToFitParent>();
-        if (fit && GetParam().height * 16 == GetParam().width * 9) EXPECT_FLOAT_EQ(fit->Fit(), 1);
+        if (fit && GetParam().height * 16 == GetParam().width * 9) {
+            EXPECT_FLOAT_EQ(fit->Fit(), 1);
+        }
         popup->Close();
         StepFrames(40);
         ASSERT_FALSE(open);
@@ -88,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ScreenCase{"Square", 900, 900}, ScreenCase{"FourThirds", 1024, 768},
                       ScreenCase{"SixteenNinths", 1920, 1080}, ScreenCase{"Wide21x9", 2520, 1080},
                       ScreenCase{"Small", 320, 180}),
-    [](const ::testing::TestParamInfo<ScreenCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<ScreenCase>& c) { return c.param.name; });
 
 }  // namespace
 }  // namespace grovekeep::testing

@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ShortWordCase{"DigitsAreNotWords", "5 котов", "5 котов"},
                       ShortWordCase{"OnlyTheFirstSpace", "и  два", "и\u00A0 два"},
                       ShortWordCase{"NotUtf8PassesThrough", "\xff и я", "\xff и\u00A0я"}),
-    [](const ::testing::TestParamInfo<ShortWordCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<ShortWordCase>& c) { return c.param.name; });
 
 }  // namespace
 }  // namespace grovekeep
