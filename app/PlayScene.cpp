@@ -19,6 +19,7 @@
 #include "game/scenes/BackKeyEvent.h"
 #include "game/scenes/MainCanvas.h"
 #include "game/spelling/FrostShader.h"
+#include "game/spelling/PortraitCanvasMatch.h"
 #include "game/study/CopyrightButton.h"
 #include "game/study/LevelController.h"
 #include "game/study/MyMultiTransition.h"
@@ -35,11 +36,13 @@ struct PlaySceneLayout {
     int pixelDragThreshold;  // at 160 dpi
     int defaultLevel;        // played when the scene starts without a chosen level
     CanvasLayout mainCanvas;
+    float narrowestHeightMatched;  // narrower screens: the main canvas's width decides
 };
 const PlaySceneLayout kLayout{
     .pixelDragThreshold = 10,
     .defaultLevel = 0,
     .mainCanvas = {.name = "MainCanvas", .referenceResolution = {1920, 1080}, .sortingOrder = 10},
+    .narrowestHeightMatched = 1,
 };
 
 }  // namespace
@@ -58,6 +61,11 @@ PlaySceneHandles BuildPlayScene(engine::Scene& scene, const PlaySceneOptions& op
     // Popups (the play/view dialog, the parental gate) open on it and block page drags.
     engine::Canvas* main = BuildRootCanvas(scene, kLayout.mainCanvas, nullptr);
     engine::GameObject* mainGo = main->gameObject();
+    // On a tall screen the width decides, so the page buttons keep their size against the
+    // short side (as on a landscape screen) instead of growing over the picture.
+    auto* portrait = mainGo->AddComponent<PortraitCanvasMatch>();
+    portrait->minAspect = kLayout.narrowestHeightMatched;
+    portrait->referenceResolution = kLayout.mainCanvas.referenceResolution;
     mainGo->SetTag(MainCanvas::kTag);
     mainGo->AddComponent<MainCanvas>();
     auto* controller = mainGo->AddComponent<MyPageController>();

@@ -25,6 +25,10 @@ namespace grovekeep {
 namespace {
 
 // --- tuning ---
+// The canvas height the dock's cells are drawn for: a cell never gets smaller, against the
+// screen's short side, than it is there (on a tall screen the word wraps instead).
+constexpr float kDesignShortSide = 1080;
+
 struct SpellButtonLook {
     engine::Vector2 size;
     float pressedScale;
@@ -173,6 +177,7 @@ DockLetterController* BuildLetterDock(engine::Transform* parent, engine::Vector2
     dock->dragLetterTemplate = DragLetterTemplate;
     dock->spellButtonTemplate = SpellButtonTemplate;
     dock->bottomDockPadding = bottomDockPadding;
+    dock->minCellShareOfShortSide = cellSize.y / kDesignShortSide;
     return dock;
 }
 

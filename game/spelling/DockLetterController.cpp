@@ -250,7 +250,29 @@ void DockLetterController::UpdateDockSizeAndScale() {
     if (scale <= 0) return;
     engine::Vector2 cell = gridLayoutGroup->cellSize();
     engine::Vector2 spacing = gridLayoutGroup->spacing();
-    rt->SetSizeDelta({w / scale, cell.y + 2 * spacing.y});
+    rows_ = 1;
+    const float shortSide = std::min(w, parent->rect().height);
+    const float floorScale =
+        cell.y > 0 ? std::min(1.0f, minCellShareOfShortSide * shortSide / cell.y) : 0;
+    int columns = 0;
+    if (scale < floorScale) {
+        // Too narrow for one row at a size a finger can take: the word wraps.
+        scale = floorScale;
+        const int cells = static_cast<int>(dockLetters.size()) + 1;  // and the spell button
+        const int perRow = std::max(1, static_cast<int>(w / (CellPitchX() * scale)));
+        rows_ = (cells + perRow - 1) / perRow;
+        columns = (cells + rows_ - 1) / rows_;
+    }
+    if (rows_ > 1) {
+        gridLayoutGroup->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
+        gridLayoutGroup->constraintCount = columns;
+    } else {
+        gridLayoutGroup->constraint = engine::GridLayoutGroup::Constraint::FixedRowCount;
+        gridLayoutGroup->constraintCount = 1;
+    }
+    const float rowsHeight = static_cast<float>(rows_) * cell.y +
+                             static_cast<float>(rows_ - 1) * spacing.y + 2 * spacing.y;
+    rt->SetSizeDelta({w / scale, rowsHeight});
     rt->SetLocalScale({scale, scale, 1});
     if (DragLettersParent) DragLettersParent->SetLocalScale(rt->localScale());
     MoveDock(dockPositionBottom, 0);
@@ -310,10 +332,13 @@ engine::Routine DockLetterController::doShowSpellButton(float delay) {
     if (delay > 0.01f) co_await engine::Seconds(delay);
     auto* rt = rectTransform();
     engine::Vector2 p = rt->anchoredPosition();
-    engine::DOAnchorPos(rt, {p.x - CellPitchX() * 0.5f, p.y}, 0.2f);
-    co_await engine::Seconds(0.2f);
-    engine::Tweens::Kill(rt);
-    rt->SetAnchoredPosition(p);
+    // One row makes room by sliding half a cell; rows of a wrapped word kept a cell for it.
+    if (rows_ == 1) {
+        engine::DOAnchorPos(rt, {p.x - CellPitchX() * 0.5f, p.y}, 0.2f);
+        co_await engine::Seconds(0.2f);
+        engine::Tweens::Kill(rt);
+        rt->SetAnchoredPosition(p);
+    }
     CreateSpellButton();
     isSpellButtonCreating = false;
 }

@@ -71,7 +71,12 @@ public:
     // --- placement and visibility ---
 
     // Fits the row to the parent's width (room for at least maxLettersInDock + 1 cells).
+    // Where that row would make a cell smaller than minCellShareOfShortSide of the parent's
+    // short side (a narrow or tall screen), the cells keep that size and the word (with room
+    // for the spell button) goes on as many rows as it needs, of even length.
     void UpdateDockSizeAndScale();
+    // Rows of the dock at its last sizing (1 but on a narrow screen).
+    int rows() const { return rows_; }
     // Places the dock at the bottom or in the middle; slides when duration > 0.01 s.
     void MoveDock(bool toBottom, float duration);
     // Fades in or out (at once for 0.01 s or less); a hidden dock takes no touches.
@@ -116,6 +121,7 @@ public:
     engine::Ref<engine::RectTransform> DragLettersParent;  // bounds the play area
     float bottomDockPadding = 20;  // canvas units above the screen's lower edge
     int maxLettersInDock = 10;
+    float minCellShareOfShortSide = 0;  // smallest cell height / short side; 0: no floor
     std::shared_ptr<WordCard> wordCard;
     engine::Template spellButtonTemplate;  // may be empty
     engine::Ref<MyAnimatedButton> _spellButton;
@@ -131,6 +137,7 @@ public:
     float scaleImageDiration = 0.3f;  // seconds to scale up and back
 
 private:
+    int rows_ = 1;
     engine::Routine doShowSpellButton(float delay);
     engine::Routine doHideSpellButton();
     void CreateSpellButton();
