@@ -7,8 +7,8 @@ name recording of every card, the letter sound of every letter of every name and
 every reading piece (resource names as Phonema.RemapLetter makes them), the exam voices, the
 spoken and synthesized sounds of sounds.tsv, the localization tokens the code asks for, and
 the fixed pictures (menu icons, sprites, flags, titles), the font and the aspect table; every
-picture's metadata names its source and a licence that assets/LICENSES.md lists; the pack
-stays under 40 MB.
+picture's metadata names its source and a licence that assets/LICENSES.md lists; no two
+cards share one picture source; the pack stays under 40 MB.
     audit.py [--assets DIR] [--no-pictures]
 --no-pictures leaves out the pictures, sprites, icons and font (made by another step)."""
 import json
@@ -131,6 +131,21 @@ def check_picture_metadata(a):
             a.problems.append("licence %r of %s is not listed in LICENSES.md" % (lic, path))
 
 
+def check_own_shapes(a):
+    """No two cards drawn from one emoji glyph or one drawing: a child who meets both levels
+    would see the same animal twice under two names."""
+    a.checked += 1
+    first = {}
+    for r in lib.read_tsv("pictures.tsv"):
+        src = r["codepoints"].strip()
+        if src in ("", "-"):
+            continue
+        if src in first:
+            a.problems.append("pictures %s and %s are both drawn from %s" % (first[src], r["resource"], src))
+        else:
+            first[src] = r["resource"]
+
+
 def check_pack_size(a):
     a.checked += 1
     total = sum(os.path.getsize(os.path.join(d, f)) for d, _, files in os.walk(a.assets) for f in files)
@@ -223,6 +238,7 @@ def main(argv):
         a.need("Images/landscape", "json", "exam background metadata")
         a.need("jpg_aspects", "text", "picture aspect table")
         check_picture_metadata(a)
+        check_own_shapes(a)
         for name in lib.level_list_names():
             a.need("MenuIcons/" + name, "texture", "level menu icon")
         for code in UI_LANGS:

@@ -23,7 +23,7 @@ def emu():
     s.append(P("M250 200 Q200 150 190 70 L230 66 Q240 140 300 180 Z", neck))
     s.append(P("M250 200 Q215 160 205 110 L222 108 Q232 150 280 190 Z", "#5c6676"))
     s.append(E(205, 62, 38, 30, "#4a4d58"))
-    s.append(P("M175 60 L118 72 Q120 82 176 80 Z", "#2f2a26"))
+    s.append(P("M176 52 Q150 54 138 68 Q150 80 178 78 Z", "#3a3430"))  # short, broad, flat beak
     s.append(eye(205, 55, 11, "#b05a20"))
     return "".join(s)
 

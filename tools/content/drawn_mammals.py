@@ -364,15 +364,18 @@ def fallow_deer():
     s.append(P("M235 270 Q220 200 200 160 L240 150 Q260 220 290 250 Z", coat))  # neck
     s.append(E(200, 150, 45, 30, coat, rot=-20))  # head
     s.append(E(165, 168, 18, 14, "#3a2a1a"))
-    s.append(E(230, 118, 18, 9, coat, rot=-40))
     s.append(eye(200, 140, 7, "#111111", white=False))
-    # broad palmate antlers, the far one darker
-    for dx, col in ((28, "#6e5236"), (0, antler)):
-        s.append(L("M%d 125 L%d 70" % (205 + dx, 212 + dx), col, 11))
-        s.append(L("M%d 95 L%d 78" % (209 + dx, 180 + dx), col, 8))
-        s.append(P("M%d 75 Q%d 20 %d 5 L%d -2 L%d 18 L%d 8 L%d 30 L%d 26 L%d 48 Q%d 62 %d 80 Z" % (
-            205 + dx, 215 + dx, 262 + dx, 268 + dx, 282 + dx, 298 + dx, 300 + dx, 318 + dx, 305 + dx, 270 + dx,
-            222 + dx), col))
+    # broad palmate antlers growing from the crown, the far one darker: a beam with a brow
+    # tine, then a flat palm with short tines along its back edge
+    for dx, col in ((26, "#6e5236"), (0, antler)):
+        s.append(P("M%d 126 Q%d 96 %d 78 Q%d 42 %d 22 L%d 4 L%d 20 L%d 2 L%d 22 L%d 8 L%d 34 "
+                   "Q%d 58 %d 76 Q%d 98 %d 126 Z" % tuple(v + dx for v in (
+                       200, 198, 210, 222, 246, 252, 262, 274, 284, 300, 302, 282, 236, 224, 218)), col))
+        s.append(L("M%d 104 L%d 88" % (204 + dx, 180 + dx), col, 8))
+    # ears set out sideways below the antlers, pale inside
+    for x, y, r in ((178, 128, 30), (236, 132, -30)):
+        s.append(E(x, y, 20, 9, coat, rot=r))
+        s.append(E(x, y, 12, 5, "#e8c8a0", rot=r))
     return group("".join(s), "translate(30 52) scale(0.9)")
 
 

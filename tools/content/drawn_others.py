@@ -65,8 +65,9 @@ def newt():
     wave = "M150 250 " + " ".join("Q%d %d %d %d" % (165 + k * 40, 205 if k % 2 == 0 else 235, 185 + k * 40, 240)
                                   for k in range(10)) + " L570 250 Z"
     s.append(P(wave, crest))
-    s.append(P("M300 240 Q450 230 590 250 Q460 290 300 285 Z", body))  # tail
-    s.append(P("M90 260 Q120 225 200 235 Q280 238 320 250 Q300 290 200 295 Q120 295 90 260 Z", body))
+    # body and flat tail in one outline (two shapes left a seam where they met)
+    s.append(P("M90 260 Q120 225 200 235 Q270 238 320 242 Q450 230 590 250 Q460 290 320 286 "
+               "Q290 294 200 295 Q120 295 90 260 Z", body))
     s.append(P("M110 275 Q200 300 310 268 Q290 292 200 298 Q130 296 110 275 Z", belly))  # orange belly
     for x, y in ((150, 287), (190, 293), (230, 290), (265, 282), (210, 282)):
         s.append(C(x, y, 5, "#222218"))
@@ -86,10 +87,13 @@ def wasp():
     s.append(P("M300 220 Q380 110 520 120 Q420 170 310 240 Z", wing, opacity=0.85))
     s.append(P("M300 230 Q400 170 540 190 Q420 220 310 250 Z", wing, opacity=0.7))
     # pointed striped abdomen behind a thin waist
-    s.append(P("M345 260 Q420 220 500 260 Q545 290 580 300 Q530 320 500 335 Q420 360 345 300 Z", yellow))
-    for k in range(3):
-        x = 395 + k * 45
-        s.append(P("M%d 244 Q%d 300 %d 348 L%d 342 Q%d 300 %d 252 Z" % (x, x + 14, x, x + 20, x + 34, x + 20), black))
+    abdomen = "M345 260 Q420 220 500 260 Q545 290 580 300 Q530 320 500 335 Q420 360 345 300 Z"
+    s.append(P(abdomen, yellow))
+    stripes = "".join(P("M%d 234 Q%d 300 %d 358 L%d 352 Q%d 300 %d 242 Z" % (x, x + 14, x, x + 20, x + 34, x + 20), black)
+                      for x in (395 + k * 45 for k in range(3)))
+    # the stripes end at the abdomen's outline, which clips them
+    s.append('<clipPath id="wasp-abdomen"><path d="%s"/></clipPath>' % abdomen)
+    s.append('<g clip-path="url(#wasp-abdomen)">%s</g>' % stripes)
     s.append(L("M320 275 L348 280", black, 10))  # the thin waist
     s.append(E(285, 270, 42, 34, black))  # thorax with yellow marks
     s.append(E(285, 255, 18, 8, yellow))

@@ -80,12 +80,15 @@ def body_mask(arr, select):
     """Pixels that make the animal's body colour.
 
     'hue' takes the dominant hue of the saturated pixels (+-35 degrees); 'grey' the unsaturated
-    mid tones; 'all' everything but near-black outlines and near-white highlights;
+    mid tones; 'pale' the light, weakly coloured ones (white and cream plumage with its
+    shading); 'all' everything but near-black outlines and near-white highlights;
     'hue:DEG[:TOL]' a given hue. Eyes, outlines and white patches stay untouched."""
     h, s, v = _hsv_arrays(arr)
     opaque = arr[..., 3] > 40
     if select == "grey":
         return opaque & (s < 0.22) & (v > 0.3) & (v < 0.93)
+    if select == "pale":
+        return opaque & (s < 0.4) & (v > 0.6)
     if select == "all":
         return opaque & (v > 0.18) & ~((s < 0.12) & (v > 0.9))
     tol = 35.0
@@ -102,7 +105,8 @@ def body_mask(arr, select):
 
 
 def recolour(im, target, select="hue", keep_shading=True):
-    """Moves the body colour to `target` (hex) keeping the glyph's light and shade."""
+    """Moves the body colour to `target` (hex) keeping the glyph's light and shade, or, with
+    keep_shading False, paints it `target` flat (a gradient otherwise traces as blotches)."""
     arr = np.array(im.convert("RGBA"))
     mask = body_mask(arr, select)
     if not mask.any():
@@ -112,7 +116,7 @@ def recolour(im, target, select="hue", keep_shading=True):
     vmean = v[mask].mean()
     smean = s[mask].mean()
     nv = np.clip(v * (tv / vmean), 0, 1) if keep_shading else np.full(v.shape, tv)
-    ns = np.clip(ts + (s - smean), 0, 1)  # additive: a grey source takes the target's colour
+    ns = np.clip(ts + (s - smean), 0, 1) if keep_shading else np.full(s.shape, ts)  # additive: a grey source takes the target's colour
     rgb = _hsv_to_rgb(np.full(h.shape, th), ns, nv)
     out = arr.copy()
     out[mask, :3] = np.round(rgb[mask] * 255).astype(np.uint8)
@@ -134,7 +138,8 @@ def rainbow(im, select="hue"):
 
 def apply_treatment(im, treatment):
     """Treatments of pictures.tsv, several separated by ';':
-    recolour #hex [select] [flat] | whiten [select] | rainbow | flip | none | combine/draw (no-op)."""
+    recolour #hex [select] [flat] | whiten [select] | rainbow | flip | none | combine/draw (no-op)
+    | rim #hex [MAX_SAT] (done on the traced picture, see rim_after_trace)."""
     for step in [t.strip() for t in treatment.split(";") if t.strip()]:
         words = step.split()
         kind = words[0]
@@ -146,7 +151,7 @@ def apply_treatment(im, treatment):
             im = rainbow(im, words[1] if len(words) > 1 else "hue")
         elif kind == "flip":
             im = im.transpose(Image.Transpose.FLIP_LEFT_RIGHT)
-        elif kind in ("none", "combine", "draw", "exact"):
+        elif kind in ("none", "combine", "draw", "exact", "rim"):  # rim: after tracing (rim_after_trace)
             pass
         else:
             raise ValueError("unknown treatment: " + step)
@@ -272,3 +277,29 @@ def sharp_fit(im, max_w, max_h, ncolors=18, clean_edges=False):
         ncolors = CLEAN_COLORS
     return render_svg(to_svg(im, ncolors, clean_edges=clean_edges), max(1, round(im.width * scale)),
                       max(1, round(im.height * scale)))
+
+
+RIM_WIDTH = 0.016  # of the picture's larger side: the glyph's outline is about 2 px of 120
+
+
+def rim_after_trace(im, treatment):
+    """The 'rim #hex [MAX_SAT]' steps of a treatment, on the traced and rendered picture.
+
+    A glyph drawn with a thin outline round a white fleece loses it to the edge cleaning of
+    the trace: the band comes out mottled white and grey. The light, weakly coloured pixels of
+    the outer band (saturation under MAX_SAT, 0.2 unless given) are painted the outline's
+    colour again; darker and more colourful parts at the edge (a face, hooves) stay."""
+    for step in [t.strip() for t in treatment.split(";") if t.strip()]:
+        words = step.split()
+        if words[0] != "rim":
+            continue
+        arr = np.array(im.convert("RGBA"))
+        width = max(1, round(RIM_WIDTH * max(im.size)))
+        solid = Image.fromarray((arr[..., 3] > 128).astype(np.uint8) * 255, "L")
+        inner = np.array(solid.filter(ImageFilter.MinFilter(2 * width + 1))) > 0
+        _, s, v = _hsv_arrays(arr)
+        max_sat = float(words[2]) if len(words) > 2 else 0.2
+        band = (arr[..., 3] > 0) & ~inner & (s < max_sat) & (v > 0.6)
+        arr[band, :3] = np.round(np.array(hex_rgb(words[1])) * 255).astype(np.uint8)
+        im = Image.fromarray(arr, "RGBA")
+    return im

@@ -106,6 +106,7 @@ def compose(row):
         else:
             g = emojiart.apply_treatment(emojiart.glyph(emojiart.parse_codepoints(row["codepoints"])), row["treatment"])
             animal = emojiart.sharp_fit(g, BOX_W * size, BOX_H * size, clean_edges=True)
+            animal = emojiart.rim_after_trace(animal, row["treatment"])
         props_back, props_front = [], []
         for prop in [p.strip() for p in row["props"].split(";") if p.strip()]:
             what, _, where = prop.partition("@")
