@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#if !defined(__EMSCRIPTEN__)  // a browser has no ALSA: its sound is the page's AudioContext
 #include <alsa/asoundlib.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -26,14 +28,18 @@ Mix_Chunk* MakeChunk(Uint8* buffer, Uint32 bytes) {
     return chunk;
 }
 
+#if !defined(__EMSCRIPTEN__)
 void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+#endif
 
 }  // namespace
 
 std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open(bool muted) {
     // libasound prints every failed probe of a missing card on stderr; the one line that
     // matters is ours (no sound device).
+#if !defined(__EMSCRIPTEN__)
     snd_lib_error_set_handler(IgnoreAlsaMessage);
+#endif
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Warning("audio: no sound device ({}); playing silently", SDL_GetError());
         return nullptr;

@@ -1,6 +1,8 @@
 #include "engine/services/CrashReporter.h"
 
+#if !defined(__EMSCRIPTEN__)  // wasm has no native stack to walk, nor signals to catch
 #include <execinfo.h>
+#endif
 #include <fcntl.h>
 #include <signal.h>
 #include <time.h>
@@ -159,10 +161,12 @@ void OnFatalSignal(int sig, siginfo_t*, void*) {
                 Put(fd, g_ring.text[slot], g_ring.length[slot]);
                 Put(fd, "\n");
             }
+#if !defined(__EMSCRIPTEN__)
             Put(fd, "\nbacktrace:\n");
             void* frames[64];
             int n = backtrace(frames, 64);
             backtrace_symbols_fd(frames, n, fd);
+#endif
             close(fd);
         }
     }
@@ -258,9 +262,11 @@ bool CrashReporter::Install() {
     const std::string header = product + " crash report\nversion: " + version + "\n";
     g_headerLength = std::min(header.size(), sizeof(g_header));
     std::memcpy(g_header, header.data(), g_headerLength);
+#if !defined(__EMSCRIPTEN__)
     // backtrace() loads its unwinder on first use; do that now, not in the handler.
     void* warm[1];
     backtrace(warm, 1);
+#endif
     struct sigaction action {};
     action.sa_sigaction = &OnFatalSignal;
     action.sa_flags = SA_SIGINFO | SA_ONSTACK | SA_RESETHAND;

@@ -1,6 +1,8 @@
 #include "game/content/DictionaryReader.h"
 
-#include <charconv>
+#include <locale.h>
+#include <stdlib.h>
+
 #include <cmath>
 #include <vector>
 
@@ -173,20 +175,13 @@ std::optional<float> DictionaryReader::ParseFloatAnyStyle(std::string_view text)
     const std::string number = (integerDigits.empty() ? "0" : integerDigits) + "." +
                                (fractionDigits.empty() ? "0" : fractionDigits) + "e" +
                                std::to_string(exponent);
-    float value = 0.0f;
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (error == std::errc::result_out_of_range) {
-        // Too small rounds to zero; too large is no usable number.
-        const size_t firstNonZero = integerDigits.find_first_not_of('0');
-        const long magnitude = (firstNonZero == std::string::npos
-                                    ? 0
-                                    : static_cast<long>(integerDigits.size() - firstNonZero)) +
-                               exponent;
-        if (magnitude > 0) return std::nullopt;
-        value = 0.0f;
-    } else if (error != std::errc() || end != number.data() + number.size()) {
-        return std::nullopt;
-    }
+    // strtof_l in the "C" locale rounds correctly, as float from_chars does (which the
+    // web build's libc++ 13 lacks), and no LC_NUMERIC of the process changes the point.
+    static const locale_t cLocale = newlocale(LC_NUMERIC_MASK, "C", locale_t(0));
+    char* end = nullptr;
+    const float value = strtof_l(number.c_str(), &end, cLocale);
+    if (end != number.c_str() + number.size()) return std::nullopt;
+    // Too small rounds to zero (or to the nearest subnormal); too large is no usable number.
     if (!std::isfinite(value)) return std::nullopt;
     return negative ? -value : value;
 }

@@ -136,5 +136,35 @@ TEST(DictionaryReaderTest, NumbersInEveryInvariantStyle) {
     }
 }
 
+// The float nearest to the written number, ties to even, at the edges of the float range.
+TEST(DictionaryReaderTest, NumbersRoundToTheNearestFloat) {
+    struct Case {
+        const char* text;
+        std::optional<float> value;
+    };
+    const Case cases[] = {
+        {"0.1", 0.1f},
+        {"16777217", 16777216.0f},  // halfway between two floats: the even one
+        {"16777219", 16777220.0f},
+        {"3.4028235e38", 3.4028235e38f},
+        {"340,282,356,779,733,661,637,539,395,458,142,568,447", 3.4028235e38f},
+        {"1.17549435e-38", 1.17549435e-38f},
+        {"1.5e-40", 1.5e-40f},  // subnormals stay
+        {"1e-45", 1.4e-45f},
+        {"-7.1e-46", -1.4e-45f},
+        {"7e-46", 0.0f},  // below half the smallest subnormal: zero
+        {"0.00000000000000000000000000000000000000000000000001e3", 0.0f},
+        {"0.0000000000000000000000000000000000000000000000000000001e50", 1e-5f},
+        {"1000000000000000000000000000000000000000e-30", 1e9f},
+        {"0e100000", 0.0f},
+        {"340,282,356,779,733,661,637,539,395,458,142,568,448", std::nullopt},  // the tie: odd
+        {"3.40282357e38", std::nullopt},  // rounds past the largest float
+        {"1e100000", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(DictionaryReader::ParseFloatAnyStyle(c.text), c.value) << "'" << c.text << "'";
+    }
+}
+
 }  // namespace
 }  // namespace grovekeep
