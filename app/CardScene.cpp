@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/SceneKit.h"
 #include "app/StartupServices.h"
+#include "app/templates/PlayTemplates.h"
 #include "app/templates/StudyCardTemplate.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioClip.h"
@@ -15,6 +16,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RawImage.h"
@@ -177,6 +179,7 @@ std::optional<CardSceneHandles> BuildCardScene(engine::Scene& scene,
                                                   .bottomDockPadding = kLayout.bottomDockPadding});
     WordCardPlayer* player = study.player;
     DockLetterController* dock = study.dock;
+    HomeButtonTemplate(page.canvas->transform());  // the way back without keys
 
     auto* director =
         engine::GameObject::Create(scene, "CardScene")->AddComponent<CardSceneDirector>();

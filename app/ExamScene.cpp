@@ -6,6 +6,7 @@
 #include "app/templates/DialogTemplates.h"
 #include "app/templates/ExamTemplates.h"
 #include "app/templates/LetterTemplates.h"
+#include "app/templates/PlayTemplates.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
@@ -115,6 +116,9 @@ ExamSceneHandles BuildExamScene(engine::Scene& scene, const ExamSceneOptions& op
     auto* start = examGo->AddComponent<StartExam>();
     start->defaultLevel = kLayout.defaultLevel;
     start->player = player;
+
+    // The way back without keys; the pictures give up a column at the left for it.
+    HomeButtonTemplate(page.canvas->transform(), examRoot->rectTransform());
 
     // After a good exam, maybe: do you like the game? (hidden until then)
     engine::GameObject* questionGo = LikeQuestionPopupTemplate(page.canvas->transform());

@@ -78,6 +78,7 @@ PlaySceneHandles BuildPlayScene(engine::Scene& scene, const PlaySceneOptions& op
     controller->copyrightButton =
         CopyrightButtonTemplate(main->transform())->GetComponent<CopyrightButton>();
     controller->circle = DragIndicatorTemplate(main->transform());
+    HomeButtonTemplate(main->transform());  // the way back without keys
     h.controller = controller;
 
     // The set-up: level, cards and the three pages.

@@ -8,6 +8,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -15,6 +16,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UICircle.h"
 #include "game/gate/ParentalGateOpenURL.h"
+#include "game/scenes/HomeButton.h"
+#include "game/spelling/MyTweenButton.h"
 #include "game/study/CopyrightButton.h"
 #include "game/study/ExamButton.h"
 #include "game/study/MySnowButton.h"
@@ -50,6 +53,13 @@ constexpr CreditLook kCredit{.buttonSize = {90, 90},
                              .text = {1, 1, 1, 1}};
 const TileDrawing kCreditDrawing{
     .fill = {1, 1, 1, 0.85f}, .border = {0.4f, 0.4f, 0.4f, 1}, .round = true};
+
+struct HomeLook {
+    float side, inset;  // parts of the screen's short side
+};
+constexpr HomeLook kHome{.side = 0.13f, .inset = 0.035f};
+const TileDrawing kHomeDrawing{
+    .fill = {0.13f, 0.64f, 0.63f, 1}, .border = {0.05f, 0.4f, 0.4f, 1}, .round = true};
 
 struct IndicatorLook {
     float diameter;
@@ -160,6 +170,24 @@ engine::GameObject* CopyrightButtonTemplate(engine::Transform* parent) {
     credit->infoText = label;
     credit->linkButton = link;
     return go;
+}
+
+engine::GameObject* HomeButtonTemplate(engine::Transform* parent,
+                                       engine::RectTransform* keepClear) {
+    MyTweenButton* button =
+        IconButton("HomeButton", parent, TileSprite("Sprites/button_home", kHomeDrawing), 1);
+    auto* home = button->gameObject()->AddComponent<HomeButton>();
+    home->side = kHome.side;
+    home->inset = kHome.inset;
+    home->corner = {0, 1};  // the arrows sit at the sides' middles, the credit top-right
+    home->keepClear = engine::Ref<engine::RectTransform>(keepClear);
+    engine::Ref<HomeButton> ref(home);
+    button->onClick()
+        .Subscribe([ref] {
+            if (ref) ref->Press();
+        })
+        .Release();
+    return button->gameObject();
 }
 
 engine::GameObject* DragIndicatorTemplate(engine::Transform* parent) {

@@ -228,6 +228,18 @@ def icon_close(a, cx, cy, size):
         a.line([(cx - 22 * s, cy - sign * 22 * s), (cx + 22 * s, cy + sign * 22 * s)], rgba("#ffffff"), 12 * s)
 
 
+def icon_home(a, cx, cy, size):
+    # A house: the roof, the walls and a door in the button's colour.
+    s = size / 128
+    white = rgba("#ffffff")
+    a.poly([(cx - 36 * s, cy - 2 * s), (cx, cy - 34 * s), (cx + 36 * s, cy - 2 * s)], white)
+    a.rrect((cx - 25 * s, cy - 8 * s, cx + 25 * s, cy + 30 * s), 4 * s, white)
+    a.rrect((cx - 8 * s, cy + 8 * s, cx + 8 * s, cy + 30 * s), 3 * s, rgba(HOME_COLOUR))
+
+
+HOME_COLOUR = "#20a4a0"
+
+
 def icon_play(a, cx, cy, size):
     s = size / 128
     a.poly([(cx - 16 * s, cy - 28 * s), (cx + 30 * s, cy), (cx - 16 * s, cy + 28 * s)], rgba("#ffffff"))
@@ -390,6 +402,7 @@ def main():
         "button_settings": ("#6d8bb0", icon_gear), "button_about": ("#9775fa", icon_info),
         "button_close": ("#ff6b6b", icon_close), "button_play": ("#51cf66", icon_play),
         "button_view": ("#8e6fd1", icon_eye), "button_copyright": ("#adb5bd", icon_info),
+        "button_home": (HOME_COLOUR, icon_home),
     }
     for name, (colour, icon) in buttons.items():
         save(round_button(colour, icon), assets, "Sprites/" + name)
