@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Screen.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/RectTransform.h"
 #include "game/content/LevelController.h"
 #include "game/content/MyUtils.h"
 #include "game/content/WordCard.h"
@@ -76,6 +77,8 @@ ExamCardView* ExamCardPlayer::CreateView(Positions position) {
     go->transform()->SetLocalScale({kViewScale, kViewScale, 1});
     view->examCardPosition = position;
     view->examCardPlayer = this;
+    // Quarters of the pictures' own area, which may leave room beside it (a home button).
+    view->canvasRT = engine::Ref<engine::RectTransform>(examRootObj->rectTransform());
     view->posShift = kOutside;
     return view;
 }

@@ -50,8 +50,10 @@ float ExamCardView::frost() const {
 }
 
 void ExamCardView::Start() {
-    if (auto* canvas = MyUtils::FindInParents<engine::Canvas>(gameObject()))
-        canvasRT = canvas->rectTransform();
+    if (!canvasRT) {
+        if (auto* canvas = MyUtils::FindInParents<engine::Canvas>(gameObject()))
+            canvasRT = canvas->rectTransform();
+    }
     const std::string& model = engine::SystemInfo::deviceModel();
     const std::string& gpu = engine::SystemInfo::graphicsDeviceName();
     if (model.find("Nexus 7") != std::string::npos && gpu.find("Tegra 3") != std::string::npos) {

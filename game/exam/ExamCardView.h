@@ -60,10 +60,11 @@ public:
 
     // --- state ---
     bool isNexus7_2012 = false;
-    engine::Ref<engine::RectTransform> canvasRT;  // of the nearest parent canvas
-    engine::Vector2 savedResolution{0, 0};        // last screen size seen
-    float realPosShift = -1;                      // shift of the last placement (-1: none)
-    float timeoutNexus7 = 0;                      // real time of the last throttled placement
+    // The area whose quarters the pictures take: set by the player, else the nearest canvas.
+    engine::Ref<engine::RectTransform> canvasRT;
+    engine::Vector2 savedResolution{0, 0};  // last screen size seen
+    float realPosShift = -1;                // shift of the last placement (-1: none)
+    float timeoutNexus7 = 0;                // real time of the last throttled placement
 
 private:
     engine::Routine doSetPosShift(float desired, float time);

@@ -24,8 +24,8 @@ public:
     void LateUpdate() override;
 
     // --- tuning (parts of the screen's short side) ---
-    float side = 0.13f;    // the button's side
-    float inset = 0.035f;  // from both edges of its corner to the button
+    float side = 0.13f;            // the button's side
+    float inset = 0.035f;          // from both edges of its corner to the button
     engine::Vector2 corner{0, 1};  // which corner of the canvas: (0, 1) top-left
     // Height / width up to which `keepClear` gives up its column: a taller screen leaves room
     // above the exam's top pictures (4:3 pictures in quarters of a 1 : 1.45 screen).

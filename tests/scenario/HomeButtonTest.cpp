@@ -135,10 +135,9 @@ TEST_P(HomeButtonPlaceTest, OnALevelPageItKeepsClearOfTheArrowsAndTheCredit) {
     auto* controller = engine::FindObjectOfType<MyPageController>();
     ASSERT_NE(controller, nullptr);
     // Shown or not (they come and go with the page), wherever they would be.
-    for (engine::Component* other :
-         std::vector<engine::Component*>{controller->m_NextButton.get(),
-                                         controller->m_PrevButton.get(),
-                                         controller->copyrightButton.get()}) {
+    for (engine::Component* other : std::vector<engine::Component*>{
+             controller->m_NextButton.get(), controller->m_PrevButton.get(),
+             controller->copyrightButton.get()}) {
         ASSERT_NE(other, nullptr);
         EXPECT_FALSE(Overlap(ScreenRect(Home()), ScreenRect(other->gameObject())))
             << other->gameObject()->name();
@@ -168,14 +167,12 @@ TEST_P(HomeButtonPlaceTest, OnACardItSitsInTheCorner) {
     ExpectInTheCorner();
 }
 
-INSTANTIATE_TEST_SUITE_P(Aspects, HomeButtonPlaceTest,
-                         ::testing::Values(AspectCase{"Portrait9x16", 720, 1280},
-                                           AspectCase{"Tall9x21", 540, 1260},
-                                           AspectCase{"FourThree", 1024, 768},
-                                           AspectCase{"Square", 800, 800},
-                                           AspectCase{"Wide16x9", 1280, 720},
-                                           AspectCase{"UltraWide21x9", 2560, 1080}),
-                         [](const auto& c) { return std::string(c.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Aspects, HomeButtonPlaceTest,
+    ::testing::Values(AspectCase{"Portrait9x16", 720, 1280}, AspectCase{"Tall9x21", 540, 1260},
+                      AspectCase{"FourThree", 1024, 768}, AspectCase{"Square", 800, 800},
+                      AspectCase{"Wide16x9", 1280, 720}, AspectCase{"UltraWide21x9", 2560, 1080}),
+    [](const auto& c) { return std::string(c.param.name); });
 
 }  // namespace
 }  // namespace grovekeep::testing
