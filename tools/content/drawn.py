@@ -5,10 +5,11 @@ The shapes follow what tells the animal apart for a child: the lynx's ear tufts 
 loris's ringed eyes, the lemur's banded tail, the tapir's saddle and snout, and so on.
 Flat fills with one shade darker for depth and a lighter belly, no outlines, like the emoji art.
 """
-from drawn_beasts import arctic_fox, hare, hippo, jackal, otter, snow_leopard, squirrel, tur, walrus
+from drawn_beasts import arctic_fox, hare, hippo, jackal, otter, squirrel, tur, walrus
 from drawn_birds import bullfinch, crow, emu, falcon, gull, ostrich, siskin, stork, tit, woodpecker
+from drawn_cats import puma, snow_leopard
 from drawn_mammals import (coati, dormouse, echidna, fallow_deer, hyena, lemur, loris, lynx, marmot,
-                           mole, polecat, puma, tapir, weasel, wombat, yak)
+                           mole, polecat, tapir, weasel, wombat, yak)
 from drawn_others import catfish, chameleon, cobra, dragonfly, monitor, newt, toad, wasp
 from drawn_shapes import H, W
 

@@ -1,9 +1,7 @@
 """Drawn beasts that once shared an emoji with another card or came out muddled from one: each
 has a shape of its own and the marks a child names it by (see drawn.py).
 """
-import math
-
-from drawn_shapes import C, E, L, P, eye
+from drawn_shapes import C, E, L, P, eye, legs
 
 
 def squirrel():
@@ -83,11 +81,9 @@ def jackal():
     s.append(P("M440 222 Q500 250 520 330 Q530 390 505 420 Q480 380 470 330 Q455 280 430 250 Z", shade))
     s.append(P("M506 420 Q480 392 474 360 Q500 350 520 352 Q528 392 506 420 Z", black))
     # long thin legs, the far pair darker, small neat paws
-    for d, col in (("M200 280 L196 462", shade), ("M410 270 Q440 340 404 452", shade),
-                   ("M232 280 L236 470", fur), ("M440 262 Q472 340 432 470", fur)):
-        s.append(L(d, col, 24))
-    for x, y, col in ((194, 464, shade), (400, 456, shade), (232, 474, fur), (428, 474, fur)):
-        s.append(E(x - 6, y, 18, 9, col))
+    s.append(legs((("M200 280 L196 462", shade, 188, 464), ("M410 270 Q440 340 404 452", shade, 394, 456),
+                   ("M232 280 L236 470", fur, 226, 474), ("M440 262 Q472 340 432 470", fur, 422, 474)),
+                  24, (18, 9)))
     # slim body with the black saddle, flecked with silver, along the back
     s.append(P("M170 250 Q180 190 260 192 Q360 188 440 205 Q478 225 462 270 Q440 300 380 296 "
                "Q300 306 230 300 Q178 292 170 250 Z", fur))
@@ -275,56 +271,4 @@ def tur():
                 s.append(L("M%.1f %.1f L%.1f %.1f" % (*quad(*outer, t), *quad(*inner, t)), horn_dark, 4))
     s.append(P("M196 140 Q210 132 214 150 Q204 152 196 140 Z", shade))  # ear
     s.append(eye(160, 162, 8, "#c8962a"))
-    return "".join(s)
-
-
-def snow_leopard():
-    coat, shade, light, spot, dark = "#e6e2d8", "#c4c2bc", "#faf8f2", "#4c4c54", "#2a2a30"
-    s = []
-
-    def rosette(x, y, r):  # a broken ring of dark blotches round a slightly darker middle
-        out = [C(x, y, r * 0.7, "#d2cec4")]
-        for k in range(4):
-            a = math.radians(k * 90 + (x * 7 + y * 3) % 60)
-            out.append(E(x + r * math.cos(a), y + r * math.sin(a), r * 0.42, r * 0.3, spot,
-                         rot=math.degrees(a) + 90))
-        return "".join(out)
-
-    # the very long, thick tail, nearly as long as the body, curling up at the end
-    tail = "M440 250 Q540 260 556 360 Q566 440 510 452"
-    s.append(L(tail, shade, 64))
-    s.append(L(tail, coat, 54))
-    for x, y in ((480, 262), (520, 290), (546, 330), (556, 372), (550, 414), (524, 444)):
-        s.append(rosette(x, y, 10))
-    # thick-furred legs with big paws, the far pair darker
-    for d, col in (("M205 270 Q200 360 214 446", shade), ("M420 250 Q452 330 414 446", shade),
-                   ("M240 272 Q252 360 236 456", coat), ("M446 244 Q486 330 458 456", coat)):
-        s.append(L(d, col, 48))
-    for x, y, col in ((210, 454, shade), (410, 454, shade), (232, 464, coat), (454, 464, coat)):
-        s.append(E(x - 8, y, 32, 14, col))
-    s.append(P("M160 250 Q170 184 250 180 Q340 192 420 176 Q484 176 488 240 Q488 300 430 316 "
-               "Q320 330 220 322 Q164 306 160 250 Z", coat))
-    s.append(P("M200 300 Q320 334 430 306 Q400 334 320 336 Q230 336 200 300 Z", light))
-    # rosettes: open rings on the body, solid spots on the legs and head
-    for x, y, r in ((250, 220, 13), (300, 212, 14), (350, 210, 14), (400, 206, 13), (440, 222, 12),
-                    (275, 260, 13), (325, 252, 14), (375, 250, 14), (425, 256, 13), (300, 294, 11),
-                    (350, 292, 12), (400, 290, 11), (220, 262, 10)):
-        s.append(rosette(x, y, r))
-    for x, y in ((236, 340), (244, 380), (452, 330), (464, 370), (214, 330), (420, 330)):
-        s.append(C(x, y, 6, spot))
-    # a small round head with a short muzzle, pale green eyes, small rounded ears
-    for x in (112, 164):
-        s.append(C(x, 146, 20, coat))
-        s.append(C(x, 148, 11, "#b8aca4"))
-    s.append(E(138, 206, 68, 58, coat))
-    s.append(E(100, 230, 40, 26, light))
-    s.append(E(110, 254, 28, 14, light))
-    for x, y in ((120, 164), (150, 160), (176, 180), (186, 214), (172, 244), (104, 176), (90, 196)):
-        s.append(C(x, y, 5, spot))
-    s.append(P("M88 214 L112 214 L100 228 Z", "#c0908a"))
-    s.append(L("M100 228 L100 238 M100 238 Q93 246 86 242 M100 238 Q107 246 114 242", dark, 4))
-    for x in (118, 162):
-        s.append(E(x, 196, 13, 10, "#c8d8a0"))
-        s.append(E(x, 196, 4, 8, "#111111"))
-        s.append(C(x - 4, 193, 2.5, "#ffffff"))
     return "".join(s)

@@ -70,42 +70,6 @@ def loris():
     return "".join(s)
 
 
-def puma():
-    fur, shade, light, dark = "#c4915a", "#a0703e", "#f3e2c8", "#3a2618"
-    s = []
-    # long heavy tail hanging low and curling up at its dark tip
-    s.append(L("M455 230 Q545 260 548 350 Q550 420 592 410", fur, 32))
-    s.append(L("M576 416 Q588 414 594 404", dark, 32))
-    # legs in a walking stride, the far pair darker; thick paws
-    for d, col in (("M205 270 Q200 360 222 452", shade), ("M425 250 Q470 330 420 452", shade),
-                   ("M240 270 Q250 360 236 462", fur), ("M450 240 Q500 330 470 462", fur)):
-        s.append(L(d, col, 48))
-    for x, y, col in ((224, 460, shade), (418, 460, shade), (232, 470, fur), (466, 470, fur)):
-        s.append(E(x - 8, y, 30, 13, col))
-    # long, low body: shoulders and hips a little higher than the back between
-    s.append(P("M160 250 Q175 180 250 178 Q330 192 420 175 Q485 175 490 240 Q490 300 430 315 "
-               "Q320 330 220 320 Q165 305 160 250 Z", fur))
-    s.append(P("M200 300 Q320 330 430 305 Q400 332 320 334 Q230 334 200 300 Z", light))
-    # a thick neck and a small head in profile: rounded ears with dark backs, a long white
-    # muzzle with the dark mark at the whisker roots, a pink nose, an amber eye
-    s.append(P("M130 170 Q190 140 250 182 L230 300 Q170 300 140 260 Z", fur))
-    s.append(P("M150 150 Q158 112 182 112 Q198 122 194 160 Z", dark))
-    s.append(P("M160 150 Q165 124 180 124 Q188 132 186 154 Z", "#e0a890"))
-    s.append(P("M112 148 Q170 128 205 165 Q228 205 208 250 Q182 276 132 272 Q96 270 80 252 "
-               "Q58 246 52 226 Q52 206 72 196 Q84 162 112 148 Z", fur))
-    s.append(P("M52 226 Q56 252 90 260 Q132 272 156 254 Q122 244 100 228 Q80 218 52 226 Z", light))
-    s.append(E(150, 170, 40, 18, shade, opacity=0.3, rot=15))
-    s.append(P("M50 208 Q60 200 72 206 Q72 218 58 222 Q48 218 50 208 Z", "#b8706a"))  # nose
-    s.append(E(88, 234, 8, 11, dark, rot=-20, opacity=0.75))  # dark mark at the whisker roots
-    s.append(L("M60 240 Q74 250 94 246", dark, 4))  # mouth line
-    s.append(E(114, 190, 15, 11, "#f3e2c8", rot=-10))  # amber eye in a pale rim
-    s.append(E(114, 190, 11, 9, "#d9a030", rot=-10))
-    s.append(E(112, 190, 4, 7, "#111111"))
-    s.append(C(109, 187, 2.5, "#ffffff"))
-    s.append(L("M92 240 L30 232 M92 246 L34 252", "#ffffff", 2.5))
-    return "".join(s)
-
-
 def mole():
     fur, sheen, pink = "#3b3338", "#5a5058", "#f2a0a8"
     s = []

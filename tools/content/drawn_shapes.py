@@ -37,5 +37,12 @@ def eye(cx, cy, r, iris="#3a2a1a", white=True):
     return "".join(out)
 
 
+def legs(specs, width, paw):
+    """Legs as strokes, each ending in a paw: specs are (path, colour, paw_x, paw_y) from the
+    far legs to the near ones; paw is the paws' (rx, ry)."""
+    return "".join(L(d, col, width) for d, col, _, _ in specs) + \
+        "".join(E(x, y, paw[0], paw[1], col) for _, col, x, y in specs)
+
+
 def group(body, transform):
     return '<g transform="%s">%s</g>' % (transform, body)
