@@ -6,6 +6,8 @@ import zlib
 
 import numpy as np
 
+import voice_checks
+
 
 def serial(path):
     """Ogg stream serial number fixed by the resource path, so reruns give identical files."""
@@ -59,18 +61,6 @@ def samples(wav):
         return data, w.getframerate()
 
 
-def active_rms(data, rate, frame_s=0.02, floor_db=-30.0):
-    """RMS of the speech itself: 20 ms frames within floor_db of the loudest frame, so pauses
-    between words do not make a sentence seem quieter than a single word."""
-    n = max(1, int(rate * frame_s))
-    frames = data[:len(data) // n * n].reshape(-1, n) if len(data) >= n else data.reshape(1, -1)
-    rms = np.sqrt((frames ** 2).mean(axis=1))
-    if not rms.size or rms.max() <= 0:
-        return 0.0
-    keep = rms >= rms.max() * 10 ** (floor_db / 20)
-    return float(np.sqrt((rms[keep] ** 2).mean()))
-
-
 def db(x):
     return 20 * np.log10(max(x, 1e-9))
 
@@ -96,19 +86,26 @@ def _moving(x, n, how):
     return windows.min(axis=1)
 
 
-def level(src, dst, target_db, peak_db, look_s=0.003):
-    """Brings the speech of src to target_db RMS and keeps every peak at or below peak_db with
-    a smooth look-ahead limiter (the gain dips over a few milliseconds round a peak, so no
-    click and no clipped wave). Returns the gain applied before limiting."""
+def level(src, dst, target_db, peak_db, look_s=0.003, tolerance_db=0.3):
+    """Brings the speech of src to target_db and keeps every peak at or below peak_db with a
+    smooth look-ahead limiter (the gain dips over a few milliseconds round a peak, so no click
+    and no clipped wave). The limiter takes level off a clip with sharp peaks, so the gain is
+    raised again until the limited speech is within tolerance_db of the target (a few rounds
+    at most). Returns the gain applied before limiting."""
     data, rate = samples(src)
-    loud = active_rms(data, rate)
-    gain = 10 ** ((target_db - db(loud)) / 20) if loud > 0 else 1.0
-    x = data * gain
     ceiling = 10 ** (peak_db / 20)
     n = max(3, int(rate * look_s)) | 1
-    need = np.minimum(1.0, ceiling / np.maximum(np.abs(x), 1e-9))
-    smooth = _moving(_moving(need, 2 * n + 1, "min"), n, "mean")
-    y = x * np.minimum(smooth, need)  # the min keeps the ceiling exact where smoothing lags
+    loud = voice_checks.speech_db(data, rate)
+    gain = 10 ** ((target_db - loud) / 20) if loud > -180 else 1.0
+    for _ in range(6):
+        x = data * gain
+        need = np.minimum(1.0, ceiling / np.maximum(np.abs(x), 1e-9))
+        smooth = _moving(_moving(need, 2 * n + 1, "min"), n, "mean")
+        y = x * np.minimum(smooth, need)  # the min keeps the ceiling exact where smoothing lags
+        short = target_db - voice_checks.speech_db(y, rate)
+        if abs(short) <= tolerance_db or loud <= -180:
+            break
+        gain *= 10 ** (short / 20)
     write_wav(dst, y, rate)
     return gain
 
@@ -116,4 +113,4 @@ def level(src, dst, target_db, peak_db, look_s=0.003):
 def loudness(wav):
     """Peak and speech RMS of a WAV in dBFS."""
     data, rate = samples(wav)
-    return db(float(np.abs(data).max())), db(active_rms(data, rate))
+    return db(float(np.abs(data).max())), voice_checks.speech_db(data, rate)

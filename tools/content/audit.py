@@ -8,7 +8,10 @@ every reading piece (resource names as Phonema.RemapLetter makes them), the exam
 spoken and synthesized sounds of sounds.tsv, the localization tokens the code asks for, and
 the fixed pictures (menu icons, sprites, flags, titles), the font and the aspect table; every
 picture's metadata names its source and a licence that assets/LICENSES.md lists; no two
-cards share one picture source; the pack stays under 40 MB.
+cards share one picture source; the pack stays under 40 MB; every lone consonant piece has
+its bare sound; and the voices pass their measures (voice_audit.py: held vowels, soft pieces
+unlike their hard forms, a voiced Ukrainian г, a syllable per vowel, even loudness of the
+names).
     audit.py [--assets DIR] [--no-pictures]
 --no-pictures leaves out the pictures, sprites, icons and font (made by another step)."""
 import json
@@ -17,6 +20,7 @@ import sys
 import unicodedata
 
 import content_lib as lib
+import voice_audit
 
 KINDS = {  # extensions the engine's loaders accept per kind of resource
     "audio": (".ogg", ".wav"), "texture": (".png", ".jpg", ".jpeg"),
@@ -222,6 +226,9 @@ def main(argv):
         for piece in lib.pieces(raw):
             a.need("Letters%s/%s" % (sfx, lib.remap_letter(piece)), "audio",
                    "piece %s of %s" % (piece, res))
+            if len(piece.strip()) == 1 and piece.strip().lower() in voice_audit.CONSONANTS:
+                a.need("Letters%s/Bare/%s" % (sfx, lib.remap_letter(piece)), "audio",
+                       "bare sound of the lone %s of %s" % (piece.strip(), res))
     for lang in lib.LANGS:
         sfx = lib.FOLDER_SUFFIX[lang]
         a.need("Exam%s/examChoosePicture" % sfx, "audio", "exam question")
@@ -253,6 +260,7 @@ def main(argv):
         if not (os.path.isdir(fonts) and any(f.endswith(KINDS["font"]) for f in os.listdir(fonts))):
             a.missing.append(("Fonts/", "font", "the game's font"))
     a.check_names_nfc()
+    a.problems += voice_audit.problems(a.assets)
     size = check_pack_size(a)
     for path, kind, why in a.missing:
         print("MISSING %-8s %s  (%s)" % (kind, path, why))

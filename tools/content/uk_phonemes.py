@@ -1,15 +1,17 @@
 """Ukrainian text -> espeak-ng phoneme input.
 
 espeak-ng 1.51's Ukrainian voice reads И like І, drops the [j] of Ї/Є after vowels, loses
-soft consonants, devoices final consonants and often misplaces stress, so Ukrainian clips
-are spoken from phonemes built here. Stress comes from the text: an acute accent (U+0301)
+soft consonants, devoices final consonants, says г as a breathy [h] and often misplaces
+stress, so Ukrainian clips are spoken from phonemes built here. Stress comes from the text: an acute accent (U+0301)
 after the stressed vowel; a word with one vowel is stressed on it."""
 import re
 
 ACUTE = "\u0301"
 VOWELS = {"а": "a", "е": "E", "и": "I", "і": "i", "о": "o", "у": "u"}
 IOTATED = {"я": "a", "ю": "u", "є": "E", "ї": "i"}   # [j] + vowel, or soft consonant + vowel
-CONSONANTS = {"б": "b", "в": "v", "г": "h", "ґ": "g", "д": "d", "ж": "Z", "з": "z", "й": "j",
+# г is voiced ([ɦ]); the voice's table has no voiced glottal fricative, and its voiced
+# fricative [ɣ] ("Q") is the nearest: a breathy [h] makes гуска sound like хуска.
+CONSONANTS = {"б": "b", "в": "v", "г": "Q", "ґ": "g", "д": "d", "ж": "Z", "з": "z", "й": "j",
               "к": "k", "л": "l", "м": "m", "н": "n", "п": "p", "р": "r", "с": "s", "т": "t",
               "ф": "f", "х": "x", "ц": "ts", "ч": "tS", "ш": "S", "щ": "StS",
               "дж": "dZ", "дз": "dz"}
@@ -58,9 +60,10 @@ def word_phonemes(word, clitic=False):
             if u in VOWELS:
                 out.append(mark + VOWELS[u])
             elif prev in SOFT:
-                # The consonant before is already soft. espeak turns a bare [a] after a soft
-                # consonant into [ja] when stressed and [I] when not, so [ja] is spelt out.
-                out.append(mark + ("ja" if u == "я" else IOTATED[u]))
+                # The consonant before is already soft: я is its plain vowel. espeak glides a
+                # bare [a] after a soft consonant ([dʲja]) and reduces it to [I] unstressed;
+                # its back [A], as in Russian дядя, keeps one clean vowel either way.
+                out.append(mark + ("A" if u == "я" else IOTATED[u]))
             else:
                 out.append(mark + "j" + IOTATED[u])
         elif u == "ь" or u in APOSTROPHES:
