@@ -1,5 +1,7 @@
 #include "game/content/WordCardInfo.h"
 
+#include "engine/assets/Resources.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "game/content/MyUtils.h"
 #include "game/localization/LangCode.h"
@@ -29,13 +31,26 @@ std::string WordCardInfo::Phonema::SoundResName() const {
     return RemapLetter(Sound);
 }
 
+namespace {
+const char* LettersFolder() {
+    return MyLang::LearningLanguage() == LangCode::UK ? "Letters-UK/" : "Letters/";
+}
+}  // namespace
+
 std::string WordCardInfo::Phonema::GetResourcePath() const {
-    const char* folder = MyLang::LearningLanguage() == LangCode::UK ? "Letters-UK/" : "Letters/";
-    return folder + RemapLetter(Sound);
+    return LettersFolder() + RemapLetter(Sound);
+}
+
+std::string WordCardInfo::Phonema::BareSoundResourcePath() const {
+    const std::string_view sound = Utf8::Trim(Sound);
+    if (Utf8::Length(sound) != 1) return {};
+    return LettersFolder() + ("Bare/" + RemapLetter(sound));
 }
 
 float WordCardInfo::Phonema::PlaySound() const {
-    const float length = MyUtils::PlayClipFromResource(GetResourcePath());
+    const std::string bare = BareSoundResourcePath();
+    const bool useBare = !bare.empty() && engine::Resources::Exists<engine::AudioClip>(bare);
+    const float length = MyUtils::PlayClipFromResource(useBare ? bare : GetResourcePath());
     if (length > 0.0f) {
         engine::Log::Info("Phonema.PlaySound(), Sound: {} t:{}", Sound, length);
     } else {

@@ -25,7 +25,12 @@ public:
         std::string SoundResName() const;
         // "Letters/" (RU) or "Letters-UK/" (UK learning language) + RemapLetter(Sound).
         std::string GetResourcePath() const;
-        // Plays the piece's sound; its length in seconds, 0 when there is none.
+        // For a piece of one letter, the same folder + "Bare/" + RemapLetter(Sound): the
+        // consonant said bare ([к]) rather than named ("ка"); "" for a longer piece.
+        std::string BareSoundResourcePath() const;
+        // Plays the piece's sound: the bare sound when the pack has one, else the sound at
+        // GetResourcePath() (packs without bare sounds still play). Its length in seconds,
+        // 0 when there is none.
         float PlaySound() const;
 
         // Resource name of a piece or letter: trimmed, upper-cased, "Ё" → "YO", then "Й" → "И+".

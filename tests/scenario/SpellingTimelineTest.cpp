@@ -9,8 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Resources.h"
 #include "engine/audio/Audio.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioTimeline.h"
+#include "engine/core/LogCapture.h"
 #include "engine/core/Time.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
@@ -138,6 +141,43 @@ TEST_F(SpellingTimelineTest, UkrainianInterfacePausesLongerAfterEachLetter) {
             << i;
     }
 }
+
+// Бы-к: reading by pieces, the lone К is said bare ([к], not "ка" as the letter's name,
+// which would make the word heard «бы-ка»); spelling by letter names keeps the name.
+struct LoneConsonantCase {
+    const char* name;
+    bool phonics;
+    std::vector<std::string> clips;  // what the spelling plays, in order
+    const char* kPath;               // the clip of its К
+};
+
+class LoneConsonantTest : public SpellingTimelineTest,
+                          public ::testing::WithParamInterface<LoneConsonantCase> {};
+
+TEST_P(LoneConsonantTest, PlaysTheBareSoundByPiecesAndTheNameByLetters) {
+    const LoneConsonantCase& c = GetParam();
+    Build({.resName = "bull", .uiLanguage = "ru", .phonics = c.phonics});
+    engine::LogCapture log;
+    Recorded r = PlayAndFollow();
+    auto played = Entries({"БЫ", "Б", "Ы", "К"}, r.completedAt + 1.0);
+    std::vector<std::string> clips;
+    for (const auto& e : played) clips.push_back(e.clip);
+    EXPECT_EQ(clips, c.clips);
+    ASSERT_FALSE(played.empty());
+    // The bare and the named К share the clip name: their lengths and the log tell them apart.
+    const auto k = engine::Resources::Load<engine::AudioClip>(c.kPath);
+    ASSERT_NE(k, nullptr);
+    EXPECT_NEAR(played.back().length, k->length(), 1e-4);
+    EXPECT_NE(engine::Resources::Load<engine::AudioClip>("Letters/Bare/К")->length(),
+              engine::Resources::Load<engine::AudioClip>("Letters/К")->length());
+    EXPECT_TRUE(log.Contains(std::string("path: ") + c.kPath));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bull, LoneConsonantTest,
+    ::testing::Values(LoneConsonantCase{"ByPieces", true, {"БЫ", "К"}, "Letters/Bare/К"},
+                      LoneConsonantCase{"ByLetterNames", false, {"Б", "Ы", "К"}, "Letters/К"}),
+    [](const ::testing::TestParamInfo<LoneConsonantCase>& p) { return p.param.name; });
 
 }  // namespace
 }  // namespace grovekeep::testing

@@ -30,7 +30,7 @@ GENERATED = ["Letters", "Names", "Exam", "Sounds"]  # folders this step owns (an
 # alike; a limiter keeps every peak at -3 dBFS, which leaves room for the encoder's overshoot.
 TARGET_DB = checks.TARGET_DB
 PEAK_DB = -3.0
-HELD_VOWEL_S = 0.15  # a piece whose vowel comes out shorter is spoken again, the vowel held
+HELD_VOWEL_S = 0.12  # a piece whose vowel comes out shorter is spoken again, the vowel held
 MIN_CLIP_S = 0.12
 MIN_BARE_S = 0.08    # a bare plosive is a burst
 BARE_ONSET_S = 0.005

@@ -136,5 +136,44 @@ TEST_F(WordCardInfoTest, StrToStrArraySplitsCharacters) {
     EXPECT_TRUE(WordCardInfo::StrToStrArray("").empty());
 }
 
+// Reading by pieces, a lone consonant is said bare when the pack has its bare sound ([к], not
+// "ка"); a pack without one, and every longer piece, plays the piece's own sound as before.
+struct PieceSoundCase {
+    const char* name;
+    const char* piece;
+    const char* path;  // the clip played
+    float length;      // seconds
+};
+
+class PieceSoundTest : public WordCardInfoTest,
+                       public ::testing::WithParamInterface<PieceSoundCase> {};
+
+TEST_P(PieceSoundTest, PlaysTheBareSoundWhenThePackHasOne) {
+    const PieceSoundCase& c = GetParam();
+    engine::LogCapture log;
+    const WordCardInfo::Phonema piece{c.piece, c.piece};
+    EXPECT_NEAR(piece.PlaySound(), c.length, 0.001f);
+    EXPECT_TRUE(log.Contains(std::string("path: ") + c.path))
+        << ::testing::PrintToString(log.lines());
+    EXPECT_EQ(log.Count("Play sound"), 1) << ::testing::PrintToString(log.lines());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pieces, PieceSoundTest,
+    ::testing::Values(PieceSoundCase{"LoneConsonantWithBareSound", "к", "Letters/Bare/К", 0.10f},
+                      PieceSoundCase{"UpperCaseAndSpacesAlike", " К ", "Letters/Bare/К", 0.10f},
+                      PieceSoundCase{"OlderPackWithoutBareSound", "л", "Letters/Л", 0.35f},
+                      PieceSoundCase{"SyllableKeepsItsSound", "ба", "Letters/БА", 0.25f},
+                      PieceSoundCase{"LoneVowelKeepsItsSound", "ё", "Letters/YO", 0.5f}),
+    [](const ::testing::TestParamInfo<PieceSoundCase>& p) { return p.param.name; });
+
+TEST_F(WordCardInfoTest, BareSoundPathsFollowTheLearningLanguage) {
+    EXPECT_EQ((WordCardInfo::Phonema{"й", "й"}.BareSoundResourcePath()), "Letters/Bare/И+");
+    EXPECT_EQ((WordCardInfo::Phonema{"ба", "ба"}.BareSoundResourcePath()), "");
+    MyLang::SetUI_Language(LangCode::UK);
+    EXPECT_EQ((WordCardInfo::Phonema{"г", "г"}.BareSoundResourcePath()), "Letters-UK/Bare/Г");
+    MyLang::SetUI_Language(LangCode::RU);
+}
+
 }  // namespace
 }  // namespace grovekeep
