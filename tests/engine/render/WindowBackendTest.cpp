@@ -10,6 +10,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LogCapture.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Screen.h"
@@ -50,6 +51,49 @@ TEST_F(WindowBackendTest, ResizeChangesTheScreenAndTheCanvas) {
     EXPECT_EQ(Screen::width(), 1000);
     EXPECT_EQ(Screen::height(), 500);
     EXPECT_EQ(canvas->rectTransform()->rect().size(), Vector2(1000, 500));
+}
+
+// SDL holds the screensaver off from the moment its video starts; the window lets the
+// desktop blank the screen unless the game has asked for the screen to stay on.
+TEST_F(WindowBackendTest, AWindowLetsTheScreenBlankUnlessAskedToStayOn) {
+    struct Case {
+        const char* name;
+        int sleepTimeout;
+        bool screensaverAllowed;
+    };
+    const Case cases[] = {
+        {"the system's setting", SleepTimeout::SystemSetting, true},
+        {"never sleep", SleepTimeout::NeverSleep, false},
+    };
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Screen::SetSleepTimeout(c.sleepTimeout);  // before the window, as a scene would
+        WindowOptions options;
+        options.width = 320;
+        options.height = 240;
+        options.vsync = false;
+        auto backend = RenderBackend::CreateWindow(options);
+        if (!backend) GTEST_SKIP() << "no video driver: " << SDL_GetError();
+        EXPECT_EQ(SDL_IsScreenSaverEnabled() == SDL_TRUE, c.screensaverAllowed);
+    }
+    Screen::SetSleepTimeout(SleepTimeout::SystemSetting);
+}
+
+// A window icon that cannot be read is told once; the window opens all the same.
+TEST_F(WindowBackendTest, AMissingIconIsLoggedAndTheWindowStillOpens) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    WindowOptions options;
+    options.width = 320;
+    options.height = 240;
+    options.vsync = false;
+    options.iconFile = "/no/such/icon.png";
+    LogCapture log;
+    auto backend = RenderBackend::CreateWindow(options);
+    if (!backend) GTEST_SKIP() << "no video driver: " << SDL_GetError();
+    EXPECT_EQ(log.Count("no window icon '/no/such/icon.png'"), 1);
 }
 
 // A behaviour whose routine waits two seconds of game time, then ends the run.
