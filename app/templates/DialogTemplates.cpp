@@ -1,5 +1,6 @@
 #include "app/templates/DialogTemplates.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -19,9 +20,11 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/gate/About.h"
+#include "game/gate/AppInfo.h"
 #include "game/gate/DislikeDialog.h"
 #include "game/gate/DoYouLikeQuestion.h"
 #include "game/gate/ParentalGateOpenURL.h"
+#include "game/gate/PrivacyPolicy.h"
 #include "game/gate/RateItNow.h"
 #include "game/localization/LanguageDropdownHandler.h"
 #include "game/localization/LocalizeText.h"
@@ -73,6 +76,7 @@ struct AboutLayout {
     float linkGapX, linksY, linkRowStep;
     engine::Vector2 rate;
     float rateY, rateStar;
+    float addressY;  // a link's address when it could not be opened
 };
 constexpr AboutLayout kAbout{
     .window = {1320, 960},
@@ -87,6 +91,26 @@ constexpr AboutLayout kAbout{
     .rate = {480, 124},
     .rateY = -330,
     .rateStar = 96,
+    .addressY = -420,
+};
+
+struct PrivacyLayout {
+    engine::Vector2 window;
+    float titleY;
+    engine::Vector2 text;
+    float textY;
+    int textFont;
+    engine::Vector2 ok;
+    float okY;
+};
+constexpr PrivacyLayout kPrivacy{
+    .window = {1500, 1000},
+    .titleY = 400,
+    .text = {1340, 640},
+    .textY = 10,
+    .textFont = 38,
+    .ok = {320, 115},
+    .okY = -390,
 };
 
 struct RateLayout {
@@ -411,26 +435,43 @@ engine::GameObject* AboutDialogTemplate(engine::Transform* parent) {
                                        PopupTextColours().text, {1100, 70}, {0, kAbout.versionY});
     about->labelVersion = engine::Ref<engine::Text>(version);
 
+    // The keys of links that have an address (the privacy policy always: it can be shown
+    // here), in rows of three, each row centred.
+    const AppInfo::Settings& to = AppInfo::settings();
     struct Link {
         const char* token;
         void (About::*open)();
+        bool shown;
     };
-    const Link links[] = {
-        {"Website", &About::OnWebsiteClick},
-        {"PrivacyPolicy", &About::OnPrivacyPolicyClick},
-        {"AllApps", &About::OnAllApplicationsClick},
-        {"VKontakte", &About::OnVKontakteClick},
-        {"BetaTest", &About::OnVKontakteBetaTestClick},
-        {"Email", &About::OnEmailClick},
-    };
+    std::vector<Link> links;
+    for (const Link& link :
+         {Link{"Website", &About::OnWebsiteClick, !to.website.empty()},
+          Link{"PrivacyPolicy", &About::OnPrivacyPolicyClick, true},
+          Link{"AllApps", &About::OnAllApplicationsClick, !to.developerPage.empty()},
+          Link{"VKontakte", &About::OnVKontakteClick, !to.vkontakte.empty()},
+          Link{"BetaTest", &About::OnVKontakteBetaTestClick, !to.vkontakteBetaTest.empty()},
+          Link{"Email", &About::OnEmailClick, !to.supportEmail.empty()}})
+        if (link.shown) links.push_back(link);
     const float stepX = kAbout.link.x + kAbout.linkGapX;
-    for (int i = 0; i < 6; ++i) {
+    const int count = static_cast<int>(links.size());
+    for (int i = 0; i < count; ++i) {
+        const int row = i / 3;
+        const int inRow = std::min(3, count - row * 3);
         MyTweenButton* key = LocalizedTextButton(links[i].token, window->transform(),
                                                  links[i].token, kAbout.link.x, kAbout.link.y, 40);
-        At(key->gameObject(),
-           {(i % 3 - 1) * stepX, kAbout.linksY - static_cast<float>(i / 3) * kAbout.linkRowStep});
+        At(key->gameObject(), {(static_cast<float>(i % 3) - (inRow - 1) * 0.5f) * stepX,
+                               kAbout.linksY - static_cast<float>(row) * kAbout.linkRowStep});
         OnPress(key, about, links[i].open);
     }
+    about->privacyPolicyDialog = PrivacyPolicyDialogTemplate;
+    // A link nothing could open: its address, to be copied (hidden until then).
+    engine::Text* address =
+        PopupLabel("LinkAddress", window->transform(), "", 34, PopupTextColours().keyText,
+                   {kAbout.window.x - 120, 60}, {0, kAbout.addressY});
+    address->SetResizeTextForBestFit(true);
+    address->resizeTextMinSize = 18;
+    address->resizeTextMaxSize = 34;
+    about->labelLinkAddress = engine::Ref<engine::Text>(address);
 
     MyTweenButton* rate =
         LocalizedTextButton("Rate", window->transform(), "Rate", kAbout.rate.x, kAbout.rate.y, 56);
@@ -493,9 +534,35 @@ engine::GameObject* FeedbackDialogTemplate(engine::Transform* parent) {
                                                .right = "Cancel"},
                                               &write, &cancel);
     auto* dislike = window->AddComponent<DislikeDialog>();
+    if (AppInfo::settings().supportEmail.empty()) {
+        // No address to write to: no mail key, the other one in the middle.
+        write->gameObject()->SetActive(false);
+        At(cancel->gameObject(), {0, kFeedback.keysY});
+    }
     OnPress(write, dislike, &DislikeDialog::OnEmailClick);
     OnPress(cancel, dislike, &DislikeDialog::OnCancelClick);
     OnPress(CloseButton(window, [] {}), dislike, &DislikeDialog::OnCancelClick);
+    return window;
+}
+
+engine::GameObject* PrivacyPolicyDialogTemplate(engine::Transform* parent) {
+    engine::GameObject* window = PopupWindow("PrivacyPolicyDialog", parent, kPrivacy.window);
+    CloseButton(window, PopupCloser(window));
+    engine::Text* title =
+        LocalizedLabel("Title", window->transform(), "PrivacyPolicy", 60, PopupTextColours().title,
+                       {kPrivacy.window.x - 240, 90}, {0, kPrivacy.titleY});
+    title->SetFontStyle(engine::FontStyle::Bold);
+    engine::Text* body = PopupLabel("Text", window->transform(), "", kPrivacy.textFont,
+                                    PopupTextColours().text, kPrivacy.text, {0, kPrivacy.textY});
+    body->SetAlignment(engine::TextAnchor::MiddleLeft);
+    body->SetResizeTextForBestFit(true);
+    body->resizeTextMinSize = 20;
+    body->resizeTextMaxSize = kPrivacy.textFont;
+    body->gameObject()->AddComponent<PrivacyPolicyText>();
+    MyTweenButton* ok =
+        LocalizedTextButton("OK", window->transform(), "OK", kPrivacy.ok.x, kPrivacy.ok.y, 52);
+    At(ok->gameObject(), {0, kPrivacy.okY});
+    OnPress(ok, PopupCloser(window));
     return window;
 }
 

@@ -18,6 +18,8 @@ engine::GameObject* SettingsDialogTemplate(engine::Transform* parent);
 // matters where English is taught.
 engine::GameObject* EnglishEditionSettingsDialogTemplate(engine::Transform* parent);
 engine::GameObject* AboutDialogTemplate(engine::Transform* parent);
+// The privacy policy shown in the game (About opens it when no page is configured).
+engine::GameObject* PrivacyPolicyDialogTemplate(engine::Transform* parent);
 engine::GameObject* RateDialogTemplate(engine::Transform* parent);
 engine::GameObject* FeedbackDialogTemplate(engine::Transform* parent);
 // Marked with DoYouLikeQuestion; Yes closes it and opens the rating dialog, No the feedback

@@ -1,5 +1,6 @@
 #include "engine/platform/Application.h"
 
+#include <SDL.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -24,6 +25,7 @@ struct AppState {
     std::optional<SystemLanguage> languageOverride;
     Application::Spawner spawner;
     std::string version = GROVEKEEP_VERSION;
+    std::string clipboard;  // the last text copied
     std::string persistentDataPath;
     bool headless = false;  // configuration of the run: kept by resets
 };
@@ -54,12 +56,26 @@ void Application::Quit() {
     Engine::RequestQuit();
 }
 
+bool Application::CopyToClipboard(const std::string& text) {
+    S().clipboard = text;
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return false;
+    if (SDL_SetClipboardText(text.c_str()) != 0) {
+        Log::Warning("clipboard: {}", SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+const std::string& Application::clipboardForTest() {
+    return S().clipboard;
+}
+
 bool Application::IsAllowedURL(std::string_view url) {
     return UrlOpener::IsAllowed(url);
 }
 
-bool Application::OpenURL(std::string_view url) {
-    return UrlOpener::Open(url, S().spawner, S().headless);
+bool Application::OpenURL(std::string_view url, UrlOpener::Done done) {
+    return UrlOpener::Open(url, S().spawner, S().headless, std::move(done));
 }
 
 std::string Application::FindProgram(std::string_view name) {

@@ -22,14 +22,19 @@ public:
 
     // Ends the run loop after this frame.
     static void Quit();
-    // Opens an http, https, mailto or market link with xdg-open (posix_spawn, the link as one
-    // argument, never a shell). Any other scheme, or a control character in the link, is
-    // refused with an error log. Headless runs log the link and open nothing. True when
-    // the opener was started.
-    static bool OpenURL(std::string_view url);
+    // Opens an http, https, mailto, market or appstream link with xdg-open (posix_spawn, the
+    // link as one argument, never a shell). Any other scheme, or a control character in the
+    // link, is refused with an error log. Headless runs log the link and open nothing. True
+    // when the opener was started; `done`, when given, hears later on the main thread whether
+    // the link was opened (UrlOpener::Open).
+    static bool OpenURL(std::string_view url, UrlOpener::Done done = {});
+    // Puts `text` on the desktop's clipboard (only where a window's video is up). True when
+    // it is there; tests read it back with clipboardForTest.
+    static bool CopyToClipboard(const std::string& text);
+    static const std::string& clipboardForTest();
     // Replaces the program starter (tests check its argv); nullptr restores posix_spawn.
     static void SetSpawnerForTest(Spawner spawner);
-    // The scheme is one of http, https, mailto, market.
+    // The scheme is one of http, https, mailto, market, appstream.
     static bool IsAllowedURL(std::string_view url);
     // The full path of the program `name` on PATH (a plain name, no slash), or "" when no
     // executable of that name is installed.

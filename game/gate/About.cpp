@@ -12,7 +12,9 @@
 #include "game/gate/ParentalGate.h"
 #include "game/gate/ParentalGateOpenURL.h"
 #include "game/localization/MyLang.h"
+#include "game/scenes/MainCanvas.h"
 #include "game/scenes/MyPopup.h"
+#include "game/scenes/MyPopupOpener.h"
 #include "game/state/AppVersion.h"
 
 namespace grovekeep {
@@ -37,20 +39,56 @@ std::string About::VersionLine() {
 void About::Start() {
     if (labelAppName) labelAppName->SetText(MyLang::Get(AppInfo::ShortName()));
     if (labelVersion) labelVersion->SetText(VersionLine());
+    if (labelLinkAddress) labelLinkAddress->gameObject()->SetActive(false);
+    if (auto* gate = GetComponent<ParentalGateOpenURL>()) {
+        engine::Ref<About> self(this);
+        gate->onOpened = [self](const std::string& url, bool opened) {
+            if (self) self->LinkResult(url, opened);
+        };
+    }
+}
+
+void About::CloseOwnPopup() {
+    CancelInvoke("CloseDialog");
+    if (auto* popup = MyUtils::FindInParents<MyPopup>(gameObject())) popup->Close();
 }
 
 void About::OnMessage(std::string_view message) {
     if (message != ParentalGate::kAcceptMessage) return;
-    Invoke("CloseDialog", closeDialogDelay, [this] {
-        if (auto* popup = MyUtils::FindInParents<MyPopup>(gameObject())) popup->Close();
-    });
+    closeWhenOpened_ = true;
+    // A link whose opener says nothing (a browser that keeps it waiting) closes it anyway.
+    Invoke("CloseDialog", closeDialogDelay + linkWaitSeconds, [this] { CloseOwnPopup(); });
+}
+
+void About::LinkResult(const std::string& url, bool opened) {
+    if (opened) {
+        if (closeWhenOpened_) CloseOwnPopup();
+        return;
+    }
+    // Nothing opened it: the dialog stays, with the address to copy.
+    CancelInvoke("CloseDialog");
+    closeWhenOpened_ = false;
+    engine::Log::Warning("About: the link could not be opened, shown to copy: {}", url);
+    engine::Application::CopyToClipboard(url);
+    if (labelLinkAddress) {
+        labelLinkAddress->SetText(url);
+        labelLinkAddress->gameObject()->SetActive(true);
+    }
 }
 
 void About::OnWebsiteClick() {
     OpenURL(AppInfo::settings().website);
 }
 void About::OnPrivacyPolicyClick() {
-    OpenURL(AppInfo::settings().privacyPolicy);
+    if (!AppInfo::settings().privacyPolicy.empty()) {
+        OpenURL(AppInfo::settings().privacyPolicy);
+        return;
+    }
+    // No page for it: the policy is shown here, inside the game (nothing leaves it).
+    auto* popup = MyUtils::FindInParents<MyPopup>(gameObject());
+    engine::Canvas* canvas = popup && popup->canvas ? popup->canvas.get() : MainCanvas::GetCanvas();
+    if (privacyPolicyDialog)
+        MyPopupOpener::CreatePopup(privacyPolicyDialog, canvas, {}, "", nullptr);
 }
 void About::OnAllApplicationsClick() {
     OpenURL(AppInfo::settings().developerPage);
@@ -69,6 +107,12 @@ void About::OnRateClick() {
 }
 
 void About::OpenURL(std::string url) {
+    if (url.empty()) {
+        // Its key is not shown without an address; a call from elsewhere opens nothing.
+        engine::Log::Warning("About: no address for this link");
+        return;
+    }
+    if (labelLinkAddress) labelLinkAddress->gameObject()->SetActive(false);
     if (useParentalGate) {
         if (auto* gate = GetComponent<ParentalGateOpenURL>()) {
             gate->OpenParentalGateURL(std::move(url));
@@ -78,7 +122,11 @@ void About::OpenURL(std::string url) {
         engine::Log::Error("About: no ParentalGateOpenURL for '{}'", url);
         return;
     }
-    engine::Application::OpenURL(url);
+    engine::Ref<About> self(this);
+    const std::string link = url;
+    engine::Application::OpenURL(url, [self, link](bool opened) {
+        if (self) self->LinkResult(link, opened);
+    });
 }
 
 }  // namespace grovekeep

@@ -86,6 +86,7 @@ std::string AppInfo::RateURL() {
 
 std::string AppInfo::OtherEditionStoreURL(std::string_view packageId, std::string_view linkName,
                                           std::string_view keyword) {
+    if (settings().storeAppDetails.find('?') == std::string::npos) return StoreURL(packageId);
     const std::string shortName = ShortName();
     std::string url = StoreURL(packageId) + "&referrer=utm_source%3Dquorrel-app";
     url += "%26utm_medium%3D" + shortName;
@@ -97,6 +98,7 @@ std::string AppInfo::OtherEditionStoreURL(std::string_view packageId, std::strin
 }
 
 std::string AppInfo::SupportMailURL(std::string_view subject) {
+    if (settings().supportEmail.empty()) return {};
     return "mailto:" + settings().supportEmail + "?subject=" + PercentEncoded(subject);
 }
 

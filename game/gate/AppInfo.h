@@ -15,13 +15,17 @@ public:
         std::string packageId = GROVEKEEP_APP_ID;  // the build's id, the same as the desktop's
         std::string englishEditionPackageId = "com.quorrel.spellwood";  // teaches English
         std::string englishEditionProgram = "spellwood";  // its program on the desktop
-        std::string storeAppDetails = "https://play.google.com/store/apps/details?id=";
-        std::string website = "https://quorrel.example/grovekeep";
-        std::string privacyPolicy = "https://quorrel.example/privacy";
-        std::string developerPage = "https://play.google.com/store/apps/dev?id=quorrel";
+        // The desktop's software centre shows an app by its id (appstream://<id>); a web
+        // store's details link ends in "?id=" and takes referral parameters.
+        std::string storeAppDetails = "appstream://";
+        // Empty: the build has no real address for it, and its button is not shown (the
+        // privacy policy is then shown in the game itself).
+        std::string website;
+        std::string privacyPolicy;
+        std::string developerPage;  // the maker's other games
         std::string vkontakte = "https://vk.com/quorrel";
         std::string vkontakteBetaTest = "https://vk.com/grovekeep_beta";
-        std::string supportEmail = "support@quorrel.example";
+        std::string supportEmail;            // empty: no mail key
         std::string platformName = "Linux";  // the desktop build's word in the long name
     };
 
@@ -44,13 +48,15 @@ public:
     static std::string StoreURL(std::string_view packageId);
     // The store page to rate this edition.
     static std::string RateURL();
-    // The store page of another edition with this edition's referral parameters: source
+    // The store page of another edition; on a web store with this edition's referral
+    // parameters (none for the software centre): source
     // quorrel-app, medium and campaign the short name, content `linkName` when given, term
     // `keyword` or else the install-age band (DaysFromInstall::GetDaysStr).
     static std::string OtherEditionStoreURL(std::string_view packageId,
                                             std::string_view linkName = {},
                                             std::string_view keyword = {});
-    // A mail link to the support address with `subject` percent-encoded.
+    // A mail link to the support address with `subject` percent-encoded ("" without an
+    // address).
     static std::string SupportMailURL(std::string_view subject);
 };
 

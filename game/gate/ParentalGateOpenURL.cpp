@@ -16,9 +16,12 @@ void ParentalGateOpenURL::ParentalGateAccept() {
     std::string url = std::move(_url);
     _url.clear();
     gate_ = {};
-    Invoke("OpenURL", openUrlDelay, [url] {
+    engine::Ref<ParentalGateOpenURL> self(this);
+    Invoke("OpenURL", openUrlDelay, [self, url] {
         engine::Log::Info("Open URL: {}", url);
-        engine::Application::OpenURL(url);
+        engine::Application::OpenURL(url, [self, url](bool opened) {
+            if (self && self->onOpened) self->onOpened(url, opened);
+        });
     });
 }
 

@@ -3,6 +3,7 @@
 // and forgets the link once it is used or the gate is cancelled, so a later gate opened by
 // someone else on the same chain of objects never reopens an old link.
 
+#include <functional>
 #include <string>
 
 #include "game/gate/ParentalGateOpener.h"
@@ -19,6 +20,8 @@ public:
     engine::Template parentalGateTemplate;
     float openUrlDelay = 0.5f;
     std::string _url;
+    // Told, on the main thread, whether a link opened after the gate could be opened.
+    std::function<void(const std::string& url, bool opened)> onOpened;
 
 private:
     engine::Ref<ParentalGate> gate_;  // the gate opened for _url

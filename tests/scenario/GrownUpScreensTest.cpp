@@ -311,12 +311,8 @@ TEST_F(GrownUpScreensTest, TheEnglishEntryOpensTheGateAndThenTheEnglishEditionsS
     EXPECT_TRUE(urls.empty()) << "nothing opens before the gate";
     PassGate();
     setenv("PATH", path.c_str(), 1);
-    ASSERT_EQ(urls.size(), 1u);
-    const std::string prefix =
-        "https://play.google.com/store/apps/details?id=com.quorrel.spellwood"
-        "&referrer=utm_source%3Dquorrel-app%26utm_medium%3Dgrovekeep%26utm_campaign%3Dgrovekeep"
-        "%26utm_term%3Dday_";
-    EXPECT_EQ(urls[0].rfind(prefix, 0), 0u) << urls[0];
+    // The desktop's software centre shows the English edition.
+    EXPECT_EQ(urls, std::vector<std::string>{"appstream://com.quorrel.spellwood"});
 }
 
 TEST_F(GrownUpScreensTest, AboutShowsTheVersionLineAndOpensEachLinkBehindTheGate) {
@@ -324,14 +320,12 @@ TEST_F(GrownUpScreensTest, AboutShowsTheVersionLineAndOpensEachLinkBehindTheGate
         const char* key;
         std::string url;
     };
+    // The desktop build's links: the social pages and rating in the software centre; the
+    // ones without a real address (web site, other games, mail) have no key at all.
     const std::vector<Case> cases = {
-        {"Website", AppInfo::settings().website},
-        {"PrivacyPolicy", AppInfo::settings().privacyPolicy},
-        {"AllApps", AppInfo::settings().developerPage},
         {"VKontakte", AppInfo::settings().vkontakte},
         {"BetaTest", AppInfo::settings().vkontakteBetaTest},
-        {"Email", AppInfo::SupportMailURL("[Linux-grovekeep-RU/RU]")},
-        {"Rate", "https://play.google.com/store/apps/details?id=com.quorrel.grovekeep"},
+        {"Rate", "appstream://com.quorrel.grovekeep"},
     };
     WritePrefs({});
     StartMenu();
@@ -344,15 +338,87 @@ TEST_F(GrownUpScreensTest, AboutShowsTheVersionLineAndOpensEachLinkBehindTheGate
         EXPECT_EQ(TextOf("AboutDialog/Version"),
                   "Версия RU-" + engine::Application::version() + " Гроувкип+");
         EXPECT_EQ(TextOf("AboutDialog/AppName"), "Гроувкип: учимся читать");
+        for (const char* hidden : {"Website", "AllApps", "Email"})
+            EXPECT_EQ(Named(std::string("AboutDialog/") + hidden), nullptr) << hidden;
         Tap(std::string("AboutDialog/") + c.key);
         StepSeconds(0.5f);
         EXPECT_TRUE(urls.empty());
         PassGate();
         EXPECT_EQ(urls, std::vector<std::string>{c.url});
         StepSeconds(1);
-        EXPECT_EQ(Named("AboutDialog"), nullptr) << "closed once the gate was passed";
+        EXPECT_EQ(Named("AboutDialog"), nullptr) << "closed once the link opened";
         EXPECT_EQ(MyPopup::OpenCount(), 0);
     }
+}
+
+// Without a page of its own the privacy policy is shown in the game, in the interface
+// language, without the gate (nothing leaves the game): what is kept, where, and that
+// nothing goes out.
+TEST_F(GrownUpScreensTest, ThePrivacyPolicyIsShownInTheGameInBothLanguages) {
+    struct Case {
+        LangCode lang;
+        const char* saysKeptHere;
+        const char* saysNothingGoesOut;
+    };
+    for (const Case& c : {Case{LangCode::RU, "только на этом компьютере", "не отправляется"},
+                          Case{LangCode::UK, "лише на цьому комп'ютері", "не надсилається"}}) {
+        SCOPED_TRACE(LangCodeName(c.lang));
+        WritePrefs({});
+        MyLang::SetUI_Language(c.lang);
+        StartMenu();
+        urls.clear();
+        Tap("About");
+        StepSeconds(0.5f);
+        Tap("AboutDialog/PrivacyPolicy");
+        StepSeconds(0.5f);
+        EXPECT_EQ(engine::FindObjectOfType<ParentalGate>(), nullptr);
+        ASSERT_NE(Named("PrivacyPolicyDialog"), nullptr);
+        const std::string text = TextOf("PrivacyPolicyDialog/Text");
+        for (const char* says : {c.saysKeptHere, c.saysNothingGoesOut, "analytics.jsonl", "crashes",
+                                 "--analytics off"})
+            EXPECT_NE(text.find(says), std::string::npos) << says << " in " << text;
+        EXPECT_NE(text.find(engine::PlayerPrefs::path().filename().string()), std::string::npos);
+        EXPECT_TRUE(urls.empty());
+        Tap("PrivacyPolicyDialog/OK");
+        StepSeconds(1);
+        EXPECT_EQ(Named("PrivacyPolicyDialog"), nullptr);
+        EXPECT_NE(Named("AboutDialog"), nullptr) << "About stays under it";
+    }
+}
+
+// A link nothing can open (no xdg-open, or it ends with an error) keeps About open with the
+// address shown and on the clipboard; an opened one closes it.
+TEST_F(GrownUpScreensTest, ALinkThatCannotBeOpenedKeepsAboutOpenWithItsAddress) {
+    engine::Application::SetSpawnerForTest([this](const std::vector<std::string>& argv) {
+        urls.push_back(argv.back());
+        return false;  // as when the opener cannot start
+    });
+    WritePrefs({});
+    StartMenu();
+    Tap("About");
+    StepSeconds(0.5f);
+    Tap("AboutDialog/VKontakte");
+    StepSeconds(0.5f);
+    PassGate();
+    StepSeconds(4);
+    ASSERT_EQ(urls, std::vector<std::string>{AppInfo::settings().vkontakte});
+    ASSERT_NE(Named("AboutDialog"), nullptr) << "the dialog stays";
+    EXPECT_TRUE(Named("AboutDialog/LinkAddress")->activeInHierarchy());
+    EXPECT_EQ(TextOf("AboutDialog/LinkAddress"), AppInfo::settings().vkontakte);
+    EXPECT_EQ(engine::Application::clipboardForTest(), AppInfo::settings().vkontakte);
+
+    // The next link opens: the address goes, and so does the dialog.
+    engine::Application::SetSpawnerForTest([this](const std::vector<std::string>& argv) {
+        urls.push_back(argv.back());
+        return true;
+    });
+    Tap("AboutDialog/BetaTest");
+    StepSeconds(0.2f);
+    EXPECT_FALSE(Named("AboutDialog/LinkAddress")->activeInHierarchy());
+    StepSeconds(0.3f);
+    PassGate();
+    StepSeconds(1);
+    EXPECT_EQ(Named("AboutDialog"), nullptr);
 }
 
 // Typography of the dialogs: a one-letter word never ends a line (it is bound to the next
@@ -374,9 +440,9 @@ TEST_F(GrownUpScreensTest, OneLetterWordsGoWithTheNextAndKeysOfARowShareOneSize)
         engine::GameObject* go = Named(std::string("AboutDialog/") + key + "/Caption");
         return go ? go->GetComponent<engine::Text>()->cachedFontSize() : -1;
     };
-    const int shared = captionSize("Website");
+    const int shared = captionSize("VKontakte");
     EXPECT_GT(shared, 20);
-    for (const char* key : {"PrivacyPolicy", "AllApps", "VKontakte", "BetaTest", "Email"})
+    for (const char* key : {"PrivacyPolicy", "BetaTest"})
         EXPECT_EQ(captionSize(key), shared) << key;
     EXPECT_GT(captionSize("Rate"), shared) << "the main key keeps its bigger size";
 }
@@ -429,11 +495,20 @@ TEST_F(GrownUpScreensTest, TheFeedbackDialogCountsAsAnAnswerAndMailsWithoutTheGa
     StartMenu();
     OpenDialog(FeedbackDialogTemplate);
     EXPECT_EQ(engine::PlayerPrefs::GetInt(RateItNow::kRatedKey, 0), 1) << "shown is answered";
+    EXPECT_FALSE(Named("FeedbackDialog/WriteUs")->activeSelf()) << "no address, no mail key";
+    Tap("FeedbackDialog/Cancel");
+    StepSeconds(1);
+    EXPECT_EQ(Named("FeedbackDialog"), nullptr);
+
+    // A build with a support address mails it.
+    AppInfo::Settings withMail = AppInfo::settings();
+    withMail.supportEmail = "support@example.org";
+    AppInfo::SetSettings(withMail);
+    OpenDialog(FeedbackDialogTemplate);
     Tap("FeedbackDialog/WriteUs");
     EXPECT_EQ(engine::FindObjectOfType<ParentalGate>(), nullptr);
-    EXPECT_EQ(urls,
-              std::vector<std::string>{
-                  "mailto:support@quorrel.example?subject=%3A%28Linux-grovekeep-RU%2FRU%29%3A"});
+    EXPECT_EQ(urls, std::vector<std::string>{
+                        "mailto:support@example.org?subject=%3A%28Linux-grovekeep-RU%2FRU%29%3A"});
     StepSeconds(1);
     EXPECT_EQ(Named("FeedbackDialog"), nullptr);
 }

@@ -36,7 +36,8 @@ TEST_F(ApplicationTest, OpenURLPassesTheLinkVerbatimAsOneArgument) {
     EXPECT_TRUE(Application::OpenURL("mailto:help@example.org?subject=Hi"));
     EXPECT_TRUE(Application::OpenURL("market://details?id=com.example"));
     EXPECT_TRUE(Application::OpenURL("HTTP://EXAMPLE.ORG"));
-    ASSERT_EQ(spawned.size(), 4u);
+    EXPECT_TRUE(Application::OpenURL("appstream://com.quorrel.grovekeep"));  // software centre
+    ASSERT_EQ(spawned.size(), 5u);
     EXPECT_THAT(spawned[0], ElementsAre("xdg-open", link));
 }
 
@@ -68,6 +69,54 @@ TEST_F(ApplicationTest, RealSpawnerStartsXdgOpenWithoutAShell) {
     EXPECT_EQ(arg, link);
     EXPECT_FALSE(fs::exists(fs::current_path() / "pwned"));
 }
+
+// Whether a link was opened is told on the main thread, from how the real xdg-open ended.
+struct OpenerCase {
+    const char* name;
+    const char* script;  // the stand-in xdg-open; nullptr: none on PATH
+    const char* url;
+    bool opened;
+};
+class LinkOutcomeTest : public ApplicationTest, public ::testing::WithParamInterface<OpenerCase> {};
+
+TEST_P(LinkOutcomeTest, IsToldOnTheMainThread) {
+    const OpenerCase& c = GetParam();
+    Application::SetSpawnerForTest(nullptr);
+    Application::SetHeadless(false);
+    fs::path bin = tempDir() / "bin";
+    fs::create_directories(bin);
+    if (c.script) {
+        std::ofstream(bin / "xdg-open") << "#!/bin/sh\n" << c.script << "\n";
+        fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+    }
+    std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", bin.string().c_str(), 1);  // only the stand-in (or nothing)
+    const std::thread::id main = std::this_thread::get_id();
+    std::vector<bool> told;
+    bool onMain = true;
+    Application::OpenURL(c.url, [&](bool opened) {
+        told.push_back(opened);
+        onMain = onMain && std::this_thread::get_id() == main;
+    });
+    setenv("PATH", oldPath.c_str(), 1);
+    for (int i = 0; i < 500 && told.empty(); ++i) {
+        StepFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    StepFrames(2);
+    EXPECT_EQ(told, std::vector<bool>{c.opened});
+    EXPECT_TRUE(onMain);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Openers, LinkOutcomeTest,
+    ::testing::Values(OpenerCase{"Opened", "exit 0", "https://example.org", true},
+                      OpenerCase{"NoHandler", "exit 3", "https://example.org", false},
+                      OpenerCase{"BrowserFailed", "/bin/sleep 0.1; exit 4", "appstream://x.y",
+                                 false},
+                      OpenerCase{"NoXdgOpen", nullptr, "https://example.org", false},
+                      OpenerCase{"Refused", "exit 0", "file:///etc/passwd", false}),
+    [](const ::testing::TestParamInfo<OpenerCase>& p) { return p.param.name; });
 
 TEST_F(ApplicationTest, HeadlessWithoutAStarterOnlyLogs) {
     Application::SetSpawnerForTest(nullptr);

@@ -118,6 +118,10 @@ TEST_F(OutboundDialogsTest, AboutShowsTheVersionLineAndTheLongNameFollowsTheInte
 }
 
 TEST_F(OutboundDialogsTest, AboutLinksOpenAtOnceOrBehindTheGateThenTheDialogCloses) {
+    AppInfo::Settings addresses = AppInfo::settings();  // a build that has them
+    addresses.website = "https://example.org/grovekeep";
+    addresses.supportEmail = "support@example.org";
+    AppInfo::SetSettings(addresses);
     auto* open = Dialog<About>(false);
     open->OnWebsiteClick();
     open->OnEmailClick();
@@ -137,10 +141,11 @@ TEST_F(OutboundDialogsTest, AboutLinksOpenAtOnceOrBehindTheGateThenTheDialogClos
     PassGate();
     StepSeconds(ParentalGate::kDecisionDelay + 0.05f);
     StepSeconds(0.42f);
-    EXPECT_TRUE(popup->isClosing()) << "closes 0.4 s after the gate";
+    EXPECT_FALSE(popup->isClosing()) << "it waits to hear that the link opened";
     EXPECT_TRUE(Opened().empty()) << "the link waits 0.5 s";
     StepSeconds(0.1f);
     EXPECT_EQ(Opened(), std::vector<std::string>{AppInfo::RateURL()});
+    EXPECT_TRUE(popup->isClosing()) << "closes once the link opened";
 }
 
 TEST_F(OutboundDialogsTest, RatingKeepsTheFlagOnAcceptAndDoNotAskButNotOnCancel) {
@@ -180,6 +185,9 @@ TEST_F(OutboundDialogsTest, RatingKeepsTheFlagOnAcceptAndDoNotAskButNotOnCancel)
 
 TEST_F(OutboundDialogsTest, FeedbackCountsAsAnswerAndMailsSupportWithoutTheGate) {
     engine::LogCapture log;
+    AppInfo::Settings addresses = AppInfo::settings();
+    addresses.supportEmail = "support@example.org";
+    AppInfo::SetSettings(addresses);
     auto* dislike = Dialog<DislikeDialog>(false);
     EXPECT_TRUE(RatedStored());
     dislike->OnEmailClick();
@@ -194,7 +202,22 @@ TEST_F(OutboundDialogsTest, FeedbackCountsAsAnswerAndMailsSupportWithoutTheGate)
               (std::vector<std::string>{"ShowDialog", "OnEmailClick", "ShowDialog", "CANCEL"}));
 }
 
+// The desktop build sends the user to the software centre, where no referral applies, and
+// has no placeholder addresses; a build for a web store adds its referral to another
+// edition's page.
 TEST_F(OutboundDialogsTest, AnotherEditionsStoreLinkCarriesTheReferral) {
+    EXPECT_EQ(AppInfo::RateURL(), "appstream://com.quorrel.grovekeep");
+    EXPECT_EQ(AppInfo::OtherEditionStoreURL("com.quorrel.spellwood"),
+              "appstream://com.quorrel.spellwood");
+    EXPECT_EQ(AppInfo::SupportMailURL("x"), "") << "no address to write to";
+    const AppInfo::Settings& desktop = AppInfo::settings();
+    for (const std::string& link :
+         {desktop.website, desktop.privacyPolicy, desktop.developerPage, desktop.supportEmail})
+        EXPECT_EQ(link, "") << "an address that leads nowhere is left out";
+
+    AppInfo::Settings web = AppInfo::settings();
+    web.storeAppDetails = "https://play.google.com/store/apps/details?id=";
+    AppInfo::SetSettings(web);
     const std::string url = AppInfo::OtherEditionStoreURL("com.quorrel.spellwood");
     EXPECT_EQ(url, AppInfo::settings().storeAppDetails +
                        "com.quorrel.spellwood&referrer=utm_source%3Dquorrel-app"
