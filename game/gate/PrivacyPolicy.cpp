@@ -61,7 +61,8 @@ void PrivacyPolicyText::Awake() {
 }
 
 void PrivacyPolicyText::Apply() {
-    if (auto* text = GetComponent<engine::Text>()) text->SetText(PrivacyPolicy::Text(MyLang::CurrentLanguage()));
+    if (auto* text = GetComponent<engine::Text>())
+        text->SetText(PrivacyPolicy::Text(MyLang::CurrentLanguage()));
 }
 
 }  // namespace grovekeep
