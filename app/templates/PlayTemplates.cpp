@@ -18,6 +18,7 @@
 #include "game/gate/ParentalGateOpenURL.h"
 #include "game/scenes/HomeButton.h"
 #include "game/spelling/MyTweenButton.h"
+#include "game/spelling/PortraitAnchors.h"
 #include "game/study/CopyrightButton.h"
 #include "game/study/ExamButton.h"
 #include "game/study/MySnowButton.h"
@@ -29,11 +30,15 @@ namespace {
 // --- tuning (canvas units of the 1920x1080 reference) ---
 struct PageButtonLook {
     engine::Vector2 size;
-    float edgeInset;  // from the screen edge to the button's centre
+    float edgeInset;       // from the screen edge to the button's centre
+    float portraitHeight;  // on a portrait screen: the centre's height, share of the screen's
     float showSeconds, hideSeconds;
 };
-constexpr PageButtonLook kPageButton{
-    .size = {170, 170}, .edgeInset = 130, .showSeconds = 0.35f, .hideSeconds = 0.2f};
+constexpr PageButtonLook kPageButton{.size = {170, 170},
+                                     .edgeInset = 130,
+                                     .portraitHeight = 0.3f,  // over the ground, above the letters
+                                     .showSeconds = 0.35f,
+                                     .hideSeconds = 0.2f};
 const TileDrawing kPageButtonDrawing{
     .fill = {0.55f, 0.82f, 0.98f, 1}, .border = {0.16f, 0.45f, 0.75f, 1}, .round = true};
 
@@ -114,9 +119,14 @@ engine::GameObject* SnowButtonTemplate(engine::Transform* parent, bool next) {
         next ? "NextButton" : "PrevButton", parent);
     auto* rt = Rect(holder);
     const float side = next ? 1.f : 0.f;
+    const float x = next ? -kPageButton.edgeInset : kPageButton.edgeInset;
     rt->SetAnchors({side, 0.5f}, {side, 0.5f});
-    rt->SetAnchoredPosition({next ? -kPageButton.edgeInset : kPageButton.edgeInset, 0});
+    rt->SetAnchoredPosition({x, 0});
     rt->SetSizeDelta(kPageButton.size);
+    // Mid-height at the edges of a landscape screen; on a tall one the middle is the animal's.
+    auto* place = holder->AddComponent<PortraitAnchors>();
+    place->landscape = {.anchor = {side, 0.5f}, .position = {x, 0}};
+    place->portrait = {.anchor = {side, kPageButton.portraitHeight}, .position = {x, 0}};
     auto* buttonGo = engine::GameObject::Create<engine::RectTransform>("Button", rt);
     auto* buttonRt = Rect(buttonGo);
     buttonRt->SetAnchors({0, 0}, {1, 1});
