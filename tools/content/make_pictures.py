@@ -146,7 +146,10 @@ def compose(row):
             pos = (int(px - ph.width / 2), int(py - ph.height / 2))
             bg.alpha_composite(_halo(ph), pos)
             bg.alpha_composite(ph, pos)
-        centre = (cx, cy)
+        # the point a narrow screen keeps in view: the animal's middle, or where its focus says
+        # (a side view's head and shoulders rather than its flank)
+        fx, fy = (float(v) for v in (row.get("focus") or "0.5,0.5").split(","))
+        centre = (cx + (fx - 0.5) * w, cy + (fy - 0.5) * h)
     return bg.convert("RGB"), centre
 
 
