@@ -227,6 +227,7 @@ engine::GameObject* NoticePopup(const char* name, engine::Transform* parent, con
                                 std::shared_ptr<engine::Sprite> picture,
                                 engine::Vector2 pictureSize) {
     engine::GameObject* window = PopupWindow(name, parent, {1040, 640});
+    window->GetComponent<MyPopup>()->voiceRes = token;  // said aloud: the child may not read yet
     CloseButton(window, PopupCloser(window));
     PopupPicture("Picture", window->transform(), std::move(picture), pictureSize, {0, 190});
     engine::Text* text =
@@ -305,6 +306,8 @@ engine::GameObject* WelcomePopupTemplate(engine::Transform* parent) {
 
 engine::GameObject* PlayViewDialogTemplate(engine::Transform* parent) {
     engine::GameObject* window = PopupWindow("PlayViewDialog", parent, kPlayView.window);
+    constexpr const char* kQuestion = "PlayOrView";         // its title's token
+    window->GetComponent<MyPopup>()->voiceRes = kQuestion;  // the question, said aloud
     auto* buttons = window->AddComponent<PlayViewDialogButtonPressed>();
     auto* exam = window->AddComponent<LoadLevel>();
     exam->scene = AppScenes::Scene_Exam;
@@ -328,8 +331,8 @@ engine::GameObject* PlayViewDialogTemplate(engine::Transform* parent) {
     CloseButton(window, [handler] {
         if (handler) handler->ButtonClosePressed();
     });
-    engine::Text* title = LocalizedLabel("Title", window->transform(), "PlayOrView", 56,
-                                         kLook.title, {1000, 170}, {0, 210});
+    engine::Text* title = LocalizedLabel("Title", window->transform(), kQuestion, 56, kLook.title,
+                                         {1000, 170}, {0, 210});
     title->SetResizeTextForBestFit(true);
     title->resizeTextMinSize = 36;
     title->resizeTextMaxSize = 56;

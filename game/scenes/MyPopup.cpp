@@ -1,9 +1,14 @@
 #include "game/scenes/MyPopup.h"
 
 #include <algorithm>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "engine/anim/Animator.h"
+#include "engine/assets/Resources.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
@@ -14,6 +19,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/content/MyUtils.h"
+#include "game/localization/MyLang.h"
 
 namespace grovekeep {
 
@@ -21,11 +27,20 @@ namespace {
 
 struct State {
     std::vector<engine::Ref<MyPopup>> open;  // popups counted open, in opening order
+    std::set<std::string> missingVoices;     // voice clips already reported missing
 };
 
 State& Raw() {
     static State state = State{};
     return state;
+}
+
+// The text is said in the language it is shown in: "Sounds/" for Russian, else the "-UK" style
+// twin of the interface language ("Sounds-UK/"; "Sounds-EN/" where a pack has one).
+std::string VoiceFolder() {
+    const LangCode ui = MyLang::CurrentLanguage();
+    if (ui == LangCode::RU) return "Sounds/";
+    return "Sounds-" + std::string(LangCodeName(ui)) + "/";
 }
 
 const engine::ProcessStateEntry kReset{"MyPopup", engine::ProcessLayer::Game,
@@ -64,6 +79,21 @@ void MyPopup::Open(std::string newMessage, OnDialogClosed callback) {
     AddBackground();
     SetCounted(true);
     MyUtils::PlayClip(openSound, false);
+    if (!voiceRes.empty() && gameObject()->activeInHierarchy()) StartRoutine(SpeakAfterOpenSound());
+}
+
+engine::Routine MyPopup::SpeakAfterOpenSound() {
+    const std::string path = VoiceFolder() + voiceRes;
+    if (openSound) co_await engine::Seconds(openSound->length());
+    if (!open_) co_return;  // closed before it could be said
+    if (!engine::Resources::Exists<engine::AudioClip>(path)) {
+        if (Raw().missingVoices.insert(path).second)
+            engine::Log::Warning("MyPopup: {} is not spoken, no clip {}", gameObject()->name(),
+                                 path);
+        co_return;
+    }
+    engine::Log::Info("MyPopup: {} speaks {}", gameObject()->name(), path);
+    voice_ = MyUtils::PlayClip(engine::Resources::Load<engine::AudioClip>(path), 1.0f, 1.0f, false);
 }
 
 void MyPopup::AddBackground() {
@@ -109,6 +139,7 @@ void MyPopup::Close(OnDialogClosed callback) {
     if (auto* animator = GetComponent<engine::Animator>(); animator && animator->IsInState("Open"))
         animator->Play("Close");
     MyUtils::PlayClip(closeSound, false);
+    if (voice_) voice_->Stop();  // the child has answered: no talking on over the next screen
     if (m_background) {
         if (auto* image = m_background->GetComponent<engine::Image>()) {
             engine::DOFade(image, 0, kBackgroundFadeOut);

@@ -4,7 +4,8 @@
 // popup is open the page strips under it take no drags: they ask OpenCount() (the count of
 // popups open now, so closing one of two keeps the drags blocked under the other).
 //
-//   Open(message, onDialogClosed):   background fades in (0.4 s), open sound; counted open
+//   Open(message, onDialogClosed):   background fades in (0.4 s), open sound, then the
+//                                    popup's text spoken (voiceRes); counted open
 //   Close() / Close(onDialogClosed): "Close" animation, close sound, background fades out
 //                                    (0.2 s) and no longer counts; 0.5 s later the callback
 //                                    runs once, then popup and background are destroyed
@@ -22,6 +23,7 @@
 
 namespace engine {
 class AudioClip;
+class AudioSource;
 class Canvas;
 class Component;
 class GameObject;
@@ -62,6 +64,11 @@ public:
     engine::Color backgroundColor{10 / 255.f, 10 / 255.f, 10 / 255.f, 0.6f};
     std::shared_ptr<engine::AudioClip> openSound;
     std::shared_ptr<engine::AudioClip> closeSound;
+    // The popup's text said aloud for a child who cannot read it yet: "Sounds/" (Russian
+    // interface; "Sounds-UK/" for Ukrainian) + voiceRes, played when the open sound ends and
+    // stopped when the popup closes. "" for a popup that is not spoken. A missing clip is
+    // logged once per process; the popup works on without it.
+    std::string voiceRes;
 
     // --- wiring (set by the opener) ---
     engine::Ref<engine::Canvas> canvas;     // holds the popup and its background
@@ -76,10 +83,12 @@ private:
     void AddBackground();
     void SetCounted(bool counted);
     engine::Routine CloseAfterDelay(OnDialogClosed callback);
+    engine::Routine SpeakAfterOpenSound();
 
     bool open_ = false;
     bool closing_ = false;
     bool counted_ = false;
+    engine::Ref<engine::AudioSource> voice_;  // the spoken text while it plays
 };
 
 }  // namespace grovekeep

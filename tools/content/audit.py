@@ -202,6 +202,18 @@ def card_rows(a, table):
     return rows
 
 
+def check_spoken_messages(a, table):
+    """A popup's spoken text says what the localization table makes it show."""
+    ui = (table or {}).get("UI", {})
+    for path, lang, token, text in lib.spoken_messages():
+        a.checked += 1
+        shown = ui.get(lang, {}).get(token)
+        if shown is None:
+            a.problems.append("%s speaks UI/%s/%s, which the table lacks" % (path, lang, token))
+        elif lib.spoken_as_shown(text) != lib.spoken_as_shown(shown):
+            a.problems.append("%s says %r, the screen shows %r" % (path, text, shown))
+
+
 def main(argv):
     assets = os.path.join(lib.HERE, "..", "..", "assets")
     pictures = True
@@ -260,6 +272,7 @@ def main(argv):
         if not (os.path.isdir(fonts) and any(f.endswith(KINDS["font"]) for f in os.listdir(fonts))):
             a.missing.append(("Fonts/", "font", "the game's font"))
     a.check_names_nfc()
+    check_spoken_messages(a, table)
     a.problems += voice_audit.problems(a.assets)
     size = check_pack_size(a)
     for path, kind, why in a.missing:

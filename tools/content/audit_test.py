@@ -13,6 +13,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 import audio_lib as audio  # noqa: E402
+import audit  # noqa: E402
+import content_lib as lib  # noqa: E402
 import make_voices  # noqa: E402
 import voice_audit  # noqa: E402
 import voice_checks as checks  # noqa: E402
@@ -99,6 +101,31 @@ class VoiceAuditTest(unittest.TestCase):
         found = []
         voice_audit.check_names(self.pack, found)
         self.assertEqual(found, [])
+
+    def test_a_spoken_message_must_say_what_the_screen_shows(self):
+        ui = {"RU": {}, "UK": {}}
+        for path, lang, token, text in lib.spoken_messages():
+            ui[lang][token] = text.replace("\u0301", "")
+        cases = [("as shown", None, []),
+                 ("accents and a no-break space aside", ("UK", "Welcome", "\u00a0"), []),
+                 ("the screen's text changed", ("RU", "LevelLocked", "!!"),
+                  ["Sounds/LevelLocked says"]),
+                 ("the screen has no such text", ("UK", "PlayOrView", None),
+                  ["Sounds-UK/PlayOrView speaks UI/UK/PlayOrView"])]
+        for name, change, want in cases:
+            with self.subTest(name):
+                table = {"UI": {lang: dict(tokens) for lang, tokens in ui.items()}}
+                if change:
+                    lang, token, extra = change
+                    if extra is None:
+                        del table["UI"][lang][token]
+                    else:
+                        table["UI"][lang][token] = table["UI"][lang][token].replace(" ", extra, 1)
+                a = audit.Audit(self.pack)
+                audit.check_spoken_messages(a, table)
+                self.assertEqual(len(a.problems), len(want), a.problems)
+                for line, start in zip(a.problems, want):
+                    self.assertTrue(line.startswith(start), line)
 
     def test_the_audit_exits_non_zero_and_names_the_clip(self):
         # The whole audit on a pack whose other folders are the real ones.

@@ -79,3 +79,19 @@ def pieces_of_language(lang):
             if p not in out:
                 out.append(p)
     return out
+
+
+def spoken_as_shown(spoken):
+    """A spoken text as the screen shows it: without stress accents, white space (a no-break
+    space too) made single, so a "message:" row of sounds.tsv compares with its UI text."""
+    return " ".join(spoken.replace("\u0301", "").split())
+
+
+def spoken_messages():
+    """(path, language, UI token, spoken text) of every sounds.tsv row that says a UI text."""
+    out = []
+    for r in read_tsv("sounds.tsv"):
+        folder, _, token = r["path"].partition("/")
+        if r["source"] == "voice" and r["notes"].startswith("message:"):
+            out.append((r["path"], "UK" if folder.endswith("-UK") else "RU", token, r["text"]))
+    return out

@@ -139,7 +139,18 @@ def render(job, assets, tmp):
     return path, kind, stats
 
 
+def check_messages():
+    """Every spoken message says what its popup shows."""
+    shown = {r["token"]: r for r in lib.read_tsv("ui_texts.tsv")}
+    for path, lang, token, text in lib.spoken_messages():
+        if token not in shown:
+            sys.exit("sounds.tsv: %s says a UI text, but ui_texts.tsv has no token %s" % (path, token))
+        if lib.spoken_as_shown(text) != lib.spoken_as_shown(shown[token][lang]):
+            sys.exit("sounds.tsv: %s says %r, the popup shows %r" % (path, text, shown[token][lang]))
+
+
 def main(assets, rows=False):
+    check_messages()
     todo = jobs()
     for path, _, text in todo:
         try:

@@ -83,14 +83,30 @@ def word_phonemes(word, clitic=False):
     return "".join(out)
 
 
+# Pauses for punctuation between words (espeak's "_" is about 0.1 s, "_:" 0.15 s).
+SENTENCE_END, CLAUSE_END = "_:_:", "_"
+
+
 def phonemes(text):
     """espeak-ng input for a Ukrainian text: '[[...]]' passes through, anything else is
-    converted word by word (punctuation becomes a short pause)."""
+    converted word by word; a comma or a colon between words becomes a short pause, the end
+    of a sentence a longer one."""
     if text.startswith("[["):
         return text
-    words = [w for w in re.split(r"[^\w" + ACUTE + APOSTROPHES + "]+", text) if w]
+    parts = re.split(r"([^\w" + ACUTE + APOSTROPHES + "]+)", text)
+    words = [w for w in parts[::2] if w]
     many = len(words) > 1
-    return "[[" + " ".join(word_phonemes(w, many and w.lower() in CLITICS) for w in words) + "]]"
+    out = []
+    for i, part in enumerate(parts):
+        if i % 2 == 0:
+            if part:
+                out.append(word_phonemes(part, many and part.lower() in CLITICS))
+        elif out and i + 1 < len(parts) and parts[i + 1]:
+            if any(c in part for c in ".!?"):
+                out.append(SENTENCE_END)
+            elif any(c in part for c in ",;:"):
+                out.append(CLAUSE_END)
+    return "[[" + " ".join(out) + "]]"
 
 
 if __name__ == "__main__":

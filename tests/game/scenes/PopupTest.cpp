@@ -151,5 +151,27 @@ TEST_F(PopupTest, WithoutAMainCanvasTheOpenerSaysSoAndOpensNothing) {
     EXPECT_EQ(MainCanvas::canvas(), nullptr);
 }
 
+// A popup whose spoken text is not in the pack says so once and works on without it.
+TEST_F(PopupTest, AMissingVoiceIsLoggedOnceAndThePopupWorksOn) {
+    opener->popupTemplate = [](engine::Transform* parent) {
+        engine::GameObject* go = PopupTemplate(parent);
+        go->GetComponent<MyPopup>()->voiceRes = "NoSuchText";
+        return go;
+    };
+    engine::LogCapture log;
+    for (int round = 0; round < 2; ++round) {
+        int closed = 0;
+        MyPopup* popup = opener->OpenPopup("Hello", [&](MyPopup&) { ++closed; });
+        ASSERT_NE(popup, nullptr);
+        StepSeconds(0.5f);
+        EXPECT_TRUE(popup->isOpen());
+        popup->Close();
+        StepSeconds(0.6f);
+        EXPECT_EQ(closed, 1) << "round " << round;
+    }
+    EXPECT_EQ(log.Count("no clip Sounds/NoSuchText"), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}
+
 }  // namespace
 }  // namespace grovekeep
