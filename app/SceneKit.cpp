@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/scenes/SetDisplaySleepTimeout.h"
 #include "game/spelling/PlayArea.h"
+#include "game/state/GrownUpKeys.h"
 
 namespace grovekeep {
 
@@ -57,6 +58,7 @@ engine::EventSystem* BuildEventSystem(engine::Scene& scene, const EventSystemLay
     auto* events =
         engine::GameObject::Create(scene, "EventSystem")->AddComponent<engine::EventSystem>();
     events->SetPixelDragThreshold(layout.pixelDragThreshold);
+    engine::GameObject::Create(scene, "GrownUpKeys")->AddComponent<GrownUpKeys>();
     return events;
 }
 

@@ -50,7 +50,8 @@ engine::Camera* BuildCamera(engine::Scene& scene, const CameraLayout& layout);
 struct EventSystemLayout {
     int pixelDragThreshold = 10;  // pixels at 160 dpi before a press becomes a drag
 };
-// The scene's event system (pointers to UI handlers).
+// The scene's event system (pointers to UI handlers) and its keys for a grown-up (GrownUpKeys:
+// M for the sound, the stored sound settings applied when the scene starts).
 engine::EventSystem* BuildEventSystem(engine::Scene& scene, const EventSystemLayout& layout = {});
 
 // Whether the desktop may blank the screen while this scene is shown: kept awake while a

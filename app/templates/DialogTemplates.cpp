@@ -17,6 +17,7 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/gate/About.h"
@@ -33,6 +34,7 @@
 #include "game/spelling/MyTweenButton.h"
 #include "game/state/PlayCheckboxSound.h"
 #include "game/state/SettingsCheckboxesHandler.h"
+#include "game/state/SoundSettingsRow.h"
 
 namespace grovekeep {
 
@@ -51,6 +53,10 @@ struct SettingsLayout {
     engine::Vector2 flag;  // the flag in it
     float bottomMargin;    // under the OK key
     engine::Vector2 ok;
+    float soundSwitchWidth;  // the sound switch's box and label, left of the slider
+    float sliderTrack;       // the volume slider's track height
+    float sliderHandle;      // its handle's side
+    engine::Color sliderFill;
 };
 constexpr SettingsLayout kSettings{
     .width = 1300,
@@ -66,6 +72,10 @@ constexpr SettingsLayout kSettings{
     .flag = {84, 56},
     .bottomMargin = 90,
     .ok = {320, 115},
+    .soundSwitchWidth = 440,
+    .sliderTrack = 30,
+    .sliderHandle = 84,
+    .sliderFill = {0.25f, 0.55f, 0.9f, 1},
 };
 
 struct AboutLayout {
@@ -170,6 +180,7 @@ constexpr QuestionLayout kFeedback{
 };
 
 const TileDrawing kListDrawing{.fill = {1, 1, 1, 1}, .border = {0.45f, 0.62f, 0.85f, 1}};
+const TileDrawing kSliderHandleDrawing{.border = {1, 1, 1, 1}, .round = true};
 const TileDrawing kRowDrawing{.fill = {1, 0.93f, 0.8f, 1}, .border = {1, 0.93f, 0.8f, 1}};
 
 engine::RectTransform* Rect(engine::GameObject* go) {
@@ -327,6 +338,83 @@ void LanguageRow(engine::Transform* parent, float y, const char* token, bool int
     list->AddComponent<LanguageDropdownHandler>(interfaceList);
 }
 
+// The sound row: a switch on the left (box and label take the tap), the volume slider on
+// the right.
+void SoundRow(engine::Transform* parent, float y) {
+    engine::RectTransform* row = Row("Sound", parent, y);
+    auto* plate = row->gameObject()->AddComponent<engine::Image>();
+    plate->SetSprite(TileSprite("", kRowDrawing));
+    plate->SetType(engine::Image::Type::Sliced);
+
+    auto* switchGo = engine::GameObject::Create<engine::RectTransform>("Switch", row);
+    Rect(switchGo)->SetAnchors({0, 0}, {0, 1});
+    Rect(switchGo)->SetPivot({0, 0.5f});
+    Rect(switchGo)->SetSizeDelta({kSettings.soundSwitchWidth, 0});
+    auto* switchFace = switchGo->AddComponent<engine::Image>();
+    switchFace->SetColor({1, 1, 1, 0});  // the row's plate shows; this only takes the tap
+    auto* box = engine::GameObject::Create<engine::RectTransform>("Box", switchGo->transform());
+    Rect(box)->SetAnchors({0, 0.5f}, {0, 0.5f});
+    Rect(box)->SetSizeDelta({kSettings.box, kSettings.box});
+    At(box, {kSettings.box * 0.5f + 14, 0});
+    auto* off = box->AddComponent<engine::Image>();
+    off->SetSprite(SpriteAt("Sprites/checkbox_off"));
+    off->SetRaycastTarget(false);
+    engine::RectTransform* check = StretchedRect("Check", box->transform());
+    auto* on = check->gameObject()->AddComponent<engine::Image>();
+    on->SetSprite(SpriteAt("Sprites/checkbox_on"));
+    on->SetRaycastTarget(false);
+    engine::Text* label = LocalizedLabel("Label", switchGo->transform(), "Sound",
+                                         static_cast<int>(kSettings.labelFont),
+                                         PopupTextColours().text, {0, 0}, {0, 0});
+    Rect(label->gameObject())->SetAnchors({0, 0}, {1, 1});
+    Rect(label->gameObject())->SetOffsetMin({kSettings.box + 44, 0});
+    Rect(label->gameObject())->SetOffsetMax({-10, 0});
+    label->SetAlignment(engine::TextAnchor::MiddleLeft);
+    label->SetResizeTextForBestFit(true);
+    label->resizeTextMinSize = 30;
+    label->resizeTextMaxSize = static_cast<int>(kSettings.labelFont);
+    auto* toggle = switchGo->AddComponent<engine::Toggle>();
+    toggle->SetTargetGraphic(off);
+    toggle->SetGraphic(on);
+
+    // The slider: a rounded track, its filled part and a round handle; the whole control
+    // (taller than the track) takes presses and drags.
+    auto* sliderGo = engine::GameObject::Create<engine::RectTransform>("Volume", row);
+    Rect(sliderGo)->SetAnchors({1, 0.5f}, {1, 0.5f});
+    Rect(sliderGo)->SetPivot({1, 0.5f});
+    Rect(sliderGo)->SetSizeDelta({kSettings.list.x - kSettings.sliderHandle, kSettings.rowHeight});
+    At(sliderGo, {-kSettings.sliderHandle * 0.5f - 10, 0});
+    auto* hit = sliderGo->AddComponent<engine::Image>();
+    hit->SetColor({1, 1, 1, 0});
+    engine::RectTransform* track = StretchedRect("Track", sliderGo->transform());
+    track->SetAnchors({0, 0.5f}, {1, 0.5f});
+    track->SetSizeDelta({0, kSettings.sliderTrack});
+    auto* trackImage = track->gameObject()->AddComponent<engine::Image>();
+    trackImage->SetSprite(TileSprite("Sprites/button_key", kListDrawing));
+    trackImage->SetType(engine::Image::Type::Sliced);
+    trackImage->SetRaycastTarget(false);
+    auto* fill = engine::GameObject::Create<engine::RectTransform>("Fill", track);
+    auto* fillImage = fill->AddComponent<engine::Image>();
+    fillImage->SetColor(kSettings.sliderFill);
+    fillImage->SetRaycastTarget(false);
+    auto* handle =
+        engine::GameObject::Create<engine::RectTransform>("Handle", sliderGo->transform());
+    Rect(handle)->SetSizeDelta({kSettings.sliderHandle, kSettings.sliderHandle});
+    auto* handleImage = handle->AddComponent<engine::Image>();
+    handleImage->SetSprite(TileSprite("", kSliderHandleDrawing));
+    handleImage->SetColor(kSettings.sliderFill);
+    handleImage->SetRaycastTarget(false);
+    auto* slider = sliderGo->AddComponent<engine::Slider>();
+    slider->SetTargetGraphic(handleImage);
+    slider->SetFillRect(Rect(fill));
+    slider->SetHandleRect(Rect(handle));
+
+    auto* binding = row->gameObject()->AddComponent<SoundSettingsRow>();
+    binding->soundSwitch = engine::Ref<engine::Toggle>(toggle);
+    binding->volume = engine::Ref<engine::Slider>(slider);
+    binding->Bind();
+}
+
 struct CheckboxSetting {
     const char* token;
     SettingsCheckboxesHandler::SettingsValues value;
@@ -336,7 +424,7 @@ struct CheckboxSetting {
 
 engine::GameObject* SettingsDialog(const char* name, engine::Transform* parent,
                                    const std::vector<CheckboxSetting>& checkboxes) {
-    const int rows = static_cast<int>(checkboxes.size()) + 2;
+    const int rows = static_cast<int>(checkboxes.size()) + 3;
     const float height = -kSettings.firstRowY + (rows - 1) * kSettings.rowStep +
                          kSettings.rowHeight * 0.5f + 40 + kSettings.ok.y + kSettings.bottomMargin;
     engine::GameObject* window = PopupWindow(name, parent, {kSettings.width, height});
@@ -360,6 +448,8 @@ engine::GameObject* SettingsDialog(const char* name, engine::Transform* parent,
     LanguageRow(window->transform(), y, "InterfaceLanguage", true);
     y -= kSettings.rowStep;
     LanguageRow(window->transform(), y, "LearningLanguage", false);
+    y -= kSettings.rowStep;
+    SoundRow(window->transform(), y);
 
     MyTweenButton* ok =
         LocalizedTextButton("OK", window->transform(), "OK", kSettings.ok.x, kSettings.ok.y, 52);

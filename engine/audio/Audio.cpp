@@ -2,9 +2,11 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <unordered_map>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/MixerAudioBackend.h"
@@ -22,6 +24,9 @@ struct State {
     std::unique_ptr<AudioBackend> backend = std::make_unique<RecordingAudioBackend>();
     AudioTimeline timeline;
     bool muted = false;
+    float master = 1;
+    // The volume each started voice asked for, for a change of the master volume.
+    std::unordered_map<VoiceId, float> asked;
 };
 
 // The mixer opened by the worker thread, waiting for the main thread.
@@ -65,12 +70,21 @@ VoiceId Audio::Play(const AudioClip& clip, float volume, float pitch, bool loop,
                     std::string_view source) {
     State& s = S();
     const double now = Now();
-    const VoiceId voice = s.backend->Start(clip, volume, pitch, loop, now);
+    const float heard = volume * s.master;
+    const VoiceId voice = s.backend->Start(clip, heard, pitch, loop, now);
+    if (voice != 0) {
+        // Voices that ran out are forgotten now and then, not one by one.
+        if (s.asked.size() > 256) {
+            for (auto it = s.asked.begin(); it != s.asked.end();)
+                it = s.backend->IsPlaying(it->first, now) ? std::next(it) : s.asked.erase(it);
+        }
+        s.asked[voice] = volume;
+    }
     AudioTimeline::Entry entry;
     entry.time = now;
     entry.clip = clip.name();
     entry.source = std::string(source);
-    entry.volume = volume;
+    entry.volume = heard;
     entry.loop = loop;
     entry.pitch = pitch;
     entry.length = clip.lengthExact();
@@ -81,13 +95,37 @@ VoiceId Audio::Play(const AudioClip& clip, float volume, float pitch, bool loop,
 
 void Audio::Stop(VoiceId voice) {
     if (voice == 0) return;
+    S().asked.erase(voice);
     const double now = Now();
     S().backend->Stop(voice, now);
     S().timeline.MarkStopped(voice, now);
 }
 
 void Audio::SetVolume(VoiceId voice, float volume) {
-    if (voice != 0) S().backend->SetVolume(voice, volume);
+    if (voice == 0) return;
+    State& s = S();
+    s.asked[voice] = volume;
+    s.backend->SetVolume(voice, volume * s.master);
+    s.timeline.MarkVolume(voice, volume * s.master, Now());
+}
+
+void Audio::SetMasterVolume(float volume) {
+    State& s = S();
+    s.master = std::clamp(volume, 0.0f, 1.0f);
+    const double now = Now();
+    for (auto it = s.asked.begin(); it != s.asked.end();) {
+        if (!s.backend->IsPlaying(it->first, now)) {
+            it = s.asked.erase(it);
+            continue;
+        }
+        s.backend->SetVolume(it->first, it->second * s.master);
+        s.timeline.MarkVolume(it->first, it->second * s.master, now);
+        ++it;
+    }
+}
+
+float Audio::masterVolume() {
+    return S().master;
 }
 
 bool Audio::IsPlaying(VoiceId voice) {

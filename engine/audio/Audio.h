@@ -16,12 +16,17 @@ class AudioClip;
 // (audio ignores Time::timeScale; headless the manual clock makes them exact).
 class Audio {
 public:
-    // Starts a clip for the named source; volume 0..1 as heard (listener volume applied by the
-    // caller).
+    // Starts a clip for the named source; volume 0..1 as asked (listener volume applied by the
+    // caller); it is heard, and recorded in the timeline, times the master volume.
     static VoiceId Play(const AudioClip& clip, float volume, float pitch, bool loop,
                         std::string_view source);
     static void Stop(VoiceId voice);
+    // A playing voice's volume as asked (heard times the master volume).
     static void SetVolume(VoiceId voice, float volume);
+    // The volume every sound is heard at, in [0, 1] (1 at start; 0 silences): obeyed at once
+    // by the sounds playing and by every sound started later.
+    static void SetMasterVolume(float volume);
+    static float masterVolume();
     static bool IsPlaying(VoiceId voice);
 
     // The timeline of started sounds (cleared by ProcessState::ResetAll).

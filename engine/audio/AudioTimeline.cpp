@@ -29,6 +29,21 @@ void AudioTimeline::MarkStopped(VoiceId voice, double time) {
     }
 }
 
+void AudioTimeline::MarkVolume(VoiceId voice, float volume, double time) {
+    for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
+        if (it->voice != voice) continue;
+        if (it->PlayingAt(time)) it->volumeChanges.emplace_back(time, volume);
+        return;
+    }
+}
+
+float AudioTimeline::Entry::VolumeAt(double t) const {
+    float v = volume;
+    for (const auto& [at, changed] : volumeChanges)
+        if (at <= t) v = changed;
+    return v;
+}
+
 std::vector<std::string> AudioTimeline::ClipNames() const {
     std::vector<std::string> names;
     names.reserve(entries_.size());

@@ -1,9 +1,14 @@
 #include "game/state/AppSettings.h"
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
+#include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
 #include "engine/platform/Application.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "game/services/MyRS.h"
 #include "game/state/MyPP.h"
 
@@ -16,6 +21,8 @@ struct State {
     std::optional<bool> assembleLettersInSeries;
     std::optional<bool> useAmericanZ;
     std::optional<bool> analytics;
+    std::optional<bool> soundOn;
+    std::optional<float> soundVolume;
 };
 
 State& Raw() {
@@ -62,6 +69,42 @@ bool AppSettings::Analytics() {
 
 void AppSettings::SetAnalytics(bool value) {
     MyPP::SetBoolValue(kAnalyticsKey, Raw().analytics, value);
+}
+
+bool AppSettings::SoundOn() {
+    return MyPP::GetBoolValue(kSoundOnKey, Raw().soundOn, true);
+}
+
+void AppSettings::SetSoundOn(bool value) {
+    MyPP::SetBoolValue(kSoundOnKey, Raw().soundOn, value);
+    ApplySound();
+}
+
+float AppSettings::SoundVolume() {
+    State& s = Raw();
+    if (!s.soundVolume) {
+        const float stored = engine::PlayerPrefs::GetFloat(kSoundVolumeKey, 1.0f);
+        // A hand-edited file may hold anything: keep within what the slider can show.
+        s.soundVolume = std::isfinite(stored) ? std::clamp(stored, 0.0f, 1.0f) : 1.0f;
+    }
+    return *s.soundVolume;
+}
+
+void AppSettings::SetSoundVolume(float value, bool save) {
+    value = std::isfinite(value) ? std::clamp(value, 0.0f, 1.0f) : 1.0f;
+    Raw().soundVolume = value;
+    engine::PlayerPrefs::SetFloat(kSoundVolumeKey, value);
+    if (save) engine::PlayerPrefs::Save();
+    ApplySound();
+}
+
+void AppSettings::ToggleSound() {
+    SetSoundOn(!SoundOn());
+    engine::Log::Info("Sound: {}", SoundOn() ? "on" : "off");
+}
+
+void AppSettings::ApplySound() {
+    engine::Audio::SetMasterVolume(SoundOn() ? SoundVolume() : 0.0f);
 }
 
 bool AppSettings::UseParentalGateLink() {

@@ -15,6 +15,8 @@
 #include "app/templates/PopupTemplates.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/Audio.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -25,6 +27,7 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/autoplay/Autoplay.h"
@@ -294,6 +297,76 @@ TEST_F(GrownUpScreensTest, TheBackKeyClosesAnOpenListBeforeTheSettingsDialog) {
     EXPECT_EQ(Named("SettingsDialog"), nullptr);
     EXPECT_EQ(MyPopup::OpenCount(), 0);
     EXPECT_FALSE(engine::Engine::quitRequested());
+}
+
+// The sound row: the switch and the slider are obeyed at once by the sound playing (the
+// menu's music loops) and by every later one, and stored; the M key switches too.
+TEST_F(GrownUpScreensTest, TheSoundSwitchTheVolumeSliderAndTheMKeyAreObeyedAtOnceAndKept) {
+    WritePrefs({});
+    StartMenu();
+    OpenSettings();
+    auto stored = [this] {
+        std::ifstream in(prefsPath());
+        const auto json = nlohmann::json::parse(in);
+        return std::pair<int, float>{json["ints"].value(AppSettings::kSoundOnKey, -1),
+                                     json["floats"].value(AppSettings::kSoundVolumeKey, -1.0f)};
+    };
+    // A long sound started now shows what happens to a sound already playing.
+    auto clip = engine::AudioClip::Create("probe", 60);
+    const engine::VoiceId voice = engine::Audio::Play(*clip, 1, 1, false, "Probe");
+    auto probeNow = [voice] {
+        for (const auto& e : engine::Audio::timeline().entries())
+            if (e.voice == voice) return e.VolumeAt(engine::Audio::Now());
+        return -1.0f;
+    };
+    EXPECT_FLOAT_EQ(probeNow(), 1);
+
+    Tap("Sound/Switch");
+    EXPECT_FALSE(AppSettings::SoundOn());
+    EXPECT_FLOAT_EQ(probeNow(), 0) << "silenced at once";
+    EXPECT_EQ(stored().first, 0);
+    Tap("Sound/Switch");
+    EXPECT_FLOAT_EQ(probeNow(), 1);
+
+    // A drag from the right end to the middle of the slider.
+    engine::GameObject* slider = Named("Sound/Volume");
+    ASSERT_NE(slider, nullptr);
+    const auto corners = slider->rectTransform()->GetWorldCorners();
+    const engine::Vector2 right{corners[2].x - 2, (corners[0].y + corners[2].y) / 2};
+    const engine::Vector2 middle{(corners[0].x + corners[2].x) / 2, right.y};
+    engine::InputSimulator::Drag(-1, right, middle, 0.3f, 12);
+    StepSeconds(0.6f);
+    EXPECT_NEAR(AppSettings::SoundVolume(), 0.5f, 0.03f);
+    EXPECT_NEAR(probeNow(), 0.5f, 0.03f) << "the playing sound follows the slider";
+    EXPECT_NEAR(stored().second, 0.5f, 0.03f) << "stored when the finger let go";
+    engine::AudioSource* later =
+        engine::GameObject::Create("Later")->AddComponent<engine::AudioSource>();
+    later->SetClip(clip);
+    later->Play();
+    EXPECT_NEAR(engine::Audio::timeline().entries().back().volume, 0.5f, 0.03f);
+
+    // The M key anywhere: off, and on again at the chosen volume.
+    engine::InputSimulator::PressKey(engine::KeyCode::M);
+    StepFrames(2);
+    EXPECT_FLOAT_EQ(probeNow(), 0);
+    EXPECT_EQ(stored().first, 0);
+    engine::InputSimulator::PressKey(engine::KeyCode::M);
+    StepFrames(2);
+    EXPECT_NEAR(probeNow(), 0.5f, 0.03f);
+    EXPECT_EQ(stored().first, 1);
+
+    // The dialog built again shows what is stored; a fresh start obeys it.
+    PressBack();
+    StepSeconds(1);
+    AppSettings::SetSoundOn(false);
+    OpenSettings();
+    EXPECT_FALSE(Named("Sound/Switch")->GetComponent<engine::Toggle>()->isOn());
+    EXPECT_NEAR(Named("Sound/Volume")->GetComponent<engine::Slider>()->value(), 0.5f, 0.03f);
+    EXPECT_FALSE(Named("Sound/Volume")->GetComponent<engine::Slider>()->interactable())
+        << "dimmed while the sound is off";
+    engine::Audio::SetMasterVolume(1);
+    StartMenu();
+    EXPECT_FLOAT_EQ(engine::Audio::masterVolume(), 0) << "the switch, applied as a scene starts";
 }
 
 TEST_F(GrownUpScreensTest, TheEnglishEntryOpensTheGateAndThenTheEnglishEditionsStorePage) {

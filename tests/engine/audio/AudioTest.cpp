@@ -191,5 +191,43 @@ TEST_F(AudioTest, MixerBackendGrowsChannelsForEverySound) {
     EXPECT_FALSE(mixer->IsPlaying(voices[0], 0));
 }
 
+// The master volume: every sound is heard times it, those playing change at once (the
+// timeline says from when), and a source's own change keeps it applied.
+TEST_F(AudioTest, TheMasterVolumeScalesEverySoundAtOnce) {
+    auto clip = Resources::Load<AudioClip>("audio/tone_500ms");
+    ASSERT_TRUE(clip);
+    AudioSource* playing = MakeSource("Playing");
+    playing->SetClip(clip);
+    playing->SetLoop(true);
+    playing->SetVolume(0.8f);
+    playing->Play();
+    EXPECT_FLOAT_EQ(Audio::timeline().Last("tone_500ms")->volume, 0.8f);
+
+    StepFrames(2);
+    Audio::SetMasterVolume(0.5f);
+    const double halfAt = Audio::Now();
+    StepFrames(2);
+    Audio::SetMasterVolume(0);
+    const double silentAt = Audio::Now();
+    StepFrames(2);
+    playing->SetVolume(1);  // the source's own change stays silent
+    const auto* entry = Audio::timeline().Last("tone_500ms");
+    ASSERT_NE(entry, nullptr);
+    EXPECT_FLOAT_EQ(entry->VolumeAt(halfAt - 1e-6), 0.8f);
+    EXPECT_FLOAT_EQ(entry->VolumeAt(halfAt), 0.4f);
+    EXPECT_FLOAT_EQ(entry->VolumeAt(silentAt), 0);
+    EXPECT_FLOAT_EQ(entry->VolumeAt(Audio::Now()), 0);
+
+    Audio::SetMasterVolume(0.25f);
+    EXPECT_FLOAT_EQ(entry->VolumeAt(Audio::Now()), 0.25f) << "its own 1, times the master";
+    AudioSource* later = MakeSource("Later");
+    later->SetClip(clip);
+    later->SetVolume(0.8f);
+    later->Play();
+    EXPECT_FLOAT_EQ(Audio::timeline().entries().back().volume, 0.2f);
+    Audio::SetMasterVolume(7);
+    EXPECT_FLOAT_EQ(Audio::masterVolume(), 1) << "clamped";
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,4 +1,4 @@
-// Button, Toggle and Dropdown driven by simulated clicks.
+// Button, Toggle, Dropdown and Slider driven by simulated clicks and drags.
 #include "engine/input/InputSimulator.h"
 #include "engine/render/HeadlessTest.h"
 #include "engine/render/Sprite.h"
@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
@@ -179,6 +180,38 @@ TEST_F(ControlsTest, DropdownOptionsShowTheirPictures) {
     Click({150, 240});  // the row without a picture still chooses
     EXPECT_EQ(dropdown->value(), 1);
     EXPECT_FALSE(flag->enabled());
+}
+
+// A press sets the value where it lands; a drag follows the finger, clamped at the ends; the
+// fill and the handle show the value.
+TEST_F(ControlsTest, SliderFollowsThePressAndTheDragAndShowsItsValue) {
+    auto* slider = MakeControl<Slider>("Volume", {100, 200, 400, 40});
+    RectTransform* fill = MakeRect("Fill", slider->transform(), {0, 0, 10, 10});
+    RectTransform* handle = MakeRect("Handle", slider->transform(), {0, 0, 30, 30});
+    slider->SetFillRect(fill);
+    slider->SetHandleRect(handle);
+    std::vector<float> heard;
+    int releases = 0;
+    auto token = slider->onValueChanged().Subscribe([&](float v) { heard.push_back(v); });
+    auto released = slider->onRelease().Subscribe([&](float) { ++releases; });
+    Click({200, 220});
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(releases, 1);
+    EXPECT_NEAR(slider->value(), 0.25f, 0.01f);
+    EXPECT_NEAR(fill->rect().width, 100, 1);
+    EXPECT_NEAR(handle->position().x, 200, 1);
+    InputSimulator::Drag(kMouseLeft, {300, 220}, {650, 220}, 0.3f, 12);
+    StepFrames(30);
+    EXPECT_FLOAT_EQ(slider->value(), 1) << "past the right end";
+    EXPECT_GT(heard.size(), 3u) << "the value followed the drag";
+    EXPECT_EQ(releases, 2) << "once per let-go";
+    InputSimulator::Drag(kMouseLeft, {450, 220}, {20, 220}, 0.3f, 12);
+    StepFrames(30);
+    EXPECT_FLOAT_EQ(slider->value(), 0) << "past the left end";
+    EXPECT_NEAR(fill->rect().width, 0, 0.5f);
+    slider->SetInteractable(false);
+    Click({400, 220});
+    EXPECT_FLOAT_EQ(slider->value(), 0);
 }
 
 }  // namespace
