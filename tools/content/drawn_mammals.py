@@ -2,7 +2,7 @@
 """
 import math
 
-from drawn_shapes import C, E, L, P, eye, group  # noqa: F401
+from drawn_shapes import C, E, L, P, eye, group, legs  # noqa: F401
 
 
 def lynx():
@@ -194,13 +194,17 @@ def wombat():
 def hyena():
     fur, shade, spot, dark = "#c8a468", "#a9844a", "#5a4028", "#3a2a1c"
     s = []
+    # long straight front legs, shorter bent hind legs, all four on the ground, dark feet
+    feet = ((228, 482), (430, 482), (188, 484), (398, 484))
+    s.append(legs((("M238 290 L236 478", shade) + feet[0], ("M442 320 Q474 400 438 478", shade) + feet[1],
+                   ("M200 290 L196 480", fur) + feet[2], ("M412 320 Q446 400 406 480", fur) + feet[3]),
+                  30, (20, 10)))
+    for x, y in feet:
+        s.append(E(x, y + 2, 20, 9, dark))
     # sloping back: high shoulders, low hips
     s.append(P("M170 190 Q260 160 330 210 Q420 260 470 290 Q500 340 460 360 L220 350 Q160 300 170 190 Z", fur))
     s.append(P("M175 185 Q230 150 300 190 L280 215 Q230 185 180 215 Z", dark))  # short mane
     s.append(L("M470 300 Q505 340 498 380", dark, 14))  # short dark tail
-    for x, top, ln in ((200, 320, 160), (255, 330, 150), (410, 330, 150), (455, 320, 160)):  # all four on the ground
-        s.append(L("M%d %d L%d %d" % (x, top, x - 4, top + ln), fur if x < 400 else shade, 28))
-        s.append(E(x - 10, top + ln + 4, 20, 10, dark))
     for x, y in ((230, 250), (270, 280), (310, 240), (350, 290), (390, 275), (330, 320), (260, 320),
                  (420, 310), (210, 290), (380, 320)):
         s.append(C(x, y, 11, spot))
