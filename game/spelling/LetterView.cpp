@@ -14,8 +14,12 @@ namespace grovekeep {
 
 void LetterView::SetCharacter(std::string value) {
     character = std::move(value);
-    if (labelNormal) labelNormal->SetText(character);
-    if (labelFrozen) labelFrozen->SetText(character);
+    if (labelNormal) labelNormal->SetText(DisplayedCharacter());
+    if (labelFrozen) labelFrozen->SetText(DisplayedCharacter());
+}
+
+std::string LetterView::DisplayedCharacter() const {
+    return Utf8::TypographicApostrophes(character);
 }
 
 engine::Image* LetterView::Background() {
@@ -119,7 +123,10 @@ void LetterView::Update() {
         SetStatus(status);
         SetHighlightStatus(highlightStatus);
     }
-    if (label && label->text() != character) label->SetText(character);
+    if (label) {
+        const std::string shown = DisplayedCharacter();
+        if (label->text() != shown) label->SetText(shown);
+    }
 }
 
 }  // namespace grovekeep

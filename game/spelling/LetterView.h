@@ -26,9 +26,12 @@ public:
     // Colour state of the background.
     enum class HighlightStatuses { None = 0, Highlited = 1, Error = 2 };
 
-    // The letter shown; setting writes it into both labels (each only if present).
+    // The letter as the word has it (what slots match and sounds are named by); setting
+    // writes its drawn form into both labels (each only if present).
     const std::string& Character() const { return character; }
     void SetCharacter(std::string value);
+    // The letter as drawn: an apostrophe in its typographic form (ʼ for ').
+    std::string DisplayedCharacter() const;
 
     // Role; setting picks the background sprite and the label (normal or frozen).
     Statuses Status() const { return status; }

@@ -13,6 +13,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/content/MyUtils.h"
 #include "game/content/WordCard.h"
 #include "game/content/WordCardInfoList.h"
@@ -360,6 +361,32 @@ TEST_F(CardSceneTest, ATapOnTheFinishedPictureReplaysTheWordAShortDragDoesNot) {
             << "dx " << c.dx;
         RunUntil([&] { return !scene.dock->isSpelling; }, 5);
     }
+}
+
+// Хом'як: the word's apostrophe is a letter of its own, typed ' in the word list. The tiles
+// draw it as a primer prints it (ʼ), while the slot still takes the ' letter and its sound
+// keeps its name.
+TEST_F(CardSceneTest, TheApostropheIsDrawnTypographicAndPlaysAsTheLetterItIs) {
+    Build({.resName = "hamster", .uiLanguage = "uk"});
+    WaitForLettersAtRest();
+    const std::string apostrophe = "'", drawn = "\u02BC";
+    int slot = -1;
+    for (size_t i = 0; i < scene.dock->dockLetters.size(); ++i) {
+        if (Slot(static_cast<int>(i))->Letter()->Character() == apostrophe)
+            slot = static_cast<int>(i);
+    }
+    ASSERT_EQ(slot, 3) << "Хом'як has its apostrophe fourth";
+    EXPECT_EQ(Slot(slot)->Letter()->labelNormal->text(), drawn);
+    EXPECT_EQ(Slot(slot)->Letter()->labelFrozen->text(), drawn);
+    engine::Ref<DragLetterHandler> letter = Loose(apostrophe);
+    ASSERT_TRUE(letter);
+    EXPECT_EQ(letter->Letter()->label->text(), drawn);
+
+    engine::LogCapture log;
+    DragLetterTo(letter, Slot(slot));
+    EXPECT_TRUE(Slot(slot)->isDocked);
+    EXPECT_EQ(Slot(slot)->Letter()->label->text(), drawn) << "still drawn ʼ once placed";
+    EXPECT_TRUE(log.Contains("path: Letters-UK/'"));
 }
 
 }  // namespace

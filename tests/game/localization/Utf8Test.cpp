@@ -132,4 +132,26 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ShortWordCase>& c) { return c.param.name; });
 
 }  // namespace
+struct ApostropheCase {
+    const char* name;
+    const char* text;
+    const char* drawn;
+};
+
+class TypographicApostropheTest : public ::testing::TestWithParam<ApostropheCase> {};
+
+TEST_P(TypographicApostropheTest, DrawsTheLetterApostrophe) {
+    EXPECT_EQ(Utf8::TypographicApostrophes(GetParam().text), GetParam().drawn);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, TypographicApostropheTest,
+    ::testing::Values(ApostropheCase{"InAWord", "Хом'як", "Хом\u02BCяк"},
+                      ApostropheCase{"ALetterAlone", "'", "\u02BC"},
+                      ApostropheCase{"Several", "п'ять, дев'ять", "п\u02BCять, дев\u02BCять"},
+                      ApostropheCase{"TypographicOnesStay", "м\u02BCя м\u2019я",
+                                     "м\u02BCя м\u2019я"},
+                      ApostropheCase{"Empty", "", ""}),
+    [](const ::testing::TestParamInfo<ApostropheCase>& c) { return c.param.name; });
+
 }  // namespace grovekeep
