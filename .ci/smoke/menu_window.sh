@@ -44,7 +44,9 @@ sleep 1.5
 xdotool key --window "$wid" Escape
 wait_for "Scene 'Scene_Main' loaded" 60 2 || { echo "menu_window: Escape did not go back" >&2; exit 1; }
 sleep 2
-xdotool key --window "$wid" Escape; sleep 0.15; xdotool key --window "$wid" Escape
+xdotool key --window "$wid" Escape; sleep 0.15
+# The second press quits at once: the window may be gone before xdotool sends the release.
+xdotool key --window "$wid" Escape 2>/dev/null || true
 for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$pid" 2>/dev/null; then echo "menu_window: two Escape presses did not quit" >&2; exit 1; fi
 wait "$pid" || { echo "menu_window: the program failed" >&2; exit 1; }
