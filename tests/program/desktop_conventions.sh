@@ -25,7 +25,9 @@ for args in "--bogus" "--frames many" "--ui-lang de" "--size 0x0" "--headless ex
 done
 
 "$program" --help >"$work/help" 2>&1 || fail "--help: status $?"
-tail -n 8 "$work/help" >"$work/files"
+# The last section of the help, after every option.
+sed -n '/^Files/,$p' "$work/help" >"$work/files"
+grep -q -- '^  --' "$work/files" && fail "options follow the files in --help"
 for want in "Files" "$work/config/grovekeep/prefs.json" "$work/state/grovekeep/analytics.jsonl" \
   "$work/state/grovekeep/crashes/" "$work/cache/grovekeep/" "content pack"; do
   grep -qF -- "$want" "$work/files" || fail "--help does not end with '$want'"
