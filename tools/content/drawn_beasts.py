@@ -29,8 +29,9 @@ def squirrel():
     s.append(E(185, 240, 38, 20, light))
     for x, col in ((276, shade), (246, fur)):  # upright pointed ears with long dark tufts
         s.append(P("M%d 160 Q%d 120 %d 92 Q%d 130 %d 172 Z" % (x - 26, x - 20, x + 4, x + 22, x + 18), col))
-        s.append(P("M%d 128 Q%d 96 %d 56 L%d 74 L%d 50 Q%d 92 %d 128 Q%d 118 %d 128 Z" % (
-            x - 12, x - 10, x - 6, x + 2, x + 12, x + 16, x + 14, x + 2, x - 12), tuft))
+        # a dark two-pointed tuft on the ear tip
+        s.append(P("M%d 114 Q%d 86 %d 60 L%d 78 L%d 56 Q%d 86 %d 114 Q%d 106 %d 114 Z" % (
+            x - 8, x - 10, x - 2, x + 4, x + 14, x + 18, x + 12, x + 2, x - 8), tuft))
     s.append(P("M258 150 Q262 125 270 112 Q274 135 272 158 Z", "#e69a7a"))  # inner ear
     s.append(E(145, 212, 12, 9, "#3a1a0c"))  # nose and mouth
     s.append(L("M150 226 Q160 236 172 232", "#5e240c", 3))
