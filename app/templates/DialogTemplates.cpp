@@ -24,6 +24,7 @@
 #include "game/gate/AppInfo.h"
 #include "game/gate/DislikeDialog.h"
 #include "game/gate/DoYouLikeQuestion.h"
+#include "game/gate/LinkFallback.h"
 #include "game/gate/ParentalGateOpenURL.h"
 #include "game/gate/PrivacyPolicy.h"
 #include "game/gate/RateItNow.h"
@@ -78,6 +79,8 @@ constexpr SettingsLayout kSettings{
     .sliderFill = {0.25f, 0.55f, 0.9f, 1},
 };
 
+constexpr float kLinkAddressInset = 42;  // from a window's lower edge to the address's centre
+
 struct AboutLayout {
     engine::Vector2 window;
     float nameY, catY, versionY;
@@ -86,7 +89,6 @@ struct AboutLayout {
     float linkGapX, linksY, linkRowStep;
     engine::Vector2 rate;
     float rateY, rateStar;
-    float addressY;  // a link's address when it could not be opened
 };
 constexpr AboutLayout kAbout{
     .window = {1320, 960},
@@ -101,7 +103,6 @@ constexpr AboutLayout kAbout{
     .rate = {480, 124},
     .rateY = -330,
     .rateStar = 96,
-    .addressY = -420,
 };
 
 struct PrivacyLayout {
@@ -237,6 +238,18 @@ ParentalGateOpenURL* AddLinkGate(engine::GameObject* window) {
     auto* gate = window->AddComponent<ParentalGateOpenURL>();
     gate->parentalGateTemplate = ParentalGatePopupTemplate;
     return gate;
+}
+
+// A link nothing could open keeps the window, with its address along the lower edge (hidden
+// until then) to be copied.
+void AddLinkFallback(engine::GameObject* window, engine::Vector2 windowSize) {
+    engine::Text* address =
+        PopupLabel("LinkAddress", window->transform(), "", 34, PopupTextColours().keyText,
+                   {windowSize.x - 120, 56}, {0, -windowSize.y * 0.5f + kLinkAddressInset});
+    address->SetResizeTextForBestFit(true);
+    address->resizeTextMinSize = 18;
+    address->resizeTextMaxSize = 34;
+    window->AddComponent<LinkFallback>()->labelAddress = engine::Ref<engine::Text>(address);
 }
 
 engine::RectTransform* Row(const char* name, engine::Transform* parent, float y) {
@@ -433,6 +446,7 @@ engine::GameObject* SettingsDialog(const char* name, engine::Transform* parent,
     // this, behind the gate.
     AddLinkGate(window);
     window->AddComponent<About>()->useParentalGate = true;
+    AddLinkFallback(window, {kSettings.width, height});
 
     engine::Text* title = LocalizedLabel("Title", window->transform(), "Settings", 72,
                                          PopupTextColours().title, {900, 110}, {0, 0});
@@ -554,14 +568,7 @@ engine::GameObject* AboutDialogTemplate(engine::Transform* parent) {
         OnPress(key, about, links[i].open);
     }
     about->privacyPolicyDialog = PrivacyPolicyDialogTemplate;
-    // A link nothing could open: its address, to be copied (hidden until then).
-    engine::Text* address =
-        PopupLabel("LinkAddress", window->transform(), "", 34, PopupTextColours().keyText,
-                   {kAbout.window.x - 120, 60}, {0, kAbout.addressY});
-    address->SetResizeTextForBestFit(true);
-    address->resizeTextMinSize = 18;
-    address->resizeTextMaxSize = 34;
-    about->labelLinkAddress = engine::Ref<engine::Text>(address);
+    AddLinkFallback(window, kAbout.window);
 
     MyTweenButton* rate =
         LocalizedTextButton("Rate", window->transform(), "Rate", kAbout.rate.x, kAbout.rate.y, 56);
@@ -579,6 +586,7 @@ engine::GameObject* RateDialogTemplate(engine::Transform* parent) {
     engine::GameObject* window = PopupWindow("RateDialog", parent, kRate.window);
     CloseButton(window, PopupCloser(window));
     AddLinkGate(window);
+    AddLinkFallback(window, kRate.window);
     auto* rate = window->AddComponent<RateItNow>();
 
     const float step = kRate.star + kRate.starGap;

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/content/MyUtils.h"
 #include "game/gate/AppInfo.h"
+#include "game/gate/LinkFallback.h"
 #include "game/gate/ParentalGate.h"
 #include "game/gate/ParentalGateOpenURL.h"
 #include "game/localization/MyLang.h"
@@ -39,41 +40,17 @@ std::string About::VersionLine() {
 void About::Start() {
     if (labelAppName) labelAppName->SetText(MyLang::Get(AppInfo::ShortName()));
     if (labelVersion) labelVersion->SetText(VersionLine());
-    if (labelLinkAddress) labelLinkAddress->gameObject()->SetActive(false);
-    if (auto* gate = GetComponent<ParentalGateOpenURL>()) {
-        engine::Ref<About> self(this);
-        gate->onOpened = [self](const std::string& url, bool opened) {
-            if (self) self->LinkResult(url, opened);
-        };
-    }
-}
-
-void About::CloseOwnPopup() {
-    CancelInvoke("CloseDialog");
-    if (auto* popup = MyUtils::FindInParents<MyPopup>(gameObject())) popup->Close();
 }
 
 void About::OnMessage(std::string_view message) {
     if (message != ParentalGate::kAcceptMessage) return;
-    closeWhenOpened_ = true;
-    // A link whose opener says nothing (a browser that keeps it waiting) closes it anyway.
-    Invoke("CloseDialog", closeDialogDelay + linkWaitSeconds, [this] { CloseOwnPopup(); });
-}
-
-void About::LinkResult(const std::string& url, bool opened) {
-    if (opened) {
-        if (closeWhenOpened_) CloseOwnPopup();
+    if (auto* fallback = GetComponent<LinkFallback>()) {
+        fallback->CloseWhenOpened();
         return;
     }
-    // Nothing opened it: the dialog stays, with the address to copy.
-    CancelInvoke("CloseDialog");
-    closeWhenOpened_ = false;
-    engine::Log::Warning("About: the link could not be opened, shown to copy: {}", url);
-    engine::Application::CopyToClipboard(url);
-    if (labelLinkAddress) {
-        labelLinkAddress->SetText(url);
-        labelLinkAddress->gameObject()->SetActive(true);
-    }
+    Invoke("CloseDialog", closeDialogDelay, [this] {
+        if (auto* popup = MyUtils::FindInParents<MyPopup>(gameObject())) popup->Close();
+    });
 }
 
 void About::OnWebsiteClick() {
@@ -112,7 +89,8 @@ void About::OpenURL(std::string url) {
         engine::Log::Warning("About: no address for this link");
         return;
     }
-    if (labelLinkAddress) labelLinkAddress->gameObject()->SetActive(false);
+    auto* fallback = GetComponent<LinkFallback>();
+    if (fallback) fallback->HideAddress();
     if (useParentalGate) {
         if (auto* gate = GetComponent<ParentalGateOpenURL>()) {
             gate->OpenParentalGateURL(std::move(url));
@@ -122,10 +100,10 @@ void About::OpenURL(std::string url) {
         engine::Log::Error("About: no ParentalGateOpenURL for '{}'", url);
         return;
     }
-    engine::Ref<About> self(this);
+    engine::Ref<LinkFallback> told(fallback);
     const std::string link = url;
-    engine::Application::OpenURL(url, [self, link](bool opened) {
-        if (self) self->LinkResult(link, opened);
+    engine::Application::OpenURL(url, [told, link](bool opened) {
+        if (told) told->Result(link, opened);
     });
 }
 

@@ -2,10 +2,9 @@
 // The About dialog: the application's name and version line, and the row of links out
 // (web site, privacy policy, the maker's other games, social pages, mail, rating). With
 // `useParentalGate` every link waits behind the gate of the ParentalGateOpenURL on the same
-// object. The dialog closes once the link says it opened (or, when it says nothing, after
-// `closeDialogDelay` + `linkWaitSeconds`); a link that could not be opened (no opener, the
-// browser refused) keeps the dialog open with the address shown (and on the clipboard), so
-// that it can be copied. Without a privacy-policy address the policy opens in the game.
+// object. What follows a link's opening (closing, or the address shown to copy) is the
+// LinkFallback's on the same object. Without a privacy-policy address the policy opens in the
+// game.
 
 #include <string>
 
@@ -41,23 +40,15 @@ public:
     void OnRateClick();
     // Behind the gate when useParentalGate, else at once.
     void OpenURL(std::string url);
-    // The outcome of a link being opened (also from the gate's opener).
-    void LinkResult(const std::string& url, bool opened);
 
     // --- tuning ---
     bool useParentalGate = false;
-    float closeDialogDelay = 0.4f;  // seconds from passing the gate to closing at the soonest
-    float linkWaitSeconds = 3;      // more seconds for the link to say whether it opened
+    float closeDialogDelay = 0.4f;  // without a LinkFallback: seconds from the gate to closing
 
     // --- wiring ---
     engine::Ref<engine::Text> labelAppName;
     engine::Ref<engine::Text> labelVersion;
-    engine::Ref<engine::Text> labelLinkAddress;  // hidden until a link fails
-    engine::Template privacyPolicyDialog;        // the policy shown in the game
-
-private:
-    void CloseOwnPopup();
-    bool closeWhenOpened_ = false;  // the gate was passed: close once the link opened
+    engine::Template privacyPolicyDialog;  // the policy shown in the game
 };
 
 }  // namespace grovekeep

@@ -6,6 +6,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/content/MyUtils.h"
 #include "game/gate/AppInfo.h"
+#include "game/gate/LinkFallback.h"
 #include "game/gate/ParentalGate.h"
 #include "game/gate/ParentalGateOpenURL.h"
 #include "game/scenes/MyPopup.h"
@@ -25,9 +26,13 @@ void RateItNow::OnMessage(std::string_view message) {
     if (!isActive) return;  // a gate this dialog did not open
     if (message == ParentalGate::kAcceptMessage) {
         isActive = false;
-        Invoke("CloseDialog", closeDialogDelay, [this] {
-            if (auto* popup = MyUtils::FindInParents<MyPopup>(gameObject())) popup->Close();
-        });
+        if (auto* fallback = GetComponent<LinkFallback>()) {
+            fallback->CloseWhenOpened();
+        } else {
+            Invoke("CloseDialog", closeDialogDelay, [this] {
+                if (auto* popup = MyUtils::FindInParents<MyPopup>(gameObject())) popup->Close();
+            });
+        }
         SetIsAppRated(true);
     } else if (message == ParentalGate::kCancelMessage) {
         isActive = false;
@@ -50,10 +55,15 @@ void RateItNow::OpenURL(std::string url) {
             return;
         }
         isActive = true;
+        if (auto* fallback = GetComponent<LinkFallback>()) fallback->HideAddress();
         gate->OpenParentalGateURL(std::move(url));
         return;
     }
-    engine::Application::OpenURL(url);
+    engine::Ref<LinkFallback> told(GetComponent<LinkFallback>());
+    const std::string link = url;
+    engine::Application::OpenURL(url, [told, link](bool opened) {
+        if (told) told->Result(link, opened);
+    });
     SetIsAppRated(true);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The rating dialog: sends the user to the store page to rate this edition (behind the
 // gate by default) and keeps the stored "rated" flag, so the like-question is not asked
-// again once the user rated, declined or asked not to be asked.
+// again once the user rated, declined or asked not to be asked. With a LinkFallback on the
+// same object it closes once the store page opened, or stays with the address to copy.
 
 #include <string>
 
@@ -27,7 +28,7 @@ public:
 
     // --- tuning ---
     bool useParentalGate = true;
-    float closeDialogDelay = 0.4f;  // seconds from passing the gate to closing
+    float closeDialogDelay = 0.4f;  // without a LinkFallback: seconds from the gate to closing
 
     // --- state ---
     bool isActive = false;  // a gate opened by this dialog is pending

@@ -459,39 +459,56 @@ TEST_F(GrownUpScreensTest, ThePrivacyPolicyIsShownInTheGameInBothLanguages) {
     }
 }
 
-// A link nothing can open (no xdg-open, or it ends with an error) keeps About open with the
-// address shown and on the clipboard; an opened one closes it.
-TEST_F(GrownUpScreensTest, ALinkThatCannotBeOpenedKeepsAboutOpenWithItsAddress) {
-    engine::Application::SetSpawnerForTest([this](const std::vector<std::string>& argv) {
+// A link nothing can open (no xdg-open, or it ends with an error) keeps its dialog open with
+// the address shown and on the clipboard; an opened one closes it.
+TEST_F(GrownUpScreensTest, ALinkThatCannotBeOpenedKeepsItsDialogOpenWithTheAddress) {
+    struct Case {
+        const char* dialog;
+        std::function<void()> open;  // opens the dialog
+        const char* key;             // the link's key in it
+        std::string url;
+    };
+    const std::vector<Case> cases = {
+        {"AboutDialog", [this] { Tap("About"); }, "VKontakte", AppInfo::settings().vkontakte},
+        {"RateDialog", [this] { OpenDialog(RateDialogTemplate); }, "RateNow",
+         "appstream://com.quorrel.grovekeep"},
+    };
+    bool canOpen = false;
+    engine::Application::SetSpawnerForTest([&](const std::vector<std::string>& argv) {
         urls.push_back(argv.back());
-        return false;  // as when the opener cannot start
+        return canOpen;  // false: as when the opener cannot start
     });
-    WritePrefs({});
-    StartMenu();
-    Tap("About");
-    StepSeconds(0.5f);
-    Tap("AboutDialog/VKontakte");
-    StepSeconds(0.5f);
-    PassGate();
-    StepSeconds(4);
-    ASSERT_EQ(urls, std::vector<std::string>{AppInfo::settings().vkontakte});
-    ASSERT_NE(Named("AboutDialog"), nullptr) << "the dialog stays";
-    EXPECT_TRUE(Named("AboutDialog/LinkAddress")->activeInHierarchy());
-    EXPECT_EQ(TextOf("AboutDialog/LinkAddress"), AppInfo::settings().vkontakte);
-    EXPECT_EQ(engine::Application::clipboardForTest(), AppInfo::settings().vkontakte);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dialog);
+        const std::string dialog = c.dialog;
+        WritePrefs({});
+        StartMenu();
+        urls.clear();
+        canOpen = false;
+        c.open();
+        StepSeconds(0.5f);
+        ASSERT_NE(Named(dialog), nullptr);
+        EXPECT_FALSE(Named(dialog + "/LinkAddress")->activeSelf()) << "hidden until needed";
+        Tap(dialog + "/" + c.key);
+        StepSeconds(0.5f);
+        PassGate();
+        StepSeconds(4);
+        ASSERT_EQ(urls, std::vector<std::string>{c.url});
+        ASSERT_NE(Named(dialog), nullptr) << "the dialog stays";
+        EXPECT_TRUE(Named(dialog + "/LinkAddress")->activeSelf());
+        EXPECT_EQ(TextOf(dialog + "/LinkAddress"), c.url);
+        EXPECT_EQ(engine::Application::clipboardForTest(), c.url);
 
-    // The next link opens: the address goes, and so does the dialog.
-    engine::Application::SetSpawnerForTest([this](const std::vector<std::string>& argv) {
-        urls.push_back(argv.back());
-        return true;
-    });
-    Tap("AboutDialog/BetaTest");
-    StepSeconds(0.2f);
-    EXPECT_FALSE(Named("AboutDialog/LinkAddress")->activeInHierarchy());
-    StepSeconds(0.3f);
-    PassGate();
-    StepSeconds(1);
-    EXPECT_EQ(Named("AboutDialog"), nullptr);
+        // Tried again and opened: the address goes, and so does the dialog.
+        canOpen = true;
+        Tap(dialog + "/" + c.key);
+        StepSeconds(0.2f);
+        EXPECT_FALSE(Named(dialog + "/LinkAddress")->activeSelf());
+        StepSeconds(0.3f);
+        PassGate();
+        StepSeconds(1);
+        EXPECT_EQ(Named(dialog), nullptr);
+    }
 }
 
 // Typography of the dialogs: a one-letter word never ends a line (it is bound to the next

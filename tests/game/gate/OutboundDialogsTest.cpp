@@ -141,11 +141,10 @@ TEST_F(OutboundDialogsTest, AboutLinksOpenAtOnceOrBehindTheGateThenTheDialogClos
     PassGate();
     StepSeconds(ParentalGate::kDecisionDelay + 0.05f);
     StepSeconds(0.42f);
-    EXPECT_FALSE(popup->isClosing()) << "it waits to hear that the link opened";
+    EXPECT_TRUE(popup->isClosing()) << "closes 0.4 s after the gate";
     EXPECT_TRUE(Opened().empty()) << "the link waits 0.5 s";
     StepSeconds(0.1f);
     EXPECT_EQ(Opened(), std::vector<std::string>{AppInfo::RateURL()});
-    EXPECT_TRUE(popup->isClosing()) << "closes once the link opened";
 }
 
 TEST_F(OutboundDialogsTest, RatingKeepsTheFlagOnAcceptAndDoNotAskButNotOnCancel) {
