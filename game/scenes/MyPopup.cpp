@@ -26,8 +26,9 @@ namespace grovekeep {
 namespace {
 
 struct State {
-    std::vector<engine::Ref<MyPopup>> open;  // popups counted open, in opening order
-    std::set<std::string> missingVoices;     // voice clips already reported missing
+    std::vector<engine::Ref<MyPopup>> open;     // popups counted open, in opening order
+    std::set<std::string> missingVoices;        // voice clips already reported missing
+    engine::Ref<engine::AudioSource> speaking;  // the popup voice playing now, if any
 };
 
 State& Raw() {
@@ -93,7 +94,10 @@ engine::Routine MyPopup::SpeakAfterOpenSound() {
         co_return;
     }
     engine::Log::Info("MyPopup: {} speaks {}", gameObject()->name(), path);
+    // One popup talks at a time: a popup opened over another speaks over its silence.
+    if (Raw().speaking) Raw().speaking->Stop();
     voice_ = MyUtils::PlayClip(engine::Resources::Load<engine::AudioClip>(path), 1.0f, 1.0f, false);
+    Raw().speaking = voice_;
 }
 
 void MyPopup::AddBackground() {

@@ -66,7 +66,8 @@ public:
     std::shared_ptr<engine::AudioClip> closeSound;
     // The popup's text said aloud for a child who cannot read it yet: "Sounds/" (Russian
     // interface; "Sounds-UK/" for Ukrainian) + voiceRes, played when the open sound ends and
-    // stopped when the popup closes. "" for a popup that is not spoken. A missing clip is
+    // stopped when the popup closes or another popup begins to speak. "" for a popup that
+    // is not spoken. A missing clip is
     // logged once per process; the popup works on without it.
     std::string voiceRes;
 

@@ -53,6 +53,15 @@ TEST_F(LocalizedComponentsTest, LabelsTakeTheirTokenOrTheirNameAndAllFollowOneLa
     EXPECT_EQ(TextOf(byKey), "Заголовок УК");
 }
 
+// A label draws the apostrophe of a Ukrainian word as printed (ʼ); the table keeps the '.
+TEST_F(LocalizedComponentsTest, ALabelDrawsTheApostropheTypographic) {
+    auto* label = Label("Name");
+    EXPECT_EQ(TextOf(label), "Имя");
+    MyLang::SetUI_Language(LangCode::UK);
+    EXPECT_EQ(TextOf(label), "Ім\u02BCя");
+    EXPECT_EQ(MyLang::Get("Name"), "Ім'я");
+}
+
 TEST_F(LocalizedComponentsTest, ALabelChangedByHandIsLeftAloneUntilTheLanguageChanges) {
     auto* label = Label("Greeting");
     label->GetComponent<engine::Text>()->SetText("by hand");

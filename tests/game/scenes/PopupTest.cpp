@@ -6,9 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioTimeline.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -171,6 +175,27 @@ TEST_F(PopupTest, AMissingVoiceIsLoggedOnceAndThePopupWorksOn) {
     }
     EXPECT_EQ(log.Count("no clip Sounds/NoSuchText"), 1);
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}
+
+// Two popups open at once (a welcome under a second one): only the newest talks.
+TEST_F(PopupTest, APopupThatSpeaksSilencesTheOneBelow) {
+    engine::AudioClip::RegisterLoader();
+    for (const char* voice : {"Welcome", "LevelLocked"}) {
+        opener->popupTemplate = [voice](engine::Transform* parent) {
+            engine::GameObject* go = PopupTemplate(parent);
+            go->GetComponent<MyPopup>()->voiceRes = voice;
+            return go;
+        };
+        opener->OpenPopup("", nullptr);
+        StepSeconds(0.5f);
+    }
+    std::vector<engine::AudioTimeline::Entry> said;
+    for (const auto& e : engine::Audio::timeline().entries())
+        if (e.clip == "Welcome" || e.clip == "LevelLocked") said.push_back(e);
+    ASSERT_EQ(said.size(), 2u);
+    EXPECT_EQ(said[0].clip, "Welcome");
+    EXPECT_NEAR(said[0].stopTime, said[1].time, 1e-6) << "stopped when the second began";
+    EXPECT_TRUE(said[1].PlayingAt(engine::Time::unscaledTime()));
 }
 
 }  // namespace
