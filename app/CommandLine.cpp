@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
@@ -153,6 +154,14 @@ void AddOptions(CLI::App& app, CommandLineOptions& o) {
             if (a != b) a->excludes(b);
     app.add_flag("--debug-positions", o.debugPositions,
                  "Log window positions (top-left pixels) of loose letters and their slots");
+}
+
+bool ClampToPlayableSize(int& width, int& height) {
+    const int w = std::max(width, kMinimumSide), h = std::max(height, kMinimumSide);
+    const bool changed = w != width || h != height;
+    width = w;
+    height = h;
+    return changed;
 }
 
 bool StartsOnTheMenu(const CommandLineOptions& o) {

@@ -51,6 +51,13 @@ struct ParseResult {
     int exitCode = 0;
 };
 
+// The smallest side of a window or off-screen screen, in pixels: a card's letter slots are
+// about 0.15 of the short side apart, and at 320 that is 48 pixels, the smallest target a
+// child's finger or a mouse can take.
+inline constexpr int kMinimumSide = 320;
+// Raises a side below kMinimumSide to it; true when it changed one.
+bool ClampToPlayableSize(int& width, int& height);
+
 // No --card, --level, --exam or --demo: the run begins on the level menu.
 bool StartsOnTheMenu(const CommandLineOptions& options);
 // How many levels the automated child may start from the menu in this run: --autoplay-levels,

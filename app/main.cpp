@@ -73,12 +73,26 @@ int Run(const grovekeep::CommandLineOptions& options) {
         Time::UseClock(std::make_shared<RealClock>());
     std::unique_ptr<RenderBackend> backend;
     if (options.headless) {
-        backend = RenderBackend::CreateHeadless(options.width > 0 ? options.width : 1920,
-                                                options.height > 0 ? options.height : 1080);
+        int width = options.width > 0 ? options.width : 1920;
+        int height = options.height > 0 ? options.height : 1080;
+        if (grovekeep::ClampToPlayableSize(width, height))
+            Log::Warning(
+                "--size {}x{}: each side is at least {} pixels, the smallest at which a "
+                "card is playable; the screen is {}x{}",
+                options.width, options.height, grovekeep::kMinimumSide, width, height);
+        backend = RenderBackend::CreateHeadless(width, height);
     } else {
         WindowOptions window;
         if (options.width > 0) window.width = options.width;
         if (options.height > 0) window.height = options.height;
+        if (grovekeep::ClampToPlayableSize(window.width, window.height))
+            Log::Warning(
+                "--size {}x{}: each side is at least {} pixels, the smallest at which a "
+                "card is playable; the window is {}x{}",
+                options.width, options.height, grovekeep::kMinimumSide, window.width,
+                window.height);
+        window.minWidth = grovekeep::kMinimumSide;
+        window.minHeight = grovekeep::kMinimumSide;
         window.fullscreen = options.fullscreen;
         window.iconFile = Resources::root() / "Icons" / "grovekeep-128.png";  // the desktop's too
         backend = RenderBackend::CreateWindow(window);

@@ -30,6 +30,8 @@ struct WindowOptions {
     int width = 1280;   // window size in points when windowed
     int height = 720;
     bool fullscreen = false;  // desktop fullscreen at the display's size
+    int minWidth = 0;         // the smallest size the window may be made, points (0: any)
+    int minHeight = 0;
     bool vsync = true;
     std::filesystem::path iconFile;  // PNG the desktop shows for the window; empty: none
 };
@@ -71,6 +73,13 @@ public:
     virtual bool HandleEvent(const SDL_Event& event);
     // Shows the finished frame (a window flips; headless keeps the surface as is).
     virtual void Present() = 0;
+    // Desktop fullscreen on or off; true when the backend is now in the asked state (a
+    // headless backend only remembers it).
+    virtual bool SetFullscreen(bool on) {
+        fullscreen_ = on;
+        return true;
+    }
+    bool fullscreen() const { return fullscreen_; }
     // Reads the screen's pixels as RGBA bytes, rows from the top. Call before Present().
     bool ReadScreen(std::vector<std::uint8_t>& rgba, int& width, int& height) const;
     // Writes the screen as a PNG; false (after an error log) when it cannot.
@@ -93,6 +102,9 @@ private:
     float dpi_ = 96;
     float pointsToPixels_ = 1;
     std::uint32_t textureFormat_ = 0;
+
+protected:
+    bool fullscreen_ = false;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -119,9 +120,17 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(const WindowOptions& options)
     if (driver.empty() || driver.rfind("opengl", 0) == 0) flags |= SDL_WINDOW_OPENGL;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     const std::string title = options.title.empty() ? Product::identity().name : options.title;
-    SDL_Window* window =
-        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         options.width, options.height, flags);
+    int width = options.width, height = options.height;
+    // Fullscreen from the start: the window is as big as the desktop, which is what a desktop
+    // without a window manager shows of it.
+    SDL_DisplayMode desktop{};
+    if (options.fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0 && desktop.w > 0 &&
+        desktop.h > 0) {
+        width = desktop.w;
+        height = desktop.h;
+    }
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                          SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!window) {
         Log::Error("WindowBackend: cannot open a {}x{} window: {}", options.width, options.height,
                    SDL_GetError());
@@ -129,6 +138,9 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(const WindowOptions& options)
         return nullptr;
     }
     SetIcon(window, options.iconFile);
+    if (options.minWidth > 0 || options.minHeight > 0)
+        SDL_SetWindowMinimumSize(window, std::max(1, options.minWidth),
+                                 std::max(1, options.minHeight));
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_Renderer* renderer = nullptr;
     if (!software) {
@@ -150,6 +162,7 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(const WindowOptions& options)
     }
     std::unique_ptr<WindowBackend> backend(new WindowBackend());
     backend->window_ = window;
+    backend->fullscreen_ = options.fullscreen;
     backend->startedVideo_ = startedVideo;
     int pw = 0, ph = 0;
     SDL_GetRendererOutputSize(renderer, &pw, &ph);
@@ -165,6 +178,24 @@ WindowBackend::~WindowBackend() {
     ReleaseRenderer();
     if (window_) SDL_DestroyWindow(window_);
     if (startedVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool WindowBackend::SetFullscreen(bool on) {
+    if (!window_) return false;
+    if (on) {
+        SDL_DisplayMode desktop{};
+        const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
+        if (SDL_GetDesktopDisplayMode(display, &desktop) == 0 && desktop.w > 0 && desktop.h > 0)
+            SDL_SetWindowSize(window_, desktop.w, desktop.h);
+    }
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Log::Warning("WindowBackend: fullscreen {} refused: {}", on ? "on" : "off", SDL_GetError());
+        return false;
+    }
+    fullscreen_ = on;
+    RefreshSize();
+    Log::Info("WindowBackend: fullscreen {}", on ? "on" : "off");
+    return true;
 }
 
 void WindowBackend::RefreshSize() {

@@ -19,6 +19,9 @@ public:
     bool HandleEvent(const SDL_Event& event) override;
     double refreshRate() const override;
     void Present() override;
+    // Desktop fullscreen at the display's size (sized to the desktop first: without a window
+    // manager SDL would keep the window's own size and show only its corner of the screen).
+    bool SetFullscreen(bool on) override;
     SDL_Window* window() const { return window_; }
 
 private:

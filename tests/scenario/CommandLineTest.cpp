@@ -212,5 +212,22 @@ TEST(CommandLineTest, AutoplayLevelsNeedsTheChildAndAWholeNumber) {
     }
 }
 
+// A side below the smallest playable one is raised to it; a big one stays.
+TEST(CommandLineTest, ASizeBelowThePlayableMinimumIsRaisedToIt) {
+    struct Case {
+        int w, h;
+        int wantW, wantH;
+        bool changed;
+    };
+    for (const Case& c : {Case{1, 3160, 320, 3160, true}, Case{320, 180, 320, 320, true},
+                          Case{2752, 2, 2752, 320, true}, Case{1920, 1080, 1920, 1080, false},
+                          Case{320, 320, 320, 320, false}}) {
+        int w = c.w, h = c.h;
+        EXPECT_EQ(ClampToPlayableSize(w, h), c.changed) << c.w << "x" << c.h;
+        EXPECT_EQ(w, c.wantW) << c.w << "x" << c.h;
+        EXPECT_EQ(h, c.wantH) << c.w << "x" << c.h;
+    }
+}
+
 }  // namespace
 }  // namespace grovekeep

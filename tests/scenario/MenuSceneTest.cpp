@@ -12,6 +12,7 @@
 #include "engine/core/LogCapture.h"
 #include "engine/input/InputSimulator.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/RenderBackend.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -150,6 +151,21 @@ TEST_F(MenuSceneTest, ABackPressWhileThePlaySceneIsRevealedLeadsBackWhenTheFadeE
     StepSeconds(2);
     EXPECT_EQ(ActiveScene(), "Scene_Main") << "one press, one change";
     EXPECT_FALSE(engine::Engine::quitRequested());
+}
+
+// F11 switches fullscreen on and off on any screen (headless the backend only remembers).
+TEST_F(MenuSceneTest, F11SwitchesFullscreen) {
+    WritePrefs({});
+    StartMenu();
+    engine::RenderBackend* backend = engine::RenderBackend::Current();
+    ASSERT_NE(backend, nullptr);
+    ASSERT_FALSE(backend->fullscreen());
+    engine::InputSimulator::PressKey(engine::KeyCode::F11);
+    StepFrames(2);
+    EXPECT_TRUE(backend->fullscreen());
+    engine::InputSimulator::PressKey(engine::KeyCode::F11);
+    StepFrames(2);
+    EXPECT_FALSE(backend->fullscreen());
 }
 
 TEST_F(MenuSceneTest, ALevelOfTheSecondPageBringsTheMenuBackOnThatPage) {

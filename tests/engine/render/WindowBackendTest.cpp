@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Clock.h"
@@ -51,6 +52,48 @@ TEST_F(WindowBackendTest, ResizeChangesTheScreenAndTheCanvas) {
     EXPECT_EQ(Screen::width(), 1000);
     EXPECT_EQ(Screen::height(), 500);
     EXPECT_EQ(canvas->rectTransform()->rect().size(), Vector2(1000, 500));
+}
+
+// Fullscreen follows the desktop's size (from the start and when switched on: without a
+// window manager the window's own size would show in a corner), and a window is never made
+// smaller than its minimum.
+TEST_F(WindowBackendTest, FullscreenTakesTheDesktopsSizeAndAWindowKeepsItsMinimum) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    for (bool startFullscreen : {true, false}) {
+        SCOPED_TRACE(startFullscreen ? "fullscreen from the start" : "windowed");
+        WindowOptions options;
+        options.width = 640;
+        options.height = 400;
+        options.vsync = false;
+        options.fullscreen = startFullscreen;
+        options.minWidth = 320;
+        options.minHeight = 320;
+        auto backend = RenderBackend::CreateWindow(options);
+        if (!backend) GTEST_SKIP() << "no video driver: " << SDL_GetError();
+        auto* window = dynamic_cast<WindowBackend*>(backend.get());
+        ASSERT_NE(window, nullptr);
+        SDL_DisplayMode desktop{};
+        ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &desktop), 0);
+        ASSERT_NE(desktop.w, 640) << "a desktop unlike the asked size shows the difference";
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window->window(), &w, &h);
+        EXPECT_EQ(std::pair(w, h),
+                  startFullscreen ? std::pair(desktop.w, desktop.h) : std::pair(640, 400));
+        EXPECT_EQ(backend->fullscreen(), startFullscreen);
+
+        ASSERT_TRUE(backend->SetFullscreen(true));
+        SDL_GetWindowSize(window->window(), &w, &h);
+        EXPECT_EQ(std::pair(w, h), std::pair(desktop.w, desktop.h));
+        EXPECT_TRUE(backend->fullscreen());
+        ASSERT_TRUE(backend->SetFullscreen(false));
+        EXPECT_FALSE(backend->fullscreen());
+
+        SDL_SetWindowSize(window->window(), 100, 3000);
+        SDL_GetWindowSize(window->window(), &w, &h);
+        EXPECT_EQ(w, 320) << "the minimum width holds";
+        EXPECT_EQ(h, 3000);
+    }
 }
 
 // SDL holds the screensaver off from the moment its video starts; the window lets the
