@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/content/MyUtils.h"
 #include "game/localization/MyLang.h"
+#include "game/localization/Utf8.h"
 #include "game/scenes/MyPopup.h"
 
 namespace grovekeep {
@@ -51,7 +52,7 @@ void ParentalGate::Start() {
     std::string names;
     for (size_t i = 0; i < digits.size(); ++i) {
         if (i > 0) names += ", ";
-        names += MyLang::Get(DigitToken(digits[i]));
+        names += Utf8::TypographicApostrophes(MyLang::Get(DigitToken(digits[i])));  // п'ять: пʼять
     }
     if (digitsToEnter) digitsToEnter->SetText(names);
 }

@@ -31,12 +31,11 @@ void LocalizeText::Localize() {
     if (mLanguage == language) return;
     mLanguage = language;
     const std::string& token = key.empty() ? gameObject()->name() : key;
-    // A line never ends on a one-letter word ("і", "в"): it wraps along with the next. An
-    // apostrophe is drawn as printed: ʼ in a Ukrainian word (ім'я), ’ in English (don't).
-    const std::string_view apostrophe = language == LangCode::EN ? "\u2019" : "\u02BC";
+    // A line never ends on a one-letter word ("і", "в"): it wraps along with the next; an
+    // apostrophe is drawn as printed (ім'я as імʼя).
     if (auto* text = GetComponent<engine::Text>())
-        text->SetText(Utf8::TypographicApostrophes(Utf8::KeepShortWordsWithNext(MyLang::Get(token)),
-                                                   apostrophe));
+        text->SetText(
+            Utf8::TypographicApostrophes(Utf8::KeepShortWordsWithNext(MyLang::Get(token))));
 }
 
 }  // namespace grovekeep

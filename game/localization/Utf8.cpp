@@ -144,8 +144,8 @@ std::string Utf8::KeepShortWordsWithNext(std::string_view text) {
     return out;
 }
 
-std::string Utf8::TypographicApostrophes(std::string_view text, std::string_view mark) {
-    return ReplaceAll(text, "'", mark);
+std::string Utf8::TypographicApostrophes(std::string_view text) {
+    return ReplaceAll(text, "'", "\u02BC");
 }
 
 std::string Utf8::ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {

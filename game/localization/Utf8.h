@@ -32,12 +32,10 @@ public:
     // space (U+00A0), so a line never ends on such a word: it goes on with the next one.
     static std::string KeepShortWordsWithNext(std::string_view text);
 
-    // `text` as a primer prints it: each typewriter apostrophe (') as `mark`, by default the
-    // letter apostrophe ʼ (U+02BC) of Ukrainian, so Хом'як shows as Хомʼяк (English takes
-    // the closing quote ’, U+2019). For drawing only: stored names and resource keys keep
-    // the ASCII one.
-    static std::string TypographicApostrophes(std::string_view text,
-                                              std::string_view mark = "\u02BC");
+    // `text` as a primer prints it: each typewriter apostrophe (') as the letter apostrophe
+    // ʼ (U+02BC), so Хом'як shows as Хомʼяк. For drawing only: stored names and resource
+    // keys keep the ASCII one.
+    static std::string TypographicApostrophes(std::string_view text);
 
     // Every occurrence of `from` in `text` replaced by `to`.
     static std::string ReplaceAll(std::string_view text, std::string_view from,

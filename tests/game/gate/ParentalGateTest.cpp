@@ -88,8 +88,8 @@ TEST_F(ParentalGateTest, NamesTwoDifferentDigitsInTheInterfaceLanguage) {
                                {"ноль", "один", "два", "три", "четыре", "пять", "шесть", "семь",
                                 "восемь", "девять"}},
                           Case{LangCode::UK,
-                               {"нуль", "один", "два", "три", "чотири", "п'ять", "шість", "сім",
-                                "вісім", "дев'ять"}}}) {
+                               {"нуль", "один", "два", "три", "чотири", "п\u02BCять", "шість",
+                                "сім", "вісім", "дев\u02BCять"}}}) {
         MyLang::SetUI_Language(c.language);
         for (int run = 0; run < 20; ++run) {
             auto* popup = opener->AddComponent<ParentalGateSendMessage>();

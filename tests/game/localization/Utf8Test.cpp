@@ -136,13 +136,12 @@ struct ApostropheCase {
     const char* name;
     const char* text;
     const char* drawn;
-    const char* mark = "\u02BC";
 };
 
 class TypographicApostropheTest : public ::testing::TestWithParam<ApostropheCase> {};
 
 TEST_P(TypographicApostropheTest, DrawsTheLetterApostrophe) {
-    EXPECT_EQ(Utf8::TypographicApostrophes(GetParam().text, GetParam().mark), GetParam().drawn);
+    EXPECT_EQ(Utf8::TypographicApostrophes(GetParam().text), GetParam().drawn);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -152,8 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ApostropheCase{"Several", "п'ять, дев'ять", "п\u02BCять, дев\u02BCять"},
                       ApostropheCase{"TypographicOnesStay", "м\u02BCя м\u2019я",
                                      "м\u02BCя м\u2019я"},
-                      ApostropheCase{"Empty", "", ""},
-                      ApostropheCase{"EnglishQuote", "don't", "don\u2019t", "\u2019"}),
+                      ApostropheCase{"Empty", "", ""}),
     [](const ::testing::TestParamInfo<ApostropheCase>& c) { return c.param.name; });
 
 }  // namespace grovekeep
