@@ -5,11 +5,13 @@
 #include <fmt/format.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/templates/DialogTemplates.h"
 #include "app/templates/PopupTemplates.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/MainThread.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScaleToFitParent.h"
@@ -28,7 +30,7 @@ struct ScreenCase {
 };
 
 class DialogFitTest : public PlaySceneTest, public ::testing::WithParamInterface<ScreenCase> {
-protected:
+public:
     // Where `rt` lies out of the screen, or "" when it lies on it.
     static std::string OffScreen(const engine::RectTransform* rt) {
         const float w = static_cast<float>(engine::Screen::width());
@@ -83,6 +85,27 @@ TEST_P(DialogFitTest, EveryDialogAndTheToastStayWholeOnTheScreen) {
     StepFrames(2);
     EXPECT_EQ(OffScreen(toast->transform()->Find("Toast/Background")->rectTransform()), "")
         << "the toast";
+}
+
+// An open dialog follows the window as it turns from landscape to portrait and back, in the
+// frame the new size arrives.
+class DialogRefitTest : public PlaySceneTest {};
+
+TEST_F(DialogRefitTest, AnOpenDialogRefitsInTheFrameTheWindowTurns) {
+    engine::Screen::SetSize(1920, 1080, 160);
+    Build(0);
+    MyPopup* popup = MyPopupOpener::CreatePopup(PlayViewDialogTemplate, MainCanvas::GetCanvas(), {},
+                                                "", nullptr);
+    ASSERT_NE(popup, nullptr);
+    StepFrames(40);
+    EXPECT_FLOAT_EQ(popup->transform()->localScale().x, 1);
+    for (auto [w, h] : {std::pair{720, 1280}, std::pair{540, 1260}, std::pair{1920, 1080}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", w, h));
+        engine::MainThread::Post([w = w, h = h] { engine::Screen::SetSize(w, h, 160); });
+        StepFrames(1);
+        EXPECT_EQ(DialogFitTest::OffScreen(popup->rectTransform()), "");
+    }
+    EXPECT_FLOAT_EQ(popup->transform()->localScale().x, 1) << "back at full size";
 }
 
 INSTANTIATE_TEST_SUITE_P(
