@@ -1,5 +1,6 @@
 #include "game/spelling/PlayArea.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 #include "engine/core/GameObject.h"
@@ -45,6 +46,20 @@ void PlayArea::Fit() {
     place(rightWall.get(), {w * 0.5f + t * 0.5f, 0}, {t, h + 2 * t});
 }
 
+void PlayArea::KeepInside(engine::Transform& letter, engine::Rigidbody2D& body) {
+    // A resize to an extreme size (a canvas a hundred times smaller, then back) can carry a
+    // letter through a wall in one step; outside it would lie out of reach for good.
+    auto* parent = dynamic_cast<engine::RectTransform*>(letter.parent());
+    if (!parent) return;
+    const engine::Vector2 half = parent->rect().size() * 0.5f;
+    const engine::Vector3 p = letter.localPosition();
+    const engine::Vector3 inside{std::clamp(p.x, -half.x, half.x), std::clamp(p.y, -half.y, half.y),
+                                 p.z};
+    if (inside == p) return;
+    letter.SetLocalPosition(inside);
+    body.SetVelocity({0, 0});
+}
+
 void PlayArea::FixedUpdate() {
     if (!dock || !lettersParent) return;
     // The shelf: a one-way floor over the dock. Letters that have risen above it once land
@@ -60,6 +75,7 @@ void PlayArea::FixedUpdate() {
         if (!body || !drag || !drag->enabled() || drag->itemBeingDragged || !rt ||
             body->IsDestroying())
             continue;
+        KeepInside(*letter, *body);
         auto corners = rt->GetWorldCorners();
         float bottom =
             std::min(std::min(corners[0].y, corners[1].y), std::min(corners[2].y, corners[3].y));

@@ -14,6 +14,7 @@ class BoxCollider2D;
 class Canvas;
 class GameObject;
 class RectTransform;
+class Rigidbody2D;
 class Transform;
 }  // namespace engine
 
@@ -35,6 +36,8 @@ public:
     engine::Ref<engine::BoxCollider2D> floor, ceiling, leftWall, rightWall;
 
 private:
+    // Puts a loose letter that lies outside its parent's rectangle back on its edge.
+    static void KeepInside(engine::Transform& letter, engine::Rigidbody2D& body);
     void Fit();
     std::unordered_set<int> risen_;  // letters that have been above the shelf
     engine::Vector2 fittedSize_{-1, -1};

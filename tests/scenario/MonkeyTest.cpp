@@ -1,6 +1,8 @@
 // The monkey: random presses, moves, releases, drags and taps of several fingers and the
-// mouse over the card scene and over the whole game started from the level menu, the play
-// and the exam scene, in both languages, with phonics and series on and off. It
+// mouse, keys (Escape, arrows, digits, M, F11, typed text) and screen resizes (tiny,
+// extreme and ordinary sizes) over the card scene and over the whole game started from the
+// level menu, the play and the exam scene, in both languages, with phonics and series on
+// and off. It
 // checks what must hold whatever a child does: nothing crashes, every loose letter stays
 // in the play area, a card completes at most once, stars and opened counts never go down
 // and the preferences file always parses. GROVEKEEP_MONKEY_EVENTS sets the number of
@@ -25,6 +27,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSimulator.h"
+#include "engine/input/KeyCode.h"
+#include "engine/platform/Screen.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsFile.h"
 #include "engine/ui/Canvas.h"
@@ -210,7 +214,7 @@ private:
     // Sends one random action; returns the number of pointer events in it.
     int OneAction() {
         int pointer = kPointers[Uniform(0, static_cast<int>(kPointers.size()) - 1)];
-        switch (Uniform(0, 10)) {
+        switch (Uniform(0, 12)) {
             case 0: {  // a letter taken where it belongs, so that cards do get done
                 std::vector<DragLetterHandler*> letters;
                 for (DragLetterHandler* l : engine::FindObjectsOfType<DragLetterHandler>())
@@ -249,10 +253,49 @@ private:
             case 8:
                 engine::InputSimulator::Move(pointer, AnyPoint(), Uniform(0.0f, 0.05f));
                 return 1;
+            case 11:
+                PressSomeKey();
+                return 1;
+            case 12:
+                if (Uniform(0, 3) == 0) Resize();
+                return 1;
             default:
                 engine::InputSimulator::Release(pointer);
                 return 1;
         }
+    }
+
+    // A key a child or a grown-up might hit: the back key, page arrows, digits (the gate),
+    // the sound and fullscreen keys, or typed text.
+    void PressSomeKey() {
+        using K = engine::KeyCode;
+        static constexpr K kKeys[] = {K::Escape,  K::Escape,    K::LeftArrow, K::RightArrow,
+                                      K::UpArrow, K::DownArrow, K::Return,    K::Space,
+                                      K::M,       K::F11,       K::Backspace, K::Tab};
+        const int r = Uniform(0, 3);
+        if (r == 0) {
+            engine::InputSimulator::PressKey(
+                static_cast<K>(static_cast<int>(K::Alpha0) + Uniform(0, 9)));
+        } else if (r == 1) {
+            static const char* kTexts[] = {"7", "abc", "ёж", "ЇЖАК", " ", "%s\n"};
+            engine::InputSimulator::TypeText(kTexts[Uniform(0, 5)]);
+        } else {
+            engine::InputSimulator::PressKey(kKeys[Uniform(0, 11)]);
+        }
+    }
+
+    // A new screen size: tiny, an extreme aspect, portrait, or back to the start size.
+    void Resize() {
+        struct Size {
+            int w, h;
+        };
+        static constexpr Size kSizes[] = {{1, 1},     {2, 900},   {900, 2},   {40, 30},
+                                          {345, 966}, {966, 345}, {320, 320}, {640, 360},
+                                          {360, 640}, {1024, 768}};
+        const Size size =
+            Uniform(0, 2) == 0 ? Size{screenWidth, screenHeight} : kSizes[Uniform(0, 9)];
+        engine::Screen::SetSize(size.w, size.h, 96);
+        ++resizes_;
     }
 
     void CheckLettersInArea() {
@@ -282,6 +325,7 @@ private:
     std::mt19937 rng_;
     std::string what_;
     int completions_ = 0;
+    int resizes_ = 0;
     static inline int totalEvents_ = 0;
     static inline int totalCompletions_ = 0;
     static inline int totalFrames_ = 0;
