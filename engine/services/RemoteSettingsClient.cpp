@@ -2,16 +2,22 @@
 
 #include <curl/curl.h>
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <mutex>
 #include <optional>
-#include <sstream>
 #include <thread>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/ProcessState.h"
@@ -34,16 +40,21 @@ struct RemoteState {
     std::optional<json> fetched;
     json active = json::object();
     std::thread worker;
-    uint64_t generation = 0;  // completions posted before a reset do nothing after it
-    ~RemoteState() {
-        if (worker.joinable()) worker.join();  // a fetch still running at exit
-    }
+    std::atomic<bool> stop{false};  // the program ends: a fetch under way gives up at once
+    uint64_t generation = 0;        // completions posted before a reset do nothing after it
+    ~RemoteState() { RemoteSettingsClient::EndFetch(); }
 };
 
 RemoteState& S() {
     static RemoteState state;
     return state;
 }
+
+struct ShutdownRegistration {
+    ShutdownRegistration() {
+        Engine::AddShutdownHook("RemoteSettingsClient", [] { RemoteSettingsClient::EndFetch(); });
+    }
+} g_shutdown;
 
 const ProcessStateEntry kReset{"RemoteSettingsClient", ProcessLayer::Engine, [] {
                                    RemoteSettingsClient::WaitForWorker();
@@ -62,12 +73,43 @@ int64_t NowSeconds() {
     return duration_cast<seconds>(WallClock::Now().time_since_epoch()).count();
 }
 
-std::optional<std::string> ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+// The text of a regular file of at most kMaxAnswerBytes, or the reason there is none. A
+// FIFO, a device or anything else that is not a plain file is never read: it could block
+// the reader forever (a FIFO without a writer) or never end (/dev/zero).
+std::optional<std::string> ReadFile(const fs::path& file, std::string& why) {
+    // O_NONBLOCK: opening a FIFO swapped in after a check must not wait for a writer.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        why = std::strerror(errno);
+        return std::nullopt;
+    }
+    struct stat st {};
+    std::optional<std::string> text;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        why = "not a regular file";
+    } else {
+        std::string bytes;
+        char buffer[16384];
+        for (;;) {
+            const ssize_t n = ::read(fd, buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                why = std::strerror(errno);
+                break;
+            }
+            if (n == 0) {
+                text = std::move(bytes);
+                break;
+            }
+            if (bytes.size() + size_t(n) > kMaxAnswerBytes) {
+                why = "larger than " + std::to_string(kMaxAnswerBytes / 1024) + " KiB";
+                break;
+            }
+            bytes.append(buffer, size_t(n));
+        }
+    }
+    ::close(fd);
+    return text;
 }
 
 // The body as a JSON object, or the reason it is not one.
@@ -96,8 +138,8 @@ FetchResult FetchFile(const std::string& source) {
         Log::Info("remote settings: no file '{}'; the defaults apply", source);
         return r;
     }
-    auto text = ReadFile(source);
-    std::string why = "unreadable";
+    std::string why;
+    auto text = ReadFile(source, why);
     auto values = text ? ParseObject(*text, why) : std::nullopt;
     if (!values) {
         Log::Error("remote settings: '{}' is {}; it is ignored and the defaults apply", source,
@@ -123,10 +165,16 @@ struct Curl {
     decltype(&curl_global_init) global_init = nullptr;
     decltype(&curl_easy_init) init = nullptr;
     CURLcode (*setopt)(CURL*, CURLoption, ...) = nullptr;
-    decltype(&curl_easy_perform) perform = nullptr;
     CURLcode (*getinfo)(CURL*, CURLINFO, ...) = nullptr;
     decltype(&curl_easy_cleanup) cleanup = nullptr;
     decltype(&curl_easy_strerror) strerror = nullptr;
+    decltype(&curl_multi_init) multi_init = nullptr;
+    decltype(&curl_multi_add_handle) multi_add = nullptr;
+    decltype(&curl_multi_remove_handle) multi_remove = nullptr;
+    decltype(&curl_multi_perform) multi_perform = nullptr;
+    decltype(&curl_multi_poll) multi_poll = nullptr;
+    decltype(&curl_multi_info_read) multi_info_read = nullptr;
+    decltype(&curl_multi_cleanup) multi_cleanup = nullptr;
 };
 
 const Curl* OpenCurl() {
@@ -139,14 +187,48 @@ const Curl* OpenCurl() {
             return fn != nullptr;
         };
         if (!get(c.global_init, "curl_global_init") || !get(c.init, "curl_easy_init") ||
-            !get(c.setopt, "curl_easy_setopt") || !get(c.perform, "curl_easy_perform") ||
-            !get(c.getinfo, "curl_easy_getinfo") || !get(c.cleanup, "curl_easy_cleanup") ||
-            !get(c.strerror, "curl_easy_strerror"))
+            !get(c.setopt, "curl_easy_setopt") || !get(c.getinfo, "curl_easy_getinfo") ||
+            !get(c.cleanup, "curl_easy_cleanup") || !get(c.strerror, "curl_easy_strerror") ||
+            !get(c.multi_init, "curl_multi_init") || !get(c.multi_add, "curl_multi_add_handle") ||
+            !get(c.multi_remove, "curl_multi_remove_handle") ||
+            !get(c.multi_perform, "curl_multi_perform") || !get(c.multi_poll, "curl_multi_poll") ||
+            !get(c.multi_info_read, "curl_multi_info_read") ||
+            !get(c.multi_cleanup, "curl_multi_cleanup"))
             return std::nullopt;
         c.global_init(CURL_GLOBAL_DEFAULT);
         return c;
     }();
     return curl ? &*curl : nullptr;
+}
+
+// Runs the transfer, looking at the stop flag every kStopCheck: the program's exit never
+// waits out the timeout of a server that does not answer.
+constexpr int kStopCheckMs = 50;
+
+CURLcode Perform(const Curl& lib, CURL* curl) {
+    CURLM* multi = lib.multi_init();
+    if (!multi) return CURLE_OUT_OF_MEMORY;
+    CURLcode rc = CURLE_OK;
+    if (lib.multi_add(multi, curl) != CURLM_OK) rc = CURLE_FAILED_INIT;
+    int running = rc == CURLE_OK ? 1 : 0;
+    while (running > 0) {
+        if (lib.multi_perform(multi, &running) != CURLM_OK) {
+            rc = CURLE_FAILED_INIT;
+            break;
+        }
+        if (running == 0) break;
+        if (S().stop.load()) {
+            rc = CURLE_ABORTED_BY_CALLBACK;
+            break;
+        }
+        lib.multi_poll(multi, nullptr, 0, kStopCheckMs, nullptr);
+    }
+    int left = 0;
+    while (CURLMsg* msg = lib.multi_info_read(multi, &left))
+        if (msg->msg == CURLMSG_DONE && rc == CURLE_OK) rc = msg->data.result;
+    lib.multi_remove(multi, curl);
+    lib.multi_cleanup(multi);
+    return rc;
 }
 
 // GETs url; the body on status 200, else the reason.
@@ -175,10 +257,14 @@ std::optional<std::string> HttpGet(const std::string& url, std::chrono::millisec
     lib->setopt(curl, CURLOPT_USERAGENT, agent.c_str());
     lib->setopt(curl, CURLOPT_WRITEFUNCTION, &CollectBody);
     lib->setopt(curl, CURLOPT_WRITEDATA, &body);
-    const CURLcode rc = lib->perform(curl);
+    const CURLcode rc = Perform(*lib, curl);
     long status = 0;
     lib->getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     lib->cleanup(curl);
+    if (rc == CURLE_ABORTED_BY_CALLBACK) {
+        why = "ended: the program is closing";
+        return std::nullopt;
+    }
     if (rc != CURLE_OK) {
         why = lib->strerror(rc);
         return std::nullopt;
@@ -193,7 +279,8 @@ std::optional<std::string> HttpGet(const std::string& url, std::chrono::millisec
 // The cached values of url when the cache is younger than maxAge and not expired.
 std::optional<json> ReadCache(const fs::path& file, const std::string& url, int64_t maxAge,
                               int64_t& fetchedAt) {
-    auto text = ReadFile(file);
+    std::string why;
+    auto text = ReadFile(file, why);
     if (!text) return std::nullopt;
     json cache = json::parse(*text, nullptr, false);
     if (!cache.is_object() || cache.value("source", "") != url || !cache.contains("values") ||
@@ -251,6 +338,7 @@ FetchResult FetchUrl(const RemoteSettingsConfig& config, const std::string& url,
         why = "the answer is " + why;
     }
     Log::Warning("remote settings: fetching '{}' failed: {}", url, why);
+    if (S().stop.load()) return {};
     if (auto cached = ReadCache(cacheFile, url, lifetime, fetchedAt)) {
         Log::Info("remote settings: using the copy cached {} s ago", NowSeconds() - fetchedAt);
         return {true, std::move(*cached)};
@@ -347,6 +435,14 @@ RemoteValue RemoteSettingsClient::GetValue(std::string_view key) {
     auto it = active.find(std::string(key));
     if (it == active.end()) return {ValueSource::Default, json()};
     return {ValueSource::Remote, *it};
+}
+
+void RemoteSettingsClient::EndFetch() {
+    RemoteState& s = S();
+    if (!s.worker.joinable()) return;
+    s.stop = true;
+    s.worker.join();
+    s.stop = false;
 }
 
 void RemoteSettingsClient::WaitForWorker() {

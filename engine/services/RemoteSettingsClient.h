@@ -5,7 +5,8 @@
 // timeout. A good answer becomes the cache ($XDG_STATE_HOME/<product>/remote-settings-cache.json
 // with its source and expiry); when the server fails (no answer, an error status, a body
 // that is not a JSON object) the unexpired cache of the same URL stands in for it.
-// A missing file means no values; a malformed one is logged and gives no values. Values
+// A missing file means no values; a malformed one, one past 256 KiB (the cap of an answer
+// too) or anything that is not a regular file (a FIFO, a device) is logged and gives none. Values
 // are read only once activated; a value the source does not hold reads as Default.
 //
 //   RemoteSettingsClient::FetchAsync(std::chrono::seconds(0), [](bool ok) {  // main thread
@@ -59,8 +60,11 @@ public:
     static void ActivateAsync(std::function<void(bool)> done);
     // The active value of key (main thread).
     static RemoteValue GetValue(std::string_view key);
-    // Waits for a running fetch to end (tests, exit).
+    // Waits for a running fetch to end (tests).
     static void WaitForWorker();
+    // Ends a running fetch at once and waits for its thread (exit): a server that does not
+    // answer is given up within a few milliseconds; nothing of it is activated.
+    static void EndFetch();
 };
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <memory>
+#include <string>
 
 #include "engine/core/LogCapture.h"
 #include "engine/platform/WallClock.h"
@@ -122,27 +124,61 @@ TEST_F(MyRSTest, FileValuesAreReadTypedWithTheirLogLines) {
 }
 
 TEST_F(MyRSTest, ABadOrMissingFileGivesTheDefaults) {
+    enum class Make { None, Text, Fifo, Big };
     struct Case {
         const char* what;
-        const char* text;  // nullptr: no file
+        Make make;
+        const char* text;    // Make::Text
+        const char* source;  // nullptr: the remote-settings file
         const char* logLine;
     };
     const Case cases[] = {
-        {"no file", nullptr, "; the defaults apply"},
-        {"not JSON", "{\"DoYouLikeThisGameRundays\": 5", "is not JSON; it is ignored"},
-        {"not an object", "[5]", "is not a JSON object; it is ignored"},
+        {"no file", Make::None, nullptr, nullptr, "; the defaults apply"},
+        {"not JSON", Make::Text, "{\"DoYouLikeThisGameRundays\": 5", nullptr,
+         "is not JSON; it is ignored"},
+        {"not an object", Make::Text, "[5]", nullptr, "is not a JSON object; it is ignored"},
+        // A FIFO without a writer would block the reader (and the exit that joins it) forever.
+        {"a FIFO", Make::Fifo, nullptr, nullptr, "is not a regular file; it is ignored"},
+        // A device that never ends would grow the reader's memory until it is killed.
+        {"an endless device", Make::None, nullptr, "/dev/zero",
+         "'/dev/zero' is not a regular file; it is ignored"},
+        {"past the cap", Make::Big, nullptr, nullptr, "is larger than 256 KiB; it is ignored"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        RestartGame();
+        RestartGame(c.source ? c.source : "");
         std::filesystem::remove(remoteFile());
-        if (c.text) WriteRemoteFile(c.text);
+        if (c.make == Make::Text) WriteRemoteFile(c.text);
+        if (c.make == Make::Fifo) {
+            ASSERT_EQ(::mkfifo(remoteFile().c_str(), 0600), 0);
+        }
+        if (c.make == Make::Big)
+            WriteRemoteFile("{\"DoYouLikeThisGameRundays\": 5, \"pad\": \"" +
+                            std::string(256 * 1024, 'x') + "\"}");
         log_.Clear();
         ASSERT_TRUE(StartServices());
         EXPECT_TRUE(log_.Contains(c.logLine));
         EXPECT_EQ(MyRS::GetInt(MyRS::kDoYouLikeThisGameRundays, 2, true), 2);
         EXPECT_TRUE(MyRS::GetBool(MyRS::kUseParentalGateLink, true, true));
     }
+    std::filesystem::remove(remoteFile());
+}
+
+// At exit a fetch from a server that does not answer is ended, not waited out.
+TEST_F(MyRSTest, TheExitEndsAFetchUnderWay) {
+    Server server(Server::Mode::Hang, "{}");
+    RestartGame(server.url());
+    engine::RemoteSettingsClient::Configure(
+        {.source = server.url(),
+         .cacheFile = tempDir() / "state" / "remote-settings-cache.json",
+         .timeout = std::chrono::milliseconds(60000)});
+    StartAnalytics();
+    MyRS::Initialize();
+    ASSERT_TRUE(StepUntil([&] { return server.requests() == 1; }));
+    engine::RemoteSettingsClient::EndFetch();
+    EXPECT_TRUE(log_.Contains("failed: ended: the program is closing"));
+    StepFrames(2);
+    EXPECT_FALSE(MyRS::IsReady());
 }
 
 TEST_F(MyRSTest, HttpAnswersEachEndInAUsableValue) {
