@@ -16,6 +16,7 @@
 #include "engine/core/MainThread.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/Time.h"
+#include "engine/platform/SdlThreadState.h"
 
 namespace engine {
 namespace {
@@ -166,10 +167,7 @@ void Audio::OpenMixerInBackground(bool muted) {
     Opener& o = O();
     if (o.thread.joinable()) return;
     o.thread = std::thread([] {
-        // SDL keeps per-thread error text; a thread SDL did not create must free it itself.
-        struct TlsCleanup {
-            ~TlsCleanup() { SDL_TLSCleanup(); }
-        } cleanup;
+        SdlThreadState sdl;
         auto mixer = MixerAudioBackend::Open(false);
         if (!mixer) return;
         {

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "engine/core/ProcessState.h"
+#include "engine/platform/SdlThreadState.h"
 
 namespace engine {
 namespace {
@@ -117,7 +118,10 @@ void PicturePrefetch::Start(const std::vector<std::filesystem::path>& folders) {
     const int workers = std::clamp(cores - 1, 1, kMaxWorkers);
     try {
         for (int i = static_cast<int>(s.workers.size()); i < workers; ++i)
-            s.workers.emplace_back([&s] { s.Work(); });
+            s.workers.emplace_back([&s] {
+                SdlThreadState sdl;  // a picture that fails to decode leaves SDL's error text
+                s.Work();
+            });
     } catch (const std::system_error&) {
         // No thread to be had: what no worker took is decoded where it is loaded.
         std::lock_guard lock(s.mutex);

@@ -45,4 +45,7 @@ server=$!
 for _ in $(seq 100); do [ -s "$work/port" ] && break; sleep 0.05; done
 run "silent server" "http://127.0.0.1:$(cat "$work/port")/settings.json" \
   "failed: ended: the program is closing"
+# The same over https: the TLS handshake waits for an answer that never comes.
+run "silent https server" "https://127.0.0.1:$(cat "$work/port")/settings.json" \
+  "failed: ended: the program is closing"
 exit "$failures"
