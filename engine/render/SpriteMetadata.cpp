@@ -14,7 +14,13 @@ namespace engine {
 Vector4 SpriteMetadata::ParseBorder(std::string_view text, std::string_view name) {
     const Vector4 none{0, 0, 0, 0};
     nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_discarded() || !json.is_object() || !json.contains("border")) return none;
+    // A broken sidecar changes how the picture is drawn (stretched without its border).
+    if (json.is_discarded() || !json.is_object()) {
+        Log::Warning("Sprite: ignoring {}: {}; the picture is drawn without its border", name,
+                     json.is_discarded() ? "not JSON" : "not a JSON object");
+        return none;
+    }
+    if (!json.contains("border")) return none;
     const auto& values = json["border"];
     if (!values.is_array() || values.size() != 4) {
         Log::Warning("Sprite: ignoring malformed {}", name);

@@ -1,8 +1,8 @@
 #pragma once
 // SpriteMetadata: what the JSON beside a picture ("<name>.json") says about its sprite.
 // Only {"border": [left, bottom, right, top]} in pixels is read (the 9-slice border); other
-// keys are ignored. A border that is not four finite numbers within float range is refused
-// with a warning and no border is used.
+// keys are ignored. A file that is not a JSON object, or a border that is not four finite
+// numbers within float range, is refused with a warning and no border is used.
 #include <filesystem>
 #include <string_view>
 

@@ -5,7 +5,10 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cctype>
 #include <cstring>
+#include <fstream>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/render/DeferredFade.h"
@@ -15,6 +18,28 @@
 
 namespace engine {
 
+namespace {
+
+bool IsCutShortJpeg(const std::filesystem::path& file) {
+    std::string ext = file.extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (ext != ".jpg" && ext != ".jpeg") return false;
+    // The decoder fills what a cut file lacks with grey and says nothing. A whole JPEG ends
+    // with the marker FF D9 (a few bytes of padding may follow); inside the coded data an FF
+    // is always followed by 00 or a restart marker, so FF D9 near the end is that marker.
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    if (!in) return false;
+    const std::streamoff size = in.tellg();
+    const std::streamoff tail = std::min<std::streamoff>(size, 64);
+    std::string bytes(static_cast<size_t>(tail), '\0');
+    in.seekg(size - tail);
+    if (!in.read(bytes.data(), tail)) return false;
+    return bytes.find("\xFF\xD9") == std::string::npos;
+}
+
+}  // namespace
+
 std::shared_ptr<Texture> Texture::LoadFile(const std::filesystem::path& file) {
     SDL_Surface* loaded = PicturePrefetch::Take(file);
     if (!loaded) loaded = IMG_Load(file.string().c_str());
@@ -22,6 +47,11 @@ std::shared_ptr<Texture> Texture::LoadFile(const std::filesystem::path& file) {
         Log::Warning("Texture: cannot load {}: {}", file.string(), IMG_GetError());
         return nullptr;
     }
+    if (IsCutShortJpeg(file))
+        Log::Warning(
+            "Texture: {} is cut short (no end-of-picture marker); its lower part shows "
+            "grey",
+            file.string());
     auto texture = FromSurface(loaded);
     if (!texture) Log::Warning("Texture: cannot convert {}: {}", file.string(), SDL_GetError());
     return texture;

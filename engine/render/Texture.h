@@ -21,7 +21,8 @@ enum class FilterMode { Point, Bilinear };
 
 class Texture : public Asset {
 public:
-    // Loads a PNG or JPEG file; nullptr (after a warning log) when it cannot be read.
+    // Loads a PNG or JPEG file; nullptr (after a warning log) when it cannot be read. A JPEG
+    // cut short loads (its missing part grey) with a warning naming it.
     static std::shared_ptr<Texture> LoadFile(const std::filesystem::path& file);
     // A texture of width x height pixels filled with one colour.
     static std::shared_ptr<Texture> Solid(int width, int height, Color color);

@@ -1,7 +1,9 @@
 #include "game/content/MyUtils.h"
 
 #include <cmath>
+#include <filesystem>
 #include <optional>
+#include <set>
 #include <unordered_map>
 
 #include "engine/assets/Resources.h"
@@ -30,6 +32,7 @@ struct State {
     bool mLoaded = false;                          // mGlobalVolume was read from the store
     float mGlobalVolume = 1.0f;
     std::optional<std::unordered_map<std::string, float>> imageAspectTable;
+    std::set<std::string, std::less<>> missingSounds;  // told once each (a path or a folder/)
 };
 
 State& Raw() {
@@ -94,8 +97,37 @@ engine::Ref<engine::AudioSource> MyUtils::PlayClip(const std::shared_ptr<engine:
     return source;
 }
 
+namespace {
+
+// A sound the content pack lacks changes what the child hears: it is said once, for its
+// folder when the whole folder is gone (not once for each of its sounds), else for the file.
+void ReportMissingSound(std::string_view resPath) {
+    State& s = Raw();
+    const std::string path(resPath);
+    const size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "" : path.substr(0, slash);
+    const std::filesystem::path root = engine::Resources::root();
+    std::error_code ec;
+    if (!folder.empty() && !std::filesystem::is_directory(root / folder, ec)) {
+        if (s.missingSounds.insert(folder + "/").second)
+            engine::Log::Warning(
+                "Play sound: the folder '{}' is missing from '{}'; its sounds stay "
+                "silent",
+                folder, root.string());
+        return;
+    }
+    if (s.missingSounds.insert(path).second)
+        engine::Log::Warning("Play sound: no sound file '{}.ogg' in '{}'; it stays silent", path,
+                             root.string());
+}
+
+}  // namespace
+
 float MyUtils::PlayClipFromResource(std::string_view resPath) {
-    if (!engine::Resources::Exists<engine::AudioClip>(resPath)) return 0.0f;
+    if (!engine::Resources::Exists<engine::AudioClip>(resPath)) {
+        ReportMissingSound(resPath);
+        return 0.0f;
+    }
     const auto clip = engine::Resources::Load<engine::AudioClip>(resPath);
     if (!clip) return 0.0f;
     engine::Log::Info("Play sound {0} sec., path: {1}", clip->length(), resPath);

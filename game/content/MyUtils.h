@@ -45,7 +45,8 @@ public:
     // unless `loop`. The source, or an empty ref for a missing clip.
     static engine::Ref<engine::AudioSource> PlayClip(const std::shared_ptr<engine::AudioClip>& clip,
                                                      float volume, float pitch, bool loop);
-    // Loads and plays the clip at `resPath` on its own player; its length, 0 when missing.
+    // Loads and plays the clip at `resPath` on its own player; its length, 0 when missing
+    // (a warning once per missing file, or once per folder when the folder is gone).
     static float PlayClipFromResource(std::string_view resPath);
     // The clip at `path`, or nullptr after an error log.
     static std::shared_ptr<engine::AudioClip> LoadAudioClipFromRes(std::string_view path);
