@@ -49,6 +49,15 @@ int Run(const grovekeep::CommandLineOptions& options) {
     if (!options.systemLanguage.empty())
         Application::SetSystemLanguageOverride(options.systemLanguage);
     if (!options.prefsFile.empty()) PlayerPrefs::SetPath(options.prefsFile);
+    // Someone else's file in its place (a mistyped --prefs ~/.bashrc) is refused before
+    // anything runs: it is neither moved nor written.
+    if (const std::string why = PlayerPrefs::refusal(); !why.empty()) {
+        Log::Error(
+            "Grovekeep: '{}' is not a preferences file ({}); it is left untouched. Give "
+            "--prefs a new file or one Grovekeep wrote",
+            PlayerPrefs::path().string(), why);
+        return 1;
+    }
     grovekeep::ConfigureServices(options);
     std::optional<std::filesystem::path> dataDir;
     if (!options.dataDir.empty()) {

@@ -35,6 +35,7 @@ struct PrefsState {
     bool loaded = false;
     bool dirty = false;
     PrefsFile::Values values;
+    std::string refusal;  // why the file is not ours; then nothing is written to it
     std::function<bool()> beforeRename;
 };
 
@@ -48,6 +49,7 @@ ProcessStateEntry g_reset{"PlayerPrefs", ProcessLayer::Engine, [] {
                               S().values.clear();
                               S().loaded = false;
                               S().dirty = false;
+                              S().refusal.clear();
                               S().beforeRename = nullptr;
                           }};
 
@@ -91,6 +93,7 @@ void EnsureLoaded() {
     s.loaded = true;
     s.values.clear();
     s.dirty = false;
+    s.refusal.clear();
     s.resolved = s.path ? *s.path : PlayerPrefs::DefaultPath();
     std::error_code ec;
     auto status = fs::status(s.resolved, ec);
@@ -108,11 +111,19 @@ void EnsureLoaded() {
     }
     nlohmann::json j = nlohmann::json::parse(bytes, nullptr, false);
     PrefsFile::Values values;
-    if (j.is_discarded() || !PrefsFile::ParseInto(j, values)) {
+    const bool ours = PrefsFile::LooksOurs(bytes, j);
+    if (ours && !j.is_discarded() && PrefsFile::ParseInto(j, values)) {
+        s.values = std::move(values);
+        return;
+    }
+    if (ours) {
         SetAside(s.resolved, j.is_discarded() ? "not JSON" : "unexpected layout");
         return;
     }
-    s.values = std::move(values);
+    // Someone else's file (a mistyped path): neither moved nor written over.
+    s.refusal = j.is_discarded() ? "not JSON" : "JSON of another layout";
+    Log::Error("PlayerPrefs: '{}' is not a preferences file ({}); it is left as it is",
+               s.resolved.string(), s.refusal);
 }
 
 template <class T>
@@ -199,6 +210,10 @@ void PlayerPrefs::DeleteAll() {
 bool PlayerPrefs::Save() {
     EnsureLoaded();
     const fs::path& file = S().resolved;
+    if (!S().refusal.empty()) {
+        Log::Error("PlayerPrefs: cannot save, '{}' is not a preferences file", file.string());
+        return false;
+    }
     std::error_code ec;
     fs::path dir = file.parent_path().empty() ? fs::path(".") : file.parent_path();
     fs::create_directories(dir, ec);
@@ -263,6 +278,11 @@ void PlayerPrefs::SetPath(fs::path file) {
     S().loaded = false;
     S().values.clear();
     S().dirty = false;
+}
+
+std::string PlayerPrefs::refusal() {
+    EnsureLoaded();
+    return S().refusal;
 }
 
 const fs::path& PlayerPrefs::path() {

@@ -4,8 +4,10 @@
 // Loaded on first use. Save() is atomic: a temporary file in the same folder is written
 // and synced, renamed over the old file, and the folder synced — a crash leaves the old or
 // the new file, never a torn one. Unsaved values are written at a normal exit
-// (Engine::Shutdown). A file that cannot be parsed is renamed aside with a timestamp, an
-// error is logged and the store starts empty. Reading a key stored with another type
+// (Engine::Shutdown). A file of ours that cannot be parsed (damaged, cut short, of an
+// unexpected layout) is renamed aside with a timestamp, an error is logged and the store
+// starts empty; a file that is not ours (not JSON, another program's JSON) is refused: it
+// is neither moved nor written, and refusal() says why. Reading a key stored with another type
 // returns the default. Main thread only.
 #include <filesystem>
 #include <functional>
@@ -34,6 +36,9 @@ public:
     // Uses file from now on; the values in memory are dropped and read from it on next use.
     static void SetPath(std::filesystem::path file);
     static const std::filesystem::path& path();
+    // Empty when the file is usable (ours, or none yet); else why it is not a preferences
+    // file, and nothing is saved to it. Loads the file when it is not loaded yet.
+    static std::string refusal();
     // XdgDirs::ConfigHome() / "prefs.json" (the product's folder, see Product).
     static std::filesystem::path DefaultPath();
 

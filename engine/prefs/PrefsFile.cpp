@@ -44,6 +44,33 @@ bool PrefsFile::ParseInto(const nlohmann::json& j, Values& out) {
     return true;
 }
 
+bool PrefsFile::LooksOurs(std::string_view bytes, const nlohmann::json& j) {
+    static constexpr std::string_view kSections[] = {"version", "ints", "floats", "strings"};
+    if (j.is_object()) {
+        if (j.empty()) return true;
+        for (std::string_view section : kSections)
+            if (j.contains(section)) return true;
+        return false;
+    }
+    if (!j.is_discarded()) return false;  // JSON, but not an object
+    const size_t start = bytes.find_first_not_of(std::string_view(" \t\r\n\0", 5));
+    if (start == std::string_view::npos) return true;  // empty or zeroed
+    // Serialize writes "{", a line break, blanks and the first section's name.
+    std::string_view rest = bytes.substr(start);
+    if (!rest.starts_with('{')) return false;
+    rest.remove_prefix(1);
+    const size_t name = rest.find_first_not_of(" \t\r\n");
+    if (name == std::string_view::npos) return true;  // "{" and nothing after it
+    rest.remove_prefix(name);
+    for (std::string_view section : kSections) {
+        const std::string quoted = "\"" + std::string(section) + "\"";
+        // A cut may fall inside the name itself.
+        if (rest.size() < quoted.size() ? quoted.starts_with(rest) : rest.starts_with(quoted))
+            return true;
+    }
+    return false;
+}
+
 std::string PrefsFile::Serialize(const Values& values) {
     nlohmann::json ints = nlohmann::json::object(), floats = nlohmann::json::object(),
                    strings = nlohmann::json::object();

@@ -6,6 +6,7 @@
 #include <map>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace engine {
@@ -17,6 +18,11 @@ public:
 
     // Adds the values of `j` to `out`; false when `j` is not laid out as a preferences file.
     static bool ParseInto(const nlohmann::json& j, Values& out);
+    // Whether `bytes` (parsed as `j`, discarded when not JSON) is a file this layout wrote,
+    // whole or damaged: an object that is empty or has one of its sections; an empty or
+    // zeroed file (what a crash can leave); or the start of its text cut short. Anything
+    // else (a script, a JSON array, another program's object) is someone else's file.
+    static bool LooksOurs(std::string_view bytes, const nlohmann::json& j);
     // The file's text; throws nlohmann::json::type_error for a string that is not UTF-8.
     static std::string Serialize(const Values& values);
 };

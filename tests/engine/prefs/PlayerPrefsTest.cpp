@@ -88,26 +88,68 @@ TEST_F(PlayerPrefsTest, FailureBetweenWriteAndRenameLeavesTheOldFileIntact) {
     EXPECT_EQ(PlayerPrefs::GetInt("Level-1"), 4);
 }
 
-TEST_F(PlayerPrefsTest, CorruptFileIsSetAsideAndDefaultsAreUsed) {
-    for (const char* content : {"{not json", "[1, 2]", "{\"ints\": 5}"}) {
-        { std::ofstream(prefsPath()) << content; }
+// What is in the file's place when the store is first used: a damaged file of ours is set
+// aside (kept whole beside it) and the store starts empty; someone else's file is refused
+// and left exactly as it was, and nothing is saved over it.
+struct FoundFile {
+    const char* name;
+    std::string content;
+    bool ours;
+};
+
+void PrintTo(const FoundFile& f, std::ostream* os) {
+    *os << f.name;
+}
+
+class PlayerPrefsFoundFileTest : public PlayerPrefsTest,
+                                 public ::testing::WithParamInterface<FoundFile> {};
+
+TEST_P(PlayerPrefsFoundFileTest, OursIsSetAsideAnotherIsLeftAlone) {
+    const FoundFile& f = GetParam();
+    { std::ofstream(prefsPath(), std::ios::binary) << f.content; }
+    Restart();
+    LogCapture log;
+    EXPECT_EQ(PlayerPrefs::GetInt("Level-1", 9), 9);
+    PlayerPrefs::SetInt("Level-1", 2);
+    EXPECT_EQ(PlayerPrefs::Save(), f.ours);
+    EXPECT_EQ(PlayerPrefs::refusal().empty(), f.ours);
+    EXPECT_EQ(log.Contains(LogLevel::Error, "unreadable"), f.ours);
+    EXPECT_EQ(log.Contains(LogLevel::Error, "is not a preferences file"), !f.ours);
+    int aside = 0, others = 0;
+    for (auto& e : fs::directory_iterator(tempDir())) {
+        const std::string name = e.path().filename().string();
+        if (name == "prefs.json") continue;
+        if (name.rfind("prefs.json.corrupt-", 0) != 0) {
+            ++others;
+            continue;
+        }
+        ++aside;
+        std::string kept;
+        ReadWholeFile(e.path(), kept);
+        EXPECT_EQ(kept, f.content) << "set aside whole";
+    }
+    EXPECT_EQ(others, 0) << "no temporary file left";
+    EXPECT_EQ(aside, f.ours ? 1 : 0);
+    if (f.ours) {
         Restart();
-        LogCapture log;
-        EXPECT_EQ(PlayerPrefs::GetInt("Level-1", 9), 9) << content;
-        EXPECT_TRUE(log.Contains(LogLevel::Error, "unreadable")) << content;
-        EXPECT_FALSE(fs::exists(prefsPath())) << content;
-        int aside = 0;
-        for (auto& e : fs::directory_iterator(tempDir()))
-            if (e.path().filename().string().rfind("prefs.json.corrupt-", 0) == 0) {
-                ++aside;
-                std::string kept;
-                ReadWholeFile(e.path(), kept);
-                EXPECT_EQ(kept, content);
-                fs::remove(e.path());
-            }
-        EXPECT_EQ(aside, 1) << content;
+        EXPECT_EQ(PlayerPrefs::GetInt("Level-1"), 2) << "a new file took its place";
+    } else {
+        EXPECT_EQ(FileText(), f.content) << "someone else's file is not touched";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Found, PlayerPrefsFoundFileTest,
+    ::testing::Values(
+        FoundFile{"OurSectionOfAnotherType", "{\"ints\": 5}", true},
+        FoundFile{"OursCutShort", "{\n  \"floats\": {},\n  \"in", true},
+        FoundFile{"CutInsideTheFirstName", "{\n  \"flo", true}, FoundFile{"Empty", "", true},
+        FoundFile{"Zeroed", std::string(64, '\0'), true},
+        FoundFile{"AShellScript", "# ~/.bashrc\nexport PATH=$HOME/bin:$PATH\n", false},
+        FoundFile{"NotJsonInBraces", "{not json", false}, FoundFile{"AJsonArray", "[1, 2]", false},
+        FoundFile{"AnotherProgramsObject", "{\"name\": \"x\", \"version\"", false},
+        FoundFile{"AnotherProgramsJson", "{\"name\": \"x\", \"private\": true}", false}),
+    [](const ::testing::TestParamInfo<FoundFile>& p) { return std::string(p.param.name); });
 
 TEST_F(PlayerPrefsTest, AFolderInTheFilesPlaceIsRefusedAndLeftAlone) {
     fs::create_directories(prefsPath() / "inside");
