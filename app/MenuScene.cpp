@@ -168,6 +168,9 @@ void GatedDialogButton(MyTweenButton* button, engine::Template dialog) {
     auto* opener = button->gameObject()->AddComponent<ParentalGateOpenPopUp>();
     opener->popupParentalGate = ParentalGatePopupTemplate;
     opener->popupTemplate = std::move(dialog);
+    // The dialog grows in while the gate shrinks away: the dim stays, the bright menu never
+    // shows between the two.
+    opener->openPopupDelay = 0;
     engine::Ref<ParentalGateOpenPopUp> ref(opener);
     button->onClick()
         .Subscribe([ref] {

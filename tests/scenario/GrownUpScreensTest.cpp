@@ -369,6 +369,41 @@ TEST_F(GrownUpScreensTest, TheSoundSwitchTheVolumeSliderAndTheMKeyAreObeyedAtOnc
     EXPECT_FLOAT_EQ(engine::Audio::masterVolume(), 0) << "the switch, applied as a scene starts";
 }
 
+// From the gate's last digit to the settings the menu stays dimmed: the dialog grows in as
+// the gate goes, and at no frame between is there no dim over the menu.
+TEST_F(GrownUpScreensTest, TheGateMakesWayForTheSettingsWithoutTheMenuShowingBetween) {
+    WritePrefs({});
+    StartMenu();
+    Tap("Settings");
+    StepSeconds(0.5f);
+    auto* gate = engine::FindObjectOfType<ParentalGate>();
+    ASSERT_NE(gate, nullptr);
+    const std::string answer = gate->Answer();
+    for (char d : answer) Tap("ParentalGatePopup/Key" + std::string(1, d));
+    auto dimmest = [] {
+        float alpha = 0;
+        for (engine::Transform* t : engine::FindObjectsOfType<engine::Transform>()) {
+            if (t->gameObject()->name() != "PopupBackground") continue;
+            if (auto* image = t->GetComponent<engine::Image>())
+                alpha = std::max(alpha, image->color().a);
+        }
+        return alpha;
+    };
+    float least = 1;
+    int frames = 0;
+    for (; frames < 120 && !Named("SettingsDialog"); ++frames) {
+        StepFrames(1);
+        least = std::min(least, dimmest());
+    }
+    ASSERT_NE(Named("SettingsDialog"), nullptr);
+    for (int i = 0; i < 40; ++i) {
+        StepFrames(1);
+        least = std::min(least, dimmest());
+    }
+    EXPECT_GE(least, 0.3f) << "the menu showed undimmed between the gate and the settings";
+    EXPECT_LE(frames, 40) << "the settings came " << frames << " frames after the last digit";
+}
+
 TEST_F(GrownUpScreensTest, TheEnglishEntryOpensTheGateAndThenTheEnglishEditionsStorePage) {
     const char* savedPath = std::getenv("PATH");
     const std::string path = savedPath ? savedPath : "";
