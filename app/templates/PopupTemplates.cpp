@@ -170,6 +170,8 @@ MyTweenButton* CloseButton(engine::GameObject* window, std::function<void()> onC
     rt->SetAnchors({1, 1}, {1, 1});
     rt->SetAnchoredPosition({-kLook.closeButton * 0.35f, -kLook.closeButton * 0.35f});
     close->onClick().Subscribe(std::move(onClose)).Release();
+    if (auto* popup = window->GetComponent<MyPopup>())
+        popup->closeButton = engine::Ref<engine::GameObject>(close->gameObject());
     return close;
 }
 

@@ -66,6 +66,10 @@ void MyPopup::SetCounted(bool counted) {
     auto& open = Raw().open;
     std::erase_if(open, [this](const engine::Ref<MyPopup>& p) { return !p || p.get() == this; });
     if (counted) open.emplace_back(this);
+    // Only the newest open popup shows its close button; the others come back as it goes.
+    for (size_t i = 0; i < open.size(); ++i)
+        if (engine::GameObject* close = open[i]->closeButton.get())
+            close->SetActive(i + 1 == open.size());
 }
 
 void MyPopup::Open(std::string newMessage, OnDialogClosed callback) {

@@ -71,6 +71,10 @@ public:
     // logged once per process; the popup works on without it.
     std::string voiceRes;
 
+    // The popup's own close button: shown only while no popup opened later is open over
+    // it, so that two close buttons never sit side by side (the template sets it).
+    engine::Ref<engine::GameObject> closeButton;
+
     // --- wiring (set by the opener) ---
     engine::Ref<engine::Canvas> canvas;     // holds the popup and its background
     engine::Ref<engine::Component> myPage;  // the page that opened the popup, if any

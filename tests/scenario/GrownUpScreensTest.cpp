@@ -404,6 +404,27 @@ TEST_F(GrownUpScreensTest, TheGateMakesWayForTheSettingsWithoutTheMenuShowingBet
     EXPECT_LE(frames, 40) << "the settings came " << frames << " frames after the last digit";
 }
 
+// With the gate over the settings only the gate shows a close button; the settings' comes
+// back when the gate goes.
+TEST_F(GrownUpScreensTest, OnlyTheNewestDialogShowsItsCloseButton) {
+    WritePrefs({});
+    StartMenu();
+    OpenSettings();
+    engine::GameObject* settingsClose =
+        Named("SettingsDialog")->transform()->Find("Close")->gameObject();
+    EXPECT_TRUE(settingsClose->activeSelf());
+    Choose("LearningLanguageList", 2);  // the English edition: behind the gate
+    StepSeconds(0.6f);
+    engine::GameObject* gate = Named("ParentalGatePopup");
+    ASSERT_NE(gate, nullptr);
+    EXPECT_TRUE(gate->transform()->Find("Close")->gameObject()->activeSelf());
+    EXPECT_FALSE(settingsClose->activeSelf()) << "two close buttons side by side";
+    PressBack();  // the gate goes
+    StepSeconds(0.7f);
+    EXPECT_EQ(Named("ParentalGatePopup"), nullptr);
+    EXPECT_TRUE(settingsClose->activeSelf());
+}
+
 TEST_F(GrownUpScreensTest, TheEnglishEntryOpensTheGateAndThenTheEnglishEditionsStorePage) {
     const char* savedPath = std::getenv("PATH");
     const std::string path = savedPath ? savedPath : "";
