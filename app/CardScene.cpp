@@ -1,5 +1,6 @@
 #include "app/CardScene.h"
 
+#include "app/CardCanvasLayout.h"
 #include "app/CommandLine.h"
 #include "app/SceneKit.h"
 #include "app/StartupServices.h"
@@ -22,7 +23,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "game/autoplay/Autoplay.h"
-#include "game/content/LevelController.h"
+#include "game/autoplay/CardSceneDirector.h"
 #include "game/content/ScreenResolutionChangeAlert.h"
 #include "game/content/WordCard.h"
 #include "game/content/WordCardInfo.h"
@@ -30,7 +31,6 @@
 #include "game/content/WordCardList.h"
 #include "game/localization/MyLang.h"
 #include "game/localization/MyLocalization.h"
-#include "game/scenes/CardSceneDirector.h"
 #include "game/spelling/DockLetterController.h"
 #include "game/spelling/FrostShader.h"
 #include "game/spelling/MyAspectRatioFitter.h"
@@ -38,30 +38,14 @@
 #include "game/spelling/WordCardPlayer.h"
 #include "game/spelling/WordCardView.h"
 #include "game/state/AppSettings.h"
+#include "game/study/LevelController.h"
 
 namespace grovekeep {
 
 namespace {
 
 // --- tuning ---
-struct CardSceneLayout {
-    engine::Vector2 referenceResolution;  // canvas units of the scaler
-    float matchWidthOrHeight;             // 1: the height decides
-    engine::Color background;
-    engine::Vector2 cellSize;  // the dock's grid cell (= the letter tiles)
-    engine::Vector2 cellSpacing;
-    float bottomDockPadding;
-    int pixelDragThreshold;  // at 160 dpi
-};
-constexpr CardSceneLayout kLayout{
-    .referenceResolution = {1920, 1080},
-    .matchWidthOrHeight = 1,
-    .background = {0.78f, 0.88f, 0.96f, 1},
-    .cellSize = {150, 150},
-    .cellSpacing = {12, 12},
-    .bottomDockPadding = 24,
-    .pixelDragThreshold = 10,
-};
+constexpr const CardCanvasLayout& kLayout = kCardCanvasLayout;
 
 // Where a card sits in the levels.
 struct CardPlace {

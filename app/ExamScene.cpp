@@ -1,5 +1,6 @@
 #include "app/ExamScene.h"
 
+#include "app/CardCanvasLayout.h"
 #include "app/SceneKit.h"
 #include "app/StartupServices.h"
 #include "app/templates/CardTemplates.h"
@@ -38,26 +39,8 @@ namespace grovekeep {
 namespace {
 
 // --- tuning ---
-struct ExamSceneLayout {
-    engine::Vector2 referenceResolution;  // canvas units of the scaler
-    float matchWidthOrHeight;             // 1: the height decides
-    engine::Color background;
-    engine::Vector2 cellSize;  // the dock's grid cell (= the letter tiles)
-    engine::Vector2 cellSpacing;
-    float bottomDockPadding;
-    int pixelDragThreshold;  // at 160 dpi
-    int defaultLevel;        // examined when no level was chosen
-};
-constexpr ExamSceneLayout kLayout{
-    .referenceResolution = {1920, 1080},
-    .matchWidthOrHeight = 1,
-    .background = {0.78f, 0.88f, 0.96f, 1},
-    .cellSize = {150, 150},
-    .cellSpacing = {12, 12},
-    .bottomDockPadding = 24,
-    .pixelDragThreshold = 10,
-    .defaultLevel = 0,
-};
+constexpr const CardCanvasLayout& kLayout = kCardCanvasLayout;
+constexpr int kDefaultLevel = 0;  // examined when no level was chosen
 
 // The landscape of the exam-button page, fitted like a card's picture.
 ExamBackgroundLoader* BuildBackground(engine::Transform* parent) {
@@ -114,7 +97,7 @@ ExamSceneHandles BuildExamScene(engine::Scene& scene, const ExamSceneOptions& op
     player->rabbit = rabbit;
     player->stars = stars;
     auto* start = examGo->AddComponent<StartExam>();
-    start->defaultLevel = kLayout.defaultLevel;
+    start->defaultLevel = kDefaultLevel;
     start->player = player;
 
     // The way back without keys; the pictures give up a column at the left for it.

@@ -38,6 +38,7 @@
 #include "game/scenes/OpenPopupIfNewInstall.h"
 #include "game/scenes/QuitOnDoubleBackKey.h"
 #include "game/scenes/SetUIDragThreshold.h"
+#include "game/scenes/SettingsDialogSelector.h"
 #include "game/scenes/UnloadUnusedAssets.h"
 #include "game/services/FBA.h"
 #include "game/spelling/AdjustGridByAspect.h"
@@ -46,7 +47,6 @@
 #include "game/spelling/OnRectResizeEvent.h"
 #include "game/spelling/PortraitCanvasMatch.h"
 #include "game/spelling/TweenOnEnableDelay.h"
-#include "game/state/SettingsDialogSelector.h"
 
 namespace grovekeep {
 

@@ -12,7 +12,6 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "game/autoplay/PlayAutoplay.h"
-#include "game/content/LevelController.h"
 #include "game/content/ScreenResolutionChangeAlert.h"
 #include "game/content/WordCardInfoList.h"
 #include "game/scenes/AppSceneLoader.h"
@@ -82,7 +81,7 @@ PlaySceneHandles BuildPlayScene(engine::Scene& scene, const PlaySceneOptions& op
     h.controller = controller;
 
     // The set-up: level, cards and the three pages.
-    auto* levels = engine::GameObject::Create("Pages")->AddComponent<study::LevelController>();
+    auto* levels = engine::GameObject::Create("Pages")->AddComponent<LevelController>();
     levels->defaultLevel = kLayout.defaultLevel;
     levels->pageTemplate = PageTemplate;
     levels->myPageController = controller;

@@ -15,11 +15,9 @@ class Scene;
 namespace grovekeep {
 
 struct CommandLineOptions;
+class LevelController;
 class MyPageController;
 class PlayAutoplay;
-namespace study {
-class LevelController;
-}
 
 struct PlaySceneOptions {
     bool autoplay = false;      // an automated child plays the whole level
@@ -29,7 +27,7 @@ struct PlaySceneOptions {
 // What tests and tools reach in a built play scene.
 struct PlaySceneHandles {
     engine::Ref<MyPageController> controller;
-    engine::Ref<study::LevelController> levelController;
+    engine::Ref<LevelController> levelController;
     engine::Ref<PlayAutoplay> autoplay;
 };
 

@@ -9,12 +9,12 @@
 #include "engine/services/CrashReporter.h"
 #include "engine/services/RemoteSettingsClient.h"
 #include "game/services/CrashReporterInit.h"
-#include "game/services/FBALogStartValues.h"
 #include "game/services/FBA_Initialize.h"
 #include "game/services/MyRS.h"
 #include "game/state/AppSettings.h"
 #include "game/state/AppVersionHistory.h"
 #include "game/state/DaysFromInstall.h"
+#include "game/state/FBALogStartValues.h"
 
 namespace grovekeep {
 

@@ -31,7 +31,7 @@
 #include "engine/render/Font.h"
 #include "engine/render/PicturePrefetch.h"
 #include "engine/render/RenderSystem.h"
-#include "game/content/LevelController.h"
+#include "game/study/LevelController.h"
 
 namespace {
 

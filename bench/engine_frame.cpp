@@ -6,8 +6,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ProcessState.h"
-#include "engine/core/Systems.h"
 #include "engine/core/Time.h"
+#include "engine/runtime/Systems.h"
 
 namespace {
 

@@ -31,11 +31,11 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderSystem.h"
-#include "game/content/LevelController.h"
 #include "game/content/WordCard.h"
 #include "game/content/WordCardInfoList.h"
 #include "game/exam/ExamCardPlayer.h"
 #include "game/exam/ExamCardView.h"
+#include "game/study/LevelController.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/ProcessState.h"
-#include "engine/core/Systems.h"
 #include "engine/core/Transform.h"
+#include "engine/runtime/Systems.h"
 #include "engine/tween/Tweens.h"
 
 namespace {

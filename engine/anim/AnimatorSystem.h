@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/EngineSystem.h"
-#include "engine/core/Systems.h"
+#include "engine/core/SystemOrder.h"
 
 namespace engine {
 

@@ -1,9 +1,6 @@
 #include "engine/assets/Resources.h"
 
-#include <utf8proc.h>
-
 #include <algorithm>
-#include <cstdlib>
 #include <map>
 #include <set>
 #include <system_error>
@@ -12,6 +9,7 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
+#include "engine/core/Unicode.h"
 
 namespace engine {
 
@@ -91,16 +89,7 @@ namespace {
 
 // `text` in Unicode normal form C; unchanged when it is not valid UTF-8.
 std::string Nfc(std::string_view text) {
-    utf8proc_uint8_t* composed = nullptr;
-    const utf8proc_ssize_t n =
-        utf8proc_map(reinterpret_cast<const utf8proc_uint8_t*>(text.data()),
-                     static_cast<utf8proc_ssize_t>(text.size()), &composed,
-                     static_cast<utf8proc_option_t>(UTF8PROC_STABLE | UTF8PROC_COMPOSE));
-    std::string out = n >= 0 && composed ? std::string(reinterpret_cast<const char*>(composed),
-                                                       static_cast<size_t>(n))
-                                         : std::string(text);
-    std::free(composed);
-    return out;
+    return Unicode::Nfc(text).value_or(std::string(text));
 }
 
 // The file in `dir` whose name is `name` once both are in normal form C: content made on

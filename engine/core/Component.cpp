@@ -1,7 +1,6 @@
 #include "engine/core/Component.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/RectTransform.h"
 
 namespace engine {
 

@@ -5,7 +5,6 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
@@ -49,7 +48,7 @@ GameObject* GameObject::CreateIn(Scene& scene, std::string name, Transform* pare
 }
 
 RectTransform* GameObject::rectTransform() const {
-    return dynamic_cast<RectTransform*>(transform_);
+    return transform_ ? transform_->AsRectTransform() : nullptr;
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {

@@ -1,47 +1,6 @@
 #pragma once
-// The engine's systems, installed from one list, in the order they run within each step of a
-// frame (Engine.h gives the steps). A system's order() is its place in this list:
-//
-//   order      system                     frame step        does
-//   Input      InputSystem     (input/)   PollEvents        platform events and the input queue
-//                                                           reach Input, EventSystem, BackKey
-//   Physics    PhysicsSystem   (physics/) FixedStep         steps the scenes' Box2D worlds
-//   Tweens     TweenSystem     (tween/)   AfterLateUpdate   advances every tween
-//   Animator   AnimatorSystem  (anim/)    AfterLateUpdate   advances animators (after tweens)
-//   Particles  ParticleUpdater (render/)  AfterLateUpdate   moves particles (after animators)
-//   Layout     LayoutSystem    (ui/)      Layout            root canvases, then grids; root
-//                                                           canvases also follow a screen
-//                                                           resize at once (Screen::resized)
-//   Render     RenderSystem    (render/)  Render            cameras by depth, overlays, present
-//
-// Nothing installs a system on first use: the program (main), each test fixture and each
-// benchmark call Systems::Install once the process state is reset. ProcessState::ResetAll
-// drops them all.
-#include <memory>
-
-namespace engine {
-
-class RenderBackend;
-class RenderSystem;
-
-enum class SystemOrder : int {
-    Input = -100,
-    Physics = 0,
-    Tweens = 10,
-    Animator = 20,
-    Particles = 30,
-    Layout = 40,
-    Render = 100,
-};
-
-class Systems {
-public:
-    // Adds every system of the list that is missing, the renderer aside.
-    static void Install();
-    // The same, and the renderer over `backend` (replacing one there); the input pass reads
-    // the platform's events unless the backend is headless. Returns the renderer (nullptr
-    // without a backend).
-    static std::shared_ptr<RenderSystem> Install(std::unique_ptr<RenderBackend> backend);
-};
-
-}  // namespace engine
+// Forwards to the systems' order (SystemOrder.h) and their list (engine/runtime/Systems.h)
+// for the render system, which still includes this name and installs the list from
+// RenderSystem::Install; it goes when those two move above render.
+#include "engine/core/SystemOrder.h"
+#include "engine/runtime/Systems.h"

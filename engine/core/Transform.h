@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class RectTransform;
 class Scene;
 
 class Transform : public Component {
@@ -67,6 +68,10 @@ public:
 
     // The children, in sibling order.
     const std::vector<Transform*>& children() const { return children_; }
+
+    // This transform as a UI rectangle, nullptr for a plain one. RectTransform (ui/) answers
+    // for itself, so core reaches UI rects without knowing that module.
+    virtual RectTransform* AsRectTransform() { return nullptr; }
 
 protected:
     // Called after the local pose or the parent changed (RectTransform marks layout dirty).

@@ -6,11 +6,11 @@
 #include "engine/input/EventHandlers.h"
 #include "engine/input/ExecuteEvents.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasRenderer.h"
-#include "engine/ui/Graphic.h"
 
 namespace engine {
+
+EventSystem::Raycaster EventSystem::raycaster_ = nullptr;
+
 namespace {
 // Two presses on the same object closer than this count as a double click.
 constexpr float kMultiClickSeconds = 0.3f;
@@ -38,13 +38,6 @@ Transform* CommonRoot(GameObject* a, GameObject* b) {
     return nullptr;
 }
 
-// Where a canvas lies in the screen's stack: overlays over every camera.
-struct CanvasOrder {
-    bool overlay;
-    float depth;
-    int sortingOrder;
-    auto operator<=>(const CanvasOrder&) const = default;
-};
 }  // namespace
 
 EventSystem* EventSystem::current() {
@@ -66,45 +59,11 @@ std::vector<RaycastResult> EventSystem::RaycastAll(const PointerEventData& data)
 }
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
-    struct Hit {
-        CanvasOrder order;
-        int walkIndex;
-        RaycastResult result;
-    };
-    std::vector<Hit> hits;
-    for (Canvas* canvas : Canvas::all()) {
-        if (!canvas->isActiveAndEnabled() || !canvas->isRootCanvas()) continue;
-        Camera* camera = canvas->drawingCamera();
-        if (camera && (!camera->isActiveAndEnabled() || camera->targetTexture()))
-            continue;  // not on screen
-        CanvasOrder order{camera == nullptr, camera ? camera->depth() : 0.f,
-                          canvas->sortingOrder()};
-        int walkIndex = 0;
-        CanvasRenderer::Walk(*canvas, [&](Graphic& graphic, const CanvasGroup::Effect& effect) {
-            ++walkIndex;
-            if (!graphic.raycastTarget() || !effect.blocksRaycasts) return;
-            if (!graphic.Raycast(screenPoint, camera)) return;
-            RaycastResult result;
-            result.gameObject = Ref<GameObject>(graphic.gameObject());
-            result.graphic = Ref<Graphic>(&graphic);
-            result.camera = Ref<Camera>(camera);
-            result.sortingOrder = canvas->sortingOrder();
-            result.cameraDepth = order.depth;
-            result.screenPosition = screenPoint;
-            hits.push_back({order, walkIndex, result});
-        });
-    }
-    std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
-        if (a.order != b.order) return a.order > b.order;
-        return a.walkIndex > b.walkIndex;
-    });
-    std::vector<RaycastResult> results;
-    results.reserve(hits.size());
-    for (auto& hit : hits) {
-        hit.result.index = static_cast<int>(results.size());
-        results.push_back(hit.result);
-    }
-    return results;
+    return raycaster_ ? raycaster_(screenPoint) : std::vector<RaycastResult>{};
+}
+
+void EventSystem::SetRaycaster(Raycaster raycaster) {
+    raycaster_ = raycaster;
 }
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {

@@ -51,6 +51,10 @@ public:
     std::vector<RaycastResult> RaycastAll(const PointerEventData& data) const;
     // Same, for a plain screen point.
     std::vector<RaycastResult> RaycastAll(Vector2 screenPoint) const;
+    // Who finds the hits under a point (ui's GraphicRaycaster, handed over by the systems'
+    // list); without one nothing is hit.
+    using Raycaster = std::vector<RaycastResult> (*)(Vector2 screenPoint);
+    static void SetRaycaster(Raycaster raycaster);
     // True when the pointer is over a hit-able graphic.
     bool IsPointerOverGameObject(int pointerId = kMouseLeft) const;
     // The pointer's state; nullptr when the pointer is not known (not pressed or hovering).
@@ -86,6 +90,7 @@ private:
     int pixelDragThreshold_ = 10;
     bool multiTouch_ = true;
     std::map<int, Pointer> pointers_;
+    static Raycaster raycaster_;
 };
 
 }  // namespace engine

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "engine/core/EngineSystem.h"
-#include "engine/core/Systems.h"
+#include "engine/core/SystemOrder.h"
 #include "engine/math/Types.h"
 
 union SDL_Event;

@@ -7,7 +7,7 @@
 
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Event.h"
-#include "engine/core/Systems.h"
+#include "engine/core/SystemOrder.h"
 
 namespace engine {
 

@@ -62,6 +62,8 @@ public:
     // when the parent's size was changed from outside the rect API).
     void Refresh();
 
+    RectTransform* AsRectTransform() override { return this; }
+
 protected:
     void OnLocalChanged() override;
     void OnParentChanged() override;

@@ -12,7 +12,6 @@
 #include "engine/platform/Screen.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
-#include "game/content/LevelController.h"
 #include "game/content/MyUtils.h"
 #include "game/content/WordCard.h"
 #include "game/content/WordCardInfoList.h"
@@ -24,6 +23,7 @@
 #include "game/spelling/DockLetterController.h"
 #include "game/spelling/WordCardView.h"
 #include "game/study/ExamButton.h"
+#include "game/study/LevelController.h"
 
 namespace grovekeep {
 

@@ -4,12 +4,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "game/content/LevelController.h"
 #include "game/content/MyUtils.h"
 #include "game/content/WordCard.h"
 #include "game/content/WordCardInfoList.h"
 #include "game/content/WordCardList.h"
 #include "game/exam/ExamCardPlayer.h"
+#include "game/study/LevelController.h"
 
 namespace grovekeep {
 

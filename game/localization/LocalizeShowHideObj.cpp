@@ -5,7 +5,6 @@
 
 #include "engine/core/GameObject.h"
 #include "game/localization/MyLang.h"
-#include "game/localization/MyLocalization.h"
 
 namespace grovekeep {
 
@@ -24,29 +23,7 @@ std::string UpperTrimmed(std::string text) {
 
 }  // namespace
 
-void LocalizeShowHideObj::Awake() {
-    ShowHideObj();
-    languageChanged_ =
-        MyLocalization::OnLanguageChanged().Subscribe([this] { Localization_OnLanguageChanged(); });
-}
-
-void LocalizeShowHideObj::OnEnable() {
-    ShowHideObj();
-}
-
-void LocalizeShowHideObj::OnDestroy() {
-    languageChanged_.Unsubscribe();
-}
-
-void LocalizeShowHideObj::Localization_OnLanguageChanged() {
-    ShowHideObj();
-}
-
-void LocalizeShowHideObj::ShowHideObj() {
-    const LangCode language = MyLang::CurrentLanguage();
-    if (mLanguage == language) return;
-    mLanguage = language;
-    const std::string& token = key.empty() ? gameObject()->name() : key;
+void LocalizeShowHideObj::Apply(const std::string& token) {
     gameObject()->SetActive(UpperTrimmed(MyLang::Get(token)) == "YES");
 }
 

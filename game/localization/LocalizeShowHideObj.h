@@ -3,35 +3,21 @@
 // name when empty) reads "yes" in any case and spacing, hides it otherwise, and decides
 // again whenever the language changes (a hidden object keeps listening).
 
-#include <optional>
 #include <string>
-#include <utility>
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/Event.h"
-#include "game/localization/LangCode.h"
+#include "game/localization/LocalizedBehaviour.h"
 
 namespace grovekeep {
 
-class LocalizeShowHideObj : public engine::Behaviour {
+class LocalizeShowHideObj : public LocalizedBehaviour {
 public:
-    // The key is read when the component is created: pass it here.
-    explicit LocalizeShowHideObj(std::string key_ = {}) : key(std::move(key_)) {}
+    using LocalizedBehaviour::LocalizedBehaviour;
 
     // Applies the current language (nothing when it is the one applied last).
-    void ShowHideObj();
-
-    void Awake() override;
-    void OnEnable() override;
-    void OnDestroy() override;
-
-    std::string key;  // token in section "UI"; empty: the object's name
+    void ShowHideObj() { ApplyCurrentLanguage(); }
 
 private:
-    void Localization_OnLanguageChanged();
-
-    std::optional<LangCode> mLanguage;  // the language applied last
-    engine::Subscription languageChanged_;
+    void Apply(const std::string& token) override;
 };
 
 }  // namespace grovekeep

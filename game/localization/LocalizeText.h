@@ -2,35 +2,21 @@
 // Puts the interface-language text of `key` (section "UI"; the object's name when empty)
 // into the object's Text, and again whenever the language changes.
 
-#include <optional>
 #include <string>
-#include <utility>
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/Event.h"
-#include "game/localization/LangCode.h"
+#include "game/localization/LocalizedBehaviour.h"
 
 namespace grovekeep {
 
-class LocalizeText : public engine::Behaviour {
+class LocalizeText : public LocalizedBehaviour {
 public:
-    // The key is read when the component is created: pass it here.
-    explicit LocalizeText(std::string key_ = {}) : key(std::move(key_)) {}
+    using LocalizedBehaviour::LocalizedBehaviour;
 
     // Applies the current language (nothing when it is the one applied last).
-    void Localize();
-
-    void Awake() override;
-    void OnEnable() override;
-    void OnDestroy() override;
-
-    std::string key;  // token in section "UI"; empty: the object's name
+    void Localize() { ApplyCurrentLanguage(); }
 
 private:
-    void Localization_OnLanguageChanged();
-
-    std::optional<LangCode> mLanguage;  // the language applied last
-    engine::Subscription languageChanged_;
+    void Apply(const std::string& token) override;
 };
 
 }  // namespace grovekeep

@@ -2,7 +2,7 @@
 
 #include <utf8proc.h>
 
-#include <cstdlib>
+#include "engine/core/Unicode.h"
 
 namespace grovekeep {
 
@@ -33,16 +33,10 @@ void Append(utf8proc_int32_t cp, std::string& out) {
 // NFC of a run of valid UTF-8 (unchanged if the library refuses it).
 void AppendComposed(std::string_view run, std::string& out) {
     if (run.empty()) return;
-    utf8proc_uint8_t* composed = nullptr;
-    const utf8proc_ssize_t n =
-        utf8proc_map(reinterpret_cast<const utf8proc_uint8_t*>(run.data()),
-                     static_cast<utf8proc_ssize_t>(run.size()), &composed,
-                     static_cast<utf8proc_option_t>(UTF8PROC_STABLE | UTF8PROC_COMPOSE));
-    if (n >= 0 && composed)
-        out.append(reinterpret_cast<const char*>(composed), static_cast<size_t>(n));
+    if (auto composed = engine::Unicode::Nfc(run))
+        out += *composed;
     else
         out.append(run);
-    std::free(composed);
 }
 
 bool IsAsciiWhite(char c) {

@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
-#include "game/content/LevelController.h"
+#include "game/content/SharedLevel.h"
 #include "game/content/WordCardInfoList.h"
 #include "game/scenes/AppSceneLoader.h"
 #include "game/scenes/MyPopup.h"
@@ -26,7 +26,7 @@ void LoadLevel::PerformTransition() {
         OpenPopup();
         return;
     }
-    if (level >= 0) LevelController::CurrentLevel = level;
+    if (level >= 0) SharedLevel::CurrentLevel = level;
     AppSceneLoader::LoadSceneTransition(scene);
 }
 

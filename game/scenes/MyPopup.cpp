@@ -14,10 +14,10 @@
 #include "engine/core/ProcessState.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
-#include "engine/tween/UiTweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UITweens.h"
 #include "game/content/MyUtils.h"
 #include "game/localization/MyLang.h"
 

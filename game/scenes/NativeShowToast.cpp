@@ -69,7 +69,7 @@ void NativeShowToast::ShowToast(std::string toastString) {
     engine::Log::Info("Toast: {}", text_);
     if (!group_) Build();
     label_->SetText(text_);
-    auto* pill = static_cast<engine::RectTransform*>(label_->transform()->parent());
+    engine::RectTransform* pill = label_->transform()->parent()->rectTransform();
     const float padding = fontSize * 1.2f;
     pill->SetSizeDelta({label_->preferredWidth() + 2 * padding, fontSize * 2.2f});
     pill->GetComponent<engine::ScaleToFitParent>()->Apply();

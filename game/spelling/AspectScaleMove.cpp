@@ -47,25 +47,6 @@ void AspectScaleMove::SetScale(float iPad, float s8, float k) {
     Apply();
 }
 
-void AspectScaleMove::TweenScaleK(float newScaleK, float time) {
-    StopAllRoutines();
-    if (time < 0.01f) {
-        scaleK = newScaleK;
-        Apply();
-        return;
-    }
-    StartRoutine(TweenK(scaleK, newScaleK, time));
-}
-
-engine::Routine AspectScaleMove::TweenK(float from, float to, float time) {
-    for (float elapsed = 0; elapsed < time;) {
-        co_await engine::NextFrame();
-        elapsed += engine::Time::deltaTime();
-        scaleK = from + (to - from) * std::min(1.0f, elapsed / time);
-        Apply();
-    }
-}
-
 float AspectScaleMove::CurrentScale() const {
     return transform()->localScale().x;
 }

@@ -3,10 +3,10 @@
 // 2.1:1, interpolated by the canvas's aspect, the scale times scaleK. Re-applies on every
 // resize of its canvas and in any frame in which scaleK changed.
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Types.h"
+#include "game/spelling/ScaleKTweener.h"
 
 namespace engine {
 class Canvas;
@@ -14,20 +14,17 @@ class Canvas;
 
 namespace grovekeep {
 
-class AspectScaleMove : public engine::Behaviour {
+class AspectScaleMove : public ScaleKTweener {
 public:
     void Start() override;
     void LateUpdate() override;
 
     void SetScale(float scale_iPad, float scale_S8, float scaleK);
-    // Animates scaleK to newScaleK over `time` seconds (at once under 0.01 s).
-    void TweenScaleK(float newScaleK, float time);
-    void Apply();
+    void Apply() override;
     float CurrentScale() const;
     void SetCurrentScale(float scale);
 
     // --- tuning ---
-    float scaleK = 1;
     float scale_iPad = 1;
     float scale_S8 = 1;
     engine::Vector2 pos_iPad{0, 0};
@@ -35,8 +32,6 @@ public:
     bool updateNow = false;  // kept for the editor; not acted on
 
 private:
-    engine::Routine TweenK(float from, float to, float time);
-
     engine::Ref<engine::Canvas> canvas_;
     engine::Subscription resize_;
     float appliedScale_iPad_ = 0, appliedScale_S8_ = 0, appliedScaleK_ = -1;

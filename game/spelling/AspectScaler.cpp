@@ -61,25 +61,6 @@ void AspectScaler::SetPosScale(engine::Vector3 iPad, engine::Vector3 s8, float k
     scaleK = k;
 }
 
-void AspectScaler::TweenScaleK(float newScaleK, float time) {
-    StopAllRoutines();
-    if (time < 0.01f) {
-        scaleK = newScaleK;
-        Apply();
-        return;
-    }
-    StartRoutine(TweenK(scaleK, newScaleK, time));
-}
-
-engine::Routine AspectScaler::TweenK(float from, float to, float time) {
-    for (float elapsed = 0; elapsed < time;) {
-        co_await engine::NextFrame();
-        elapsed += engine::Time::deltaTime();
-        scaleK = from + (to - from) * std::min(1.0f, elapsed / time);
-        Apply();
-    }
-}
-
 engine::Vector3 AspectScaler::CurrentPosScale() const {
     const engine::Vector2 p = CurrentPos();
     return {p.x, p.y, CurrentScale()};

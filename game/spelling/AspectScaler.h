@@ -4,10 +4,10 @@
 // It applies when it starts, on every resize of its canvas (the canvas carries an
 // OnRectResizeEvent) and after any frame in which its inputs changed.
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Types.h"
+#include "game/spelling/ScaleKTweener.h"
 
 namespace engine {
 class Canvas;
@@ -15,16 +15,13 @@ class Canvas;
 
 namespace grovekeep {
 
-class AspectScaler : public engine::Behaviour {
+class AspectScaler : public ScaleKTweener {
 public:
     void Start() override;
     void LateUpdate() override;
 
     void SetPosScale(engine::Vector3 posScale_iPad, engine::Vector3 posScale_S8, float scaleK);
-    // Animates scaleK to newScaleK over `time` seconds (at once under 0.01 s).
-    void TweenScaleK(float newScaleK, float time);
-    // Applies the pose for the canvas's aspect now.
-    void Apply();
+    void Apply() override;
 
     // (anchored x, anchored y, scale x) now.
     engine::Vector3 CurrentPosScale() const;
@@ -36,13 +33,11 @@ public:
     float scale_S8() const { return posScale_S8.z; }
 
     // --- tuning ---
-    float scaleK = 1;
     engine::Vector3 posScale_iPad{0, 0, 1};
     engine::Vector3 posScale_S8{0, 0, 1};
 
 private:
     int Checksum() const;
-    engine::Routine TweenK(float from, float to, float time);
 
     engine::Ref<engine::Canvas> canvas_;
     engine::Subscription resize_;

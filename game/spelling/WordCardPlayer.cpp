@@ -8,8 +8,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RawImage.h"
-#include "game/content/LevelController.h"
 #include "game/content/MyUtils.h"
+#include "game/content/SharedLevel.h"
 #include "game/content/WordCard.h"
 #include "game/content/WordCardInfoList.h"
 #include "game/content/WordCardList.h"
@@ -123,7 +123,7 @@ bool WordCardPlayer::IsCardLocked() {
 
 void WordCardPlayer::DebugPlay() {
     if (dock) dock->DebugFinishCard();
-    WordCardInfoList::SetStarCount(LevelController::CurrentLevel, 1);
+    WordCardInfoList::SetStarCount(SharedLevel::CurrentLevel, 1);
 }
 
 void WordCardPlayer::OnWordCardChanged(WordCard& wc) {
@@ -138,7 +138,7 @@ void WordCardPlayer::OnWordCardChanged(WordCard& wc) {
             if (wordCard && wordCard->wordCardList) {
                 // A replay of an opened level is shuffled with every card new, so its lock index
                 // starts again at 1: storing that would throw away the level's progress.
-                const int level = LevelController::CurrentLevel;
+                const int level = SharedLevel::CurrentLevel;
                 const int opened = wordCard->wordCardList->firstLockedIndex;
                 if (opened > WordCardInfoList::GetOpenCardCount(level))
                     WordCardInfoList::SetOpenCardCount(level, opened);

@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
-#include "engine/tween/UiTweens.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/UITweens.h"
 
 namespace grovekeep {
 

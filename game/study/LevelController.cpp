@@ -14,7 +14,7 @@
 #include "game/study/MyPage.h"
 #include "game/study/MyPageController.h"
 
-namespace grovekeep::study {
+namespace grovekeep {
 
 namespace {
 bool Exists(int level) {
@@ -90,4 +90,4 @@ engine::Routine LevelController::HandPagesOver() {
     myPageController->InitPages(list);
 }
 
-}  // namespace grovekeep::study
+}  // namespace grovekeep

@@ -5,7 +5,7 @@
 // appends the exam-button card, creates the three pages, selects the cube effect and,
 // a frame later, hands pages and cards to the page controller.
 //
-// It extends the shared current level (game/content/LevelController.h) with the scene's
+// It extends the shared current level (game/study/LevelController.h) with the scene's
 // fields, so LevelController::CurrentLevel reads the same value here.
 
 #include <memory>
@@ -15,18 +15,15 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Template.h"
-#include "game/content/LevelController.h"
+#include "game/content/SharedLevel.h"
 
 namespace grovekeep {
 class MyMultiTransition;
 class MyPage;
 class MyPageController;
 class WordCardList;
-}  // namespace grovekeep
 
-namespace grovekeep::study {
-
-class LevelController : public engine::Behaviour, public grovekeep::LevelController {
+class LevelController : public engine::Behaviour, public SharedLevel {
 public:
     static constexpr int kPageCount = 3;
 
@@ -55,4 +52,4 @@ private:
     engine::Routine HandPagesOver();
 };
 
-}  // namespace grovekeep::study
+}  // namespace grovekeep

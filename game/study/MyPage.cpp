@@ -4,7 +4,6 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
-#include "game/content/LevelController.h"
 #include "game/content/MyUtils.h"
 #include "game/content/WordCard.h"
 #include "game/content/WordCardInfoList.h"
@@ -12,6 +11,7 @@
 #include "game/scenes/MyPopupOpener.h"
 #include "game/spelling/WordCardPlayer.h"
 #include "game/study/ExamButtonPlayer.h"
+#include "game/study/LevelController.h"
 
 namespace grovekeep {
 

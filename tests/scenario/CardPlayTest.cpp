@@ -276,7 +276,7 @@ protected:
         ApplyCardSceneSettings(options);
         auto built = BuildCardScene(engine::SceneManager::GetActiveScene(), options);
         ASSERT_TRUE(built.has_value());
-        auto* parent = static_cast<engine::RectTransform*>(built->dock->DragLettersParent.get());
+        auto* parent = built->dock->DragLettersParent->rectTransform();
         int seen = 0;
         for (int frame = 0; frame < 20; ++frame) {
             StepFrames(1);

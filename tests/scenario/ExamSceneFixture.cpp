@@ -11,12 +11,12 @@
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "game/autoplay/ExamAutoplay.h"
-#include "game/content/LevelController.h"
 #include "game/content/WordCard.h"
 #include "game/content/WordCardList.h"
 #include "game/exam/ExamCardPlayer.h"
 #include "game/exam/ExamCardView.h"
 #include "game/spelling/DockLetterController.h"
+#include "game/study/LevelController.h"
 
 namespace grovekeep::testing {
 

@@ -16,7 +16,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/content/LevelController.h"
 #include "game/gate/ParentalGate.h"
 #include "game/gate/ParentalGateOpenPopUp.h"
 #include "game/scenes/AppSceneLoader.h"
@@ -24,6 +23,7 @@
 #include "game/scenes/MyMenuLevel.h"
 #include "game/scenes/MyPopup.h"
 #include "game/scenes/NativeShowToast.h"
+#include "game/study/LevelController.h"
 #include "tests/scenario/MenuSceneFixture.h"
 
 namespace grovekeep::testing {

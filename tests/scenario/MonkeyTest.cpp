@@ -36,13 +36,13 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Selectable.h"
 #include "game/autoplay/Autoplay.h"
-#include "game/content/LevelController.h"
 #include "game/content/MyUtils.h"
 #include "game/content/WordCard.h"
 #include "game/content/WordCardInfoList.h"
 #include "game/spelling/DockLetter.h"
 #include "game/spelling/DockLetterController.h"
 #include "game/spelling/DragLetterHandler.h"
+#include "game/study/LevelController.h"
 #include "tests/scenario/CardSceneFixture.h"
 
 namespace grovekeep::testing {

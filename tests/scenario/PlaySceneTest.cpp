@@ -11,7 +11,6 @@
 #include "engine/input/InputSimulator.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
-#include "game/content/LevelController.h"
 #include "game/content/WordCard.h"
 #include "game/content/WordCardInfo.h"
 #include "game/content/WordCardInfoList.h"

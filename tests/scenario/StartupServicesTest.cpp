@@ -5,9 +5,9 @@
 #include "engine/core/LogCapture.h"
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "game/services/FBALogStartValues.h"
 #include "game/state/AppSettings.h"
 #include "game/state/AppVersion.h"
+#include "game/state/FBALogStartValues.h"
 #include "tests/game/services/ServicesTest.h"
 
 namespace grovekeep {

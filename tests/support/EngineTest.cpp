@@ -9,11 +9,11 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Engine.h"
 #include "engine/core/ProcessState.h"
-#include "engine/core/Systems.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Product.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/runtime/Systems.h"
 
 #ifndef GROVEKEEP_TEST_FIXTURES
 #define GROVEKEEP_TEST_FIXTURES "tests/fixtures"

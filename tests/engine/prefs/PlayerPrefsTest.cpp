@@ -8,8 +8,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/ProcessState.h"
-#include "engine/core/Systems.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/runtime/Systems.h"
 #include "tests/support/EngineTest.h"
 
 namespace engine::testing {

@@ -9,10 +9,10 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Clock.h"
 #include "engine/core/ProcessState.h"
-#include "engine/core/Systems.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/runtime/Systems.h"
 #include "tests/support/EngineTest.h"
 
 namespace grovekeep::testing {

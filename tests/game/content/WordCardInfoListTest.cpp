@@ -2,7 +2,7 @@
 
 #include "engine/core/LogCapture.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "game/content/LevelController.h"
+#include "game/content/SharedLevel.h"
 #include "game/content/WordCardInfoList.h"
 #include "game/content/WordCardList.h"
 #include "game/localization/MyLang.h"
@@ -131,10 +131,10 @@ TEST_F(WordCardInfoListTest, UkrainianDeviceBuildsUkrainianLevelsFirst) {
 }
 
 TEST_F(WordCardInfoListTest, CurrentLevelStartsUnchosenInEveryProcess) {
-    EXPECT_EQ(LevelController::CurrentLevel, -1);
-    LevelController::CurrentLevel = 4;
+    EXPECT_EQ(SharedLevel::CurrentLevel, -1);
+    SharedLevel::CurrentLevel = 4;
     Restart();
-    EXPECT_EQ(LevelController::CurrentLevel, -1);
+    EXPECT_EQ(SharedLevel::CurrentLevel, -1);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "game/content/LevelController.h"
+#include "game/content/SharedLevel.h"
 #include "game/scenes/AppSceneLoader.h"
 #include "game/scenes/LoadLevel.h"
 #include "game/scenes/LoadSceneFade.h"
@@ -91,7 +91,7 @@ TEST_F(SceneLoaderTest, ASecondRequestDuringTheFadeIsRefused) {
     EXPECT_FALSE(AppSceneLoader::LoadScene(AppScenes::Scene_Exam));
     StepSeconds(2);
     EXPECT_EQ(loads, std::vector<AppScenes>{AppScenes::Scene_Play});
-    EXPECT_EQ(LevelController::CurrentLevel, 0);
+    EXPECT_EQ(SharedLevel::CurrentLevel, 0);
     EXPECT_EQ(AppSceneLoader::currentScene(), AppScenes::Scene_Play);
 }
 
@@ -132,7 +132,7 @@ TEST_F(SceneLoaderTest, ALevelButtonOpensItsLevelOrExplainsTheLock) {
          }) {
         SCOPED_TRACE(c.name);
         loads.clear();
-        LevelController::CurrentLevel = c.currentLevelBefore;
+        SharedLevel::CurrentLevel = c.currentLevelBefore;
         if (c.level > 0)
             engine::PlayerPrefs::SetInt("Level-" + std::to_string(c.level - 1),
                                         c.starsOfLevelBefore);
@@ -144,7 +144,7 @@ TEST_F(SceneLoaderTest, ALevelButtonOpensItsLevelOrExplainsTheLock) {
         EXPECT_EQ(log.Contains("LoadLevel.PerformTransition: level 5 is locked"), !c.loads);
         StepSeconds(2);
         EXPECT_EQ(loads.size(), c.loads ? 1u : 0u);
-        EXPECT_EQ(LevelController::CurrentLevel, c.currentLevelAfter);
+        EXPECT_EQ(SharedLevel::CurrentLevel, c.currentLevelAfter);
         if (!c.loads) engine::FindObjectOfType<MyPopup>()->Close();
         StepSeconds(1);
     }

@@ -1,4 +1,4 @@
-#include "game/scenes/CardSceneDirector.h"
+#include "game/autoplay/CardSceneDirector.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"

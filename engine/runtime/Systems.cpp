@@ -1,13 +1,15 @@
-#include "engine/core/Systems.h"
+#include "engine/runtime/Systems.h"
 
 #include "engine/anim/AnimatorSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/input/EventSystem.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/ParticleUpdater.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/tween/TweenSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/LayoutSystem.h"
 
 namespace engine {
@@ -21,6 +23,7 @@ void AddMissing(A&&... args) {
 }  // namespace
 
 void Systems::Install() {
+    EventSystem::SetRaycaster(&GraphicRaycaster::RaycastAll);
     AddMissing<InputSystem>(false);
     AddMissing<PhysicsSystem>();
     AddMissing<TweenSystem>();

@@ -1,4 +1,4 @@
-#include "game/services/FBALogStartValues.h"
+#include "game/state/FBALogStartValues.h"
 
 #include <string>
 

@@ -1,16 +1,16 @@
-#include "game/content/LevelController.h"
+#include "game/content/SharedLevel.h"
 
 #include "engine/core/ProcessState.h"
 
 namespace grovekeep {
 
-int LevelController::CurrentLevel = -1;
+int SharedLevel::CurrentLevel = -1;
 
 namespace {
 
 const engine::ProcessStateEntry kCurrentLevelReset{"LevelController.CurrentLevel",
                                                    engine::ProcessLayer::Game,
-                                                   [] { LevelController::CurrentLevel = -1; }};
+                                                   [] { SharedLevel::CurrentLevel = -1; }};
 
 }  // namespace
 

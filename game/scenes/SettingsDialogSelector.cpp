@@ -1,4 +1,4 @@
-#include "game/state/SettingsDialogSelector.h"
+#include "game/scenes/SettingsDialogSelector.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

@@ -3,10 +3,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
-#include "engine/tween/UiTweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UITweens.h"
 #include "support/EngineTest.h"
 
 namespace engine {
@@ -14,10 +14,10 @@ namespace {
 
 using testing::EngineTest;
 
-class UiTweensTest : public EngineTest {};
+class UITweensTest : public EngineTest {};
 
 // The dock slides and fades; a letter's label changes colour.
-TEST_F(UiTweensTest, ShortcutsMoveFadeAndColour) {
+TEST_F(UITweensTest, ShortcutsMoveFadeAndColour) {
     GameObject* go = GameObject::Create<RectTransform>("Dock");
     auto* rt = go->rectTransform();
     auto* group = go->AddComponent<CanvasGroup>();
@@ -46,7 +46,7 @@ TEST_F(UiTweensTest, ShortcutsMoveFadeAndColour) {
     EXPECT_EQ(label->color(), (Color{1, 0, 0, 0.25f}));
 }
 
-TEST_F(UiTweensTest, TweenOfADestroyedGraphicStops) {
+TEST_F(UITweensTest, TweenOfADestroyedGraphicStops) {
     auto* label = GameObject::Create<RectTransform>("Label")->AddComponent<Graphic>();
     Tween fade = DOFade(label, 0.f, 1.f);
     Engine::RunFrames(10);

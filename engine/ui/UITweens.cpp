@@ -1,4 +1,4 @@
-#include "engine/tween/UiTweens.h"
+#include "engine/ui/UITweens.h"
 
 #include "engine/core/Ref.h"
 #include "engine/tween/Tweens.h"

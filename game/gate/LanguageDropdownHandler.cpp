@@ -1,4 +1,4 @@
-#include "game/localization/LanguageDropdownHandler.h"
+#include "game/gate/LanguageDropdownHandler.h"
 
 #include <algorithm>
 
