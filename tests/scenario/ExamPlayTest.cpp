@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
@@ -16,7 +19,6 @@
 #include "engine/platform/Screen.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/RectTransform.h"
-#include "game/content/LevelController.h"
 #include "game/content/WordCard.h"
 #include "game/content/WordCardInfoList.h"
 #include "game/content/WordCardList.h"
@@ -25,6 +27,7 @@
 #include "game/exam/StartExam.h"
 #include "game/spelling/DockLetterController.h"
 #include "game/spelling/WordCardView.h"
+#include "game/study/LevelController.h"
 #include "tests/scenario/ExamSceneFixture.h"
 
 namespace grovekeep::testing {
@@ -32,68 +35,70 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60;
 
-TEST_F(ExamSceneTest, QuestionsWithAWrongTapGiveTheStarsAndOnlyABetterResultIsStored) {
-    struct Case {
-        std::vector<int> wrongTaps;  // per question
-        int storedBefore;
-        int stars;
-        int storedAfter;
-        int spellButtonFrom;  // first question (1-based) asked with the spell button; 0: none
-    };
-    const Case cases[] = {
-        {{0, 0, 0, 0, 0, 0, 0}, 2, 3, 3, 0},
-        {{3, 0, 0, 0, 0, 0, 0}, 0, 3, 3, 0},  // several wrong taps count once
-        {{1, 0, 1, 0, 0, 0, 0}, 0, 2, 2, 4},
-        {{1, 1, 1, 0, 0, 0, 0}, 3, 2, 3, 3},  // a worse result keeps the stored one
-        {{1, 2, 1, 1, 0, 0, 0}, 0, 1, 1, 3},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message()
-                     << "stored before " << c.storedBefore << ", stars " << c.stars);
-        WordCardInfoList::SetStarCount(0, c.storedBefore);
-        engine::LogCapture log;
-        Build(0);
-        AnswerAll(c.wrongTaps);
-        ASSERT_TRUE(WaitForFinish());
-        EXPECT_EQ(scene.player->starCount, c.stars);
-        EXPECT_EQ(WordCardInfoList::GetStarCount(0), c.storedAfter);
-        // Reported with the level as text, then the stars and the seconds.
-        const auto lines = log.lines();
-        const auto event = std::find(lines.begin(), lines.end(), "### FBA.LogEvent: ExamFinished");
-        ASSERT_NE(event, lines.end());
-        ASSERT_LT(std::distance(lines.begin(), event) + 3, static_cast<long>(lines.size()));
-        EXPECT_EQ(event[1], "fba:  -> Level = 0");
-        EXPECT_EQ(event[2], "fba:  -> Stars = " + std::to_string(c.stars));
-        EXPECT_EQ(event[3].rfind("fba:  -> Time_s = ", 0), 0u);
+struct StarsCase {
+    const char* name;
+    std::vector<int> wrongTaps;  // per question
+    int storedBefore;
+    int stars;
+    int storedAfter;
+    int spellButtonFrom;  // first question (1-based) asked with the spell button; 0: none
+};
 
-        // One question per card of the level, each with four different animals of the
-        // level, the asked one among them.
-        std::set<std::string> level, words;
-        for (const auto& info : *WordCardInfoList::GetListByIndex(0))
-            level.insert(WordCard(info).LocalizedName());
-        ASSERT_EQ(asked.size(), 7u);
-        for (size_t q = 0; q < asked.size(); ++q) {
-            const auto& a = asked[q];
-            words.insert(a.word);
-            std::set<std::string> shown(a.shown.begin(), a.shown.end());
-            EXPECT_EQ(shown.size(), 4u) << "question " << q + 1;
-            EXPECT_TRUE(shown.contains(a.word)) << "question " << q + 1;
-            for (const auto& w : shown) EXPECT_TRUE(level.contains(w)) << w;
-            const bool expectButton =
-                c.spellButtonFrom > 0 && static_cast<int>(q) + 1 >= c.spellButtonFrom;
-            EXPECT_EQ(a.spellButtonAtStart, expectButton) << "question " << q + 1;
-        }
-        EXPECT_EQ(words, level);
+class ExamStarsTest : public ExamSceneTest, public ::testing::WithParamInterface<StarsCase> {};
 
-        // Never the same praise twice in a row.
-        const auto praises = PraisesPlayed();
-        EXPECT_EQ(praises.size(), 7u);
-        EXPECT_EQ(std::adjacent_find(praises.begin(), praises.end()), praises.end());
+TEST_P(ExamStarsTest, QuestionsWithAWrongTapGiveTheStarsAndOnlyABetterResultIsStored) {
+    const StarsCase& c = GetParam();
+    WordCardInfoList::SetStarCount(0, c.storedBefore);
+    engine::LogCapture log;
+    Build(0);
+    AnswerAll(c.wrongTaps);
+    ASSERT_TRUE(WaitForFinish());
+    EXPECT_EQ(scene.player->starCount, c.stars);
+    EXPECT_EQ(WordCardInfoList::GetStarCount(0), c.storedAfter);
+    // Reported with the level as text, then the stars and the seconds.
+    const auto lines = log.lines();
+    const auto event = std::find(lines.begin(), lines.end(), "### FBA.LogEvent: ExamFinished");
+    ASSERT_NE(event, lines.end());
+    ASSERT_LT(std::distance(lines.begin(), event) + 3, static_cast<long>(lines.size()));
+    EXPECT_EQ(event[1], "fba:  -> Level = 0");
+    EXPECT_EQ(event[2], "fba:  -> Stars = " + std::to_string(c.stars));
+    EXPECT_EQ(event[3].rfind("fba:  -> Time_s = ", 0), 0u);
 
-        TearDown();
-        SetUp();
+    // One question per card of the level, each with four different animals of the
+    // level, the asked one among them.
+    std::set<std::string> level, words;
+    for (const auto& info : *WordCardInfoList::GetListByIndex(0))
+        level.insert(WordCard(info).LocalizedName());
+    ASSERT_EQ(asked.size(), 7u);
+    for (size_t q = 0; q < asked.size(); ++q) {
+        const auto& a = asked[q];
+        words.insert(a.word);
+        std::set<std::string> shown(a.shown.begin(), a.shown.end());
+        EXPECT_EQ(shown.size(), 4u) << "question " << q + 1;
+        EXPECT_TRUE(shown.contains(a.word)) << "question " << q + 1;
+        for (const auto& w : shown) EXPECT_TRUE(level.contains(w)) << w;
+        const bool expectButton =
+            c.spellButtonFrom > 0 && static_cast<int>(q) + 1 >= c.spellButtonFrom;
+        EXPECT_EQ(a.spellButtonAtStart, expectButton) << "question " << q + 1;
     }
+    EXPECT_EQ(words, level);
+
+    // Never the same praise twice in a row.
+    const auto praises = PraisesPlayed();
+    EXPECT_EQ(praises.size(), 7u);
+    EXPECT_EQ(std::adjacent_find(praises.begin(), praises.end()), praises.end());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, ExamStarsTest,
+    ::testing::Values(StarsCase{"AllRight", {0, 0, 0, 0, 0, 0, 0}, 2, 3, 3, 0},
+                      // several wrong taps on one question count once
+                      StarsCase{"ThreeWrongTapsOnOneQuestion", {3, 0, 0, 0, 0, 0, 0}, 0, 3, 3, 0},
+                      StarsCase{"TwoQuestionsWrong", {1, 0, 1, 0, 0, 0, 0}, 0, 2, 2, 4},
+                      // a worse result keeps the stored one
+                      StarsCase{"WorseThanStored", {1, 1, 1, 0, 0, 0, 0}, 3, 2, 3, 3},
+                      StarsCase{"FourQuestionsWrong", {1, 2, 1, 1, 0, 0, 0}, 0, 1, 1, 3}),
+    [](const ::testing::TestParamInfo<StarsCase>& p) { return std::string(p.param.name); });
 
 TEST_F(ExamSceneTest, AWrongPictureFrostsWithOneErrorSoundAndOffersTheSpellButton) {
     Build(0);
@@ -201,76 +206,96 @@ TEST_F(ExamSceneTest, TheRightPictureGrowsInTheMiddleAndTheWordIsSpelledAfterThe
     EXPECT_NEAR(right->transform()->localScale().x, 0.5f, 1e-3);
 }
 
-TEST_F(ExamSceneTest, PraiseWithoutARepeatableClipOrWithTheSoundOffDoesNotHoldTheExam) {
-    struct Case {
-        const char* name;
-        int clips;  // praise clips left
-        float soundVolume;
-        int praisesHeard;  // over two questions
-    };
-    for (const Case c :
-         {Case{"no clip", 0, 1, 0}, Case{"one clip", 1, 1, 2}, Case{"sound off", 5, 0, 0}}) {
-        SCOPED_TRACE(c.name);
-        engine::PlayerPrefs::SetFloat("Sound", c.soundVolume);
-        Build(0);
-        StepFrames(1);
-        scene.player->answersRight.resize(static_cast<size_t>(c.clips));
-        AnswerAll({0, 0});
-        EXPECT_TRUE(WaitForQuestion()) << "the third question was not asked";
-        EXPECT_EQ(static_cast<int>(PraisesPlayed().size()), c.praisesHeard);
-        TearDown();
-        SetUp();
-    }
+struct PraiseCase {
+    const char* name;
+    int clips;  // praise clips left
+    float soundVolume;
+    int praisesHeard;  // over two questions
+};
+
+class ExamPraiseTest : public ExamSceneTest, public ::testing::WithParamInterface<PraiseCase> {};
+
+TEST_P(ExamPraiseTest, PraiseWithoutARepeatableClipOrWithTheSoundOffDoesNotHoldTheExam) {
+    const PraiseCase& c = GetParam();
+    engine::PlayerPrefs::SetFloat("Sound", c.soundVolume);
+    Build(0);
+    StepFrames(1);
+    scene.player->answersRight.resize(static_cast<size_t>(c.clips));
+    AnswerAll({0, 0});
+    EXPECT_TRUE(WaitForQuestion()) << "the third question was not asked";
+    EXPECT_EQ(static_cast<int>(PraisesPlayed().size()), c.praisesHeard);
 }
 
-TEST_F(ExamSceneTest, TheExamIsOfTheChosenLevelOrElseOfTheDefaultOne) {
-    struct Case {
-        int chosen;
-        int examined;
-        bool refused;
-    };
-    for (const Case c :
-         {Case{3, 3, false}, Case{-1, 0, false}, Case{16, 0, true}, Case{1000, 0, true}}) {
-        SCOPED_TRACE(c.chosen);
-        engine::LogCapture log;
-        Build(c.chosen);
-        StepFrames(1);
-        EXPECT_EQ(LevelController::CurrentLevel, c.examined);
-        std::set<std::string> level, list;
-        for (const auto& info : *WordCardInfoList::GetListByIndex(c.examined))
-            level.insert(info->resName());
-        for (const auto& card : scene.start->list->wordCardList) {
-            list.insert(card->cardInfo->resName());
-            EXPECT_EQ(card->mode, WordCardMode::examCard);
-        }
-        EXPECT_EQ(list, level);
-        // The log counts levels from 1, as the menu and the command line do.
-        EXPECT_EQ(log.Contains(engine::LogLevel::Error,
-                               "StartExam: no level " + std::to_string(c.chosen + 1) +
-                                   ", the exam of level " + std::to_string(c.examined + 1) +
-                                   " is given instead"),
-                  c.refused);
-        EXPECT_TRUE(log.Contains("Starting exam."));
-        TearDown();
-        SetUp();
+INSTANTIATE_TEST_SUITE_P(Clips, ExamPraiseTest,
+                         ::testing::Values(PraiseCase{"NoClip", 0, 1, 0},
+                                           PraiseCase{"OneClip", 1, 1, 2},
+                                           PraiseCase{"SoundOff", 5, 0, 0}),
+                         [](const ::testing::TestParamInfo<PraiseCase>& p) {
+                             return std::string(p.param.name);
+                         });
+
+struct LevelCase {
+    const char* name;
+    int chosen;
+    int examined;
+    bool refused;
+};
+
+class ExamLevelTest : public ExamSceneTest, public ::testing::WithParamInterface<LevelCase> {};
+
+TEST_P(ExamLevelTest, TheExamIsOfTheChosenLevelOrElseOfTheDefaultOne) {
+    const LevelCase& c = GetParam();
+    engine::LogCapture log;
+    Build(c.chosen);
+    StepFrames(1);
+    EXPECT_EQ(LevelController::CurrentLevel, c.examined);
+    std::set<std::string> level, list;
+    for (const auto& info : *WordCardInfoList::GetListByIndex(c.examined))
+        level.insert(info->resName());
+    for (const auto& card : scene.start->list->wordCardList) {
+        list.insert(card->cardInfo->resName());
+        EXPECT_EQ(card->mode, WordCardMode::examCard);
     }
+    EXPECT_EQ(list, level);
+    // The log counts levels from 1, as the menu and the command line do.
+    EXPECT_EQ(log.Contains(engine::LogLevel::Error,
+                           "StartExam: no level " + std::to_string(c.chosen + 1) +
+                               ", the exam of level " + std::to_string(c.examined + 1) +
+                               " is given instead"),
+              c.refused);
+    EXPECT_TRUE(log.Contains("Starting exam."));
 }
+
+INSTANTIATE_TEST_SUITE_P(Levels, ExamLevelTest,
+                         ::testing::Values(LevelCase{"Chosen", 3, 3, false},
+                                           LevelCase{"NoneChosen", -1, 0, false},
+                                           LevelCase{"OnePastTheLast", 16, 0, true},
+                                           LevelCase{"FarPastTheLast", 1000, 0, true}),
+                         [](const ::testing::TestParamInfo<LevelCase>& p) {
+                             return std::string(p.param.name);
+                         });
 
 TEST_F(ExamSceneTest, ANewScreenSizeReplacesThePicturesAtOnce) {
     Build(0);
     ASSERT_TRUE(WaitForQuestion());
+    // 320x360 pixels: the canvas is 960x1080 units, the exam's area 768 wide beside the home
+    // button's column; each picture stands in the middle of its quarter of that area.
     engine::Screen::SetSize(kScreenWidth, kScreenHeight * 2, 96);
     StepFrames(2);
+    auto* area = scene.player->examRootObj->rectTransform();
+    EXPECT_NEAR(area->rect().width, 768, 1e-3);
+    EXPECT_NEAR(area->rect().height, 1080, 1e-3);
+    using P = ExamCardView::ExamCardPositions;
+    const std::map<P, engine::Vector2> quarters{{P::TopLeft, {-192, 270}},
+                                                {P::TopRight, {192, 270}},
+                                                {P::BottomLeft, {-192, -270}},
+                                                {P::BottomRight, {192, -270}}};
+    ASSERT_EQ(scene.player->views.size(), 4u);
     for (const auto& view : scene.player->views) {
-        const engine::Vector2 quarter = view->GetExamCardPos(view->examCardPosition);
-        EXPECT_NEAR(view->transform()->localPosition().x, quarter.x, 1e-3);
-        EXPECT_NEAR(view->transform()->localPosition().y, quarter.y, 1e-3);
+        const engine::Vector2 expected = quarters.at(view->examCardPosition);
+        EXPECT_NEAR(view->transform()->localPosition().x, expected.x, 1e-3);
+        EXPECT_NEAR(view->transform()->localPosition().y, expected.y, 1e-3);
     }
-    const engine::Vector2 topRight =
-        scene.player->views[3]->GetExamCardPos(ExamCardView::ExamCardPositions::TopRight);
-    auto* canvas = scene.player->examRootObj->rectTransform();
-    EXPECT_NEAR(topRight.x, canvas->rect().width * 0.25f, 1e-3);
-    EXPECT_NEAR(topRight.y, canvas->rect().height * 0.25f, 1e-3);
 }
 
 }  // namespace

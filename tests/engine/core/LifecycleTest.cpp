@@ -146,13 +146,16 @@ TEST_F(LifecycleTest, TransformCannotBeDestroyedAlone) {
 }
 
 TEST_F(LifecycleTest, DelayedDestroyWaitsForScaledTime) {
+    // At half speed half a second of game time takes a second of the clock: a delay counted
+    // in unscaled time would end at 0.5 s.
+    Time::SetTimeScale(0.5f);
     GameObject* go = GameObject::Create("A");
     Ref<GameObject> ref = go;
     Destroy(go, 0.5f);
-    StepSeconds(0.45f);
+    StepSeconds(0.9f);
     EXPECT_TRUE(ref);
     EXPECT_FALSE(go->IsDestroying());
-    StepSeconds(0.1f);
+    StepSeconds(0.15f);
     EXPECT_FALSE(ref);
 }
 
