@@ -17,12 +17,15 @@ fresh='{"version": 1, "floats": {}, "ints": {}, "strings": {"AppVersionList": "1
 progress='{"version": 1, "floats": {}, "ints": {"Level-0": 3, "Level-1": 1, "Level-2": 2,
   "Level-3": 3, "Level-4": 1}, "strings": {"AppVersionList": "10"}}'
 
+# A popup opens once the services are up (about a second in): its shots are taken later,
+# and each must differ from the fresh menu of its size (else it was not shown).
 shoot() {  # name, size, prefs json, extra options...
-  local name=$1 size=$2 prefs=$3
+  local name=$1 size=$2 prefs=$3 frame=60
   shift 3
+  case " $* " in *" --popup "*) frame=180 ;; esac
   printf '%s' "$prefs" > "$out/$name.json"
   "$program" --headless --data-dir "$here/assets" --size "$size" --prefs "$out/$name.json" \
-    --screenshot "$out/$name.png" --at-frame 60 --log "$out/$name.log" "$@" > /dev/null 2>&1 ||
+    --screenshot "$out/$name.png" --at-frame "$frame" --log "$out/$name.log" "$@" > /dev/null 2>&1 ||
     { echo "menu_screenshots: $name failed" >&2; tail -5 "$out/$name.log" >&2; exit 1; }
   local got colours
   got=$(identify -format '%wx%h' "$out/$name.png")
@@ -30,6 +33,9 @@ shoot() {  # name, size, prefs json, extra options...
   echo "menu_screenshots: $name $got, $colours colours"
   [ "$got" = "$size" ] || { echo "menu_screenshots: $name is $got, not $size" >&2; exit 1; }
   [ "$colours" -gt 500 ] || { echo "menu_screenshots: $name looks blank" >&2; exit 1; }
+  if [ "$frame" != 60 ] && cmp -s "$out/$name.png" "$out/menu-fresh-$size.png"; then
+    echo "menu_screenshots: $name shows no popup (the same as the plain menu)" >&2; exit 1
+  fi
   if grep -q "\[error\]" "$out/$name.log"; then
     echo "menu_screenshots: $name logged errors" >&2; grep "\[error\]" "$out/$name.log" >&2; exit 1
   fi
