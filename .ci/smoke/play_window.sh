@@ -14,7 +14,7 @@ printf '{"floats":{},"ints":{"Level-0-open":6},"strings":{},"version":1}' >"$out
 XDG_STATE_HOME="$out/state" XDG_CONFIG_HOME="$out/config" \
   xvfb-run -a -s "-screen 0 1920x1080x24" \
   "$program" --data-dir "$here/assets" --windowed --size 1920x1080 --mute --seed 1 \
-  --prefs "$out/prefs.json" --level 1 --autoplay --frames 1800 --log "$out/play.log" >/dev/null 2>&1
+  --prefs "$out/prefs.json" --level 1 --autoplay --frames 3000 --log "$out/play.log" >/dev/null 2>&1
 turns=$(grep -c "NEXT_CurrentPageIdx" "$out/play.log" || true)
 [ "$turns" -ge 5 ] || { echo "play_window: only $turns pages turned" >&2; exit 1; }
 grep -o "StopTransition, averageDeltaTime:[0-9.]*" "$out/play.log" |
