@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioTimeline.h"
 #include "engine/core/Engine.h"
@@ -19,29 +21,36 @@
 namespace grovekeep::testing {
 namespace {
 
-TEST_F(CardSceneTest, ATapOnASlotSaysItsLetterOrWithPhonicsItsReadingPiece) {
-    struct Case {
-        bool phonics;
-        const char* clip;
-    };
-    for (Case c : {Case{false, "В"}, Case{true, "ВА"}}) {
-        Build({.resName = "owl", .phonics = c.phonics});
-        WaitForLettersAtRest();
-        const int before = engine::Audio::timeline().Count(c.clip);
-        // The third slot of СОВА, still empty.
-        engine::InputSimulator::Tap(finger, ScreenOf(Slot(2)->transform()->position()));
-        RunUntil(
-            [] {
-                return engine::Time::unscaledTime() >
-                       engine::InputSimulator::scheduledUntil() + 0.02f;
-            },
-            1);
-        EXPECT_EQ(engine::Audio::timeline().Count(c.clip), before + 1) << c.clip;
-        scene = {};
-        TearDown();
-        SetUp();
-    }
+struct SlotTapCase {
+    const char* name;
+    bool phonics;
+    const char* clip;
+};
+
+class CardSceneSlotTapTest : public CardSceneTest,
+                             public ::testing::WithParamInterface<SlotTapCase> {};
+
+TEST_P(CardSceneSlotTapTest, ATapOnASlotSaysItsLetterOrWithPhonicsItsReadingPiece) {
+    const SlotTapCase& c = GetParam();
+    Build({.resName = "owl", .phonics = c.phonics});
+    WaitForLettersAtRest();
+    const int before = engine::Audio::timeline().Count(c.clip);
+    // The third slot of СОВА, still empty.
+    engine::InputSimulator::Tap(finger, ScreenOf(Slot(2)->transform()->position()));
+    RunUntil(
+        [] {
+            return engine::Time::unscaledTime() > engine::InputSimulator::scheduledUntil() + 0.02f;
+        },
+        1);
+    EXPECT_EQ(engine::Audio::timeline().Count(c.clip), before + 1) << c.clip;
 }
+
+INSTANTIATE_TEST_SUITE_P(Spelling, CardSceneSlotTapTest,
+                         ::testing::Values(SlotTapCase{"LetterNames", false, "В"},
+                                           SlotTapCase{"Phonics", true, "ВА"}),
+                         [](const ::testing::TestParamInfo<SlotTapCase>& p) {
+                             return std::string(p.param.name);
+                         });
 
 TEST_F(CardSceneTest, TheSpellButtonSpellsTheLettersWithoutTheWord) {
     Build({.resName = "owl"});

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
 #include "engine/core/Random.h"
 #include "game/autoplay/ExamAutoplay.h"
@@ -25,24 +26,32 @@ protected:
     }
 };
 
-TEST_F(ExamAutoplayTest, ItErrsAsOftenAsItsChanceSays) {
-    struct Case {
-        float wrongChance;
-        int stars;
-    };
-    for (const Case c : {Case{0, 3}, Case{1, 1}}) {
-        SCOPED_TRACE(c.wrongChance);
-        EXPECT_EQ(RunExam(c.wrongChance), c.stars);
-        EXPECT_EQ(scene.autoplay->rightTaps(), 7);
-        if (c.wrongChance == 0) {
-            EXPECT_EQ(scene.autoplay->wrongTaps(), 0);
-        } else {
-            EXPECT_GE(scene.autoplay->wrongTaps(), 7);
-        }
-        TearDown();
-        SetUp();
+struct ChanceCase {
+    const char* name;
+    float wrongChance;
+    int stars;
+};
+
+class ExamAutoplayChanceTest : public ExamAutoplayTest,
+                               public ::testing::WithParamInterface<ChanceCase> {};
+
+TEST_P(ExamAutoplayChanceTest, ItErrsAsOftenAsItsChanceSays) {
+    const ChanceCase& c = GetParam();
+    EXPECT_EQ(RunExam(c.wrongChance), c.stars);
+    EXPECT_EQ(scene.autoplay->rightTaps(), 7);
+    if (c.wrongChance == 0) {
+        EXPECT_EQ(scene.autoplay->wrongTaps(), 0);
+    } else {
+        EXPECT_GE(scene.autoplay->wrongTaps(), 7);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Chances, ExamAutoplayChanceTest,
+                         ::testing::Values(ChanceCase{"NeverWrong", 0, 3},
+                                           ChanceCase{"AlwaysWrongFirst", 1, 1}),
+                         [](const ::testing::TestParamInfo<ChanceCase>& p) {
+                             return std::string(p.param.name);
+                         });
 
 TEST_F(ExamAutoplayTest, SomeSeedsEndWithThreeSomeWithTwoSomeWithOneStar) {
     std::set<int> stars;

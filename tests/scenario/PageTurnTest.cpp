@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
@@ -51,36 +52,41 @@ protected:
     }
 };
 
-TEST_F(PageTurn, AReleasedPageTurnsByItsSpeedOrElseByHowFarItWent) {
-    struct Case {
-        float fraction;  // of the screen width, the finger moving left
-        float seconds;   // of the movement
-        float hold;      // the finger at rest before letting go
-        bool turns;
-    };
-    for (Case c : {
-             Case{0.25f, 0.1f, 0, true},      // a quick short flick
-             Case{0.25f, 1.0f, 0.3f, false},  // a slow short drag
-             Case{0.15f, 0.2f, 0, true},      // still moving at 0.75 a second
-             Case{0.15f, 0.5f, 0, false},     // moving at 0.3 a second: by position
-             Case{0.44f, 0.8f, 0.3f, false},  // stopped short of half way
-             Case{0.58f, 0.8f, 0.3f, true},   // stopped past half way
-             Case{1.6f, 0.5f, 0.3f, true},    // beyond one page: 0.99 at most, then completes
-         }) {
-        SCOPED_TRACE(::testing::Message() << c.fraction << " of the width in " << c.seconds
-                                          << " s, held " << c.hold << " s");
-        TearDown();
-        SetUp();
-        BuildOpened();
-        DragAndHold(c.fraction, c.seconds);
-        EXPECT_LE(Progress(), 0.99f);
-        if (c.hold > 0) StepSeconds(c.hold);
-        Release();
-        WaitForRest();
-        EXPECT_EQ(cards().currentIndex(), c.turns ? 1 : 0);
-        EXPECT_FLOAT_EQ(Progress(), c.turns ? 1.f : 0.f);
-    }
+struct ReleaseCase {
+    const char* name;
+    float fraction;  // of the screen width, the finger moving left
+    float seconds;   // of the movement
+    float hold;      // the finger at rest before letting go
+    bool turns;
+};
+
+class PageTurnRelease : public PageTurn, public ::testing::WithParamInterface<ReleaseCase> {};
+
+TEST_P(PageTurnRelease, AReleasedPageTurnsByItsSpeedOrElseByHowFarItWent) {
+    const ReleaseCase& c = GetParam();
+    BuildOpened();
+    DragAndHold(c.fraction, c.seconds);
+    EXPECT_LE(Progress(), 0.99f);
+    if (c.hold > 0) StepSeconds(c.hold);
+    Release();
+    WaitForRest();
+    EXPECT_EQ(cards().currentIndex(), c.turns ? 1 : 0);
+    EXPECT_FLOAT_EQ(Progress(), c.turns ? 1.f : 0.f);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Releases, PageTurnRelease,
+    ::testing::Values(ReleaseCase{"QuickShortFlick", 0.25f, 0.1f, 0, true},
+                      ReleaseCase{"SlowShortDrag", 0.25f, 1.0f, 0.3f, false},
+                      // still moving at 0.75 a second
+                      ReleaseCase{"StillMovingFast", 0.15f, 0.2f, 0, true},
+                      // moving at 0.3 a second: by position
+                      ReleaseCase{"MovingSlowlyShort", 0.15f, 0.5f, 0, false},
+                      ReleaseCase{"StoppedShortOfHalfWay", 0.44f, 0.8f, 0.3f, false},
+                      ReleaseCase{"StoppedPastHalfWay", 0.58f, 0.8f, 0.3f, true},
+                      // beyond one page: 0.99 at most, then completes
+                      ReleaseCase{"BeyondOnePage", 1.6f, 0.5f, 0.3f, true}),
+    [](const ::testing::TestParamInfo<ReleaseCase>& p) { return std::string(p.param.name); });
 
 TEST_F(PageTurn, ASecondFingerChangesNothingAndACaughtPageGoesOnFromWhereItWas) {
     BuildOpened();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -51,19 +52,27 @@ protected:
     MyAspectRatioFitter* fitter = nullptr;
 };
 
-TEST_F(WordCardViewTest, APictureIsStretchedOnlyOnScreensWiderThanTheLimit) {
-    struct Case {
-        int w, h;
-        float aspect;
-    };
-    for (Case c : {Case{1200, 500, 2.4f * 1.4f / 2}, Case{1600, 900, 1.4f}}) {
-        WordCardView* view = MakeView(c.w, c.h);
-        view->ApplyShaderToImage(0.5f);
-        EXPECT_NEAR(fitter->aspectRatio(), c.aspect, 1e-4) << c.w << "x" << c.h;
-        TearDown();
-        SetUp();
-    }
+struct StretchCase {
+    const char* name;
+    int w, h;
+    float aspect;
+};
+
+class WordCardViewStretchTest : public WordCardViewTest,
+                                public ::testing::WithParamInterface<StretchCase> {};
+
+TEST_P(WordCardViewStretchTest, APictureIsStretchedOnlyOnScreensWiderThanTheLimit) {
+    const StretchCase& c = GetParam();
+    WordCardView* view = MakeView(c.w, c.h);
+    view->ApplyShaderToImage(0.5f);
+    EXPECT_NEAR(fitter->aspectRatio(), c.aspect, 1e-4);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, WordCardViewStretchTest,
+    ::testing::Values(StretchCase{"WiderThanTheLimit", 1200, 500, 2.4f * 1.4f / 2},
+                      StretchCase{"Wide16By9", 1600, 900, 1.4f}),
+    [](const ::testing::TestParamInfo<StretchCase>& p) { return std::string(p.param.name); });
 
 TEST_F(WordCardViewTest, TheRenderTextureIsKeptWhileThePictureKeepsItsSize) {
     WordCardView* view = MakeView(640, 360);
