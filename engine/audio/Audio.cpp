@@ -81,6 +81,10 @@ VoiceId Audio::Play(const AudioClip& clip, float volume, float pitch, bool loop,
         }
         s.asked[voice] = volume;
     }
+    // Which sound played when, for the --log file (Debug: not on the console).
+    Log::Debug("audio: {} '{}' ({:.2f} s) from {}", loop ? "loop" : "play",
+               clip.resourcePath().empty() ? clip.name() : clip.resourcePath(), clip.lengthExact(),
+               source);
     AudioTimeline::Entry entry;
     entry.time = now;
     entry.clip = clip.name();

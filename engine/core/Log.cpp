@@ -78,7 +78,8 @@ bool Log::SetFile(const std::filesystem::path& file) {
     } catch (const spdlog::spdlog_ex&) {
         return false;
     }
-    s.file->set_pattern("[%l] %v");
+    // The file is read afterwards: each line says when it was written (local time, ms).
+    s.file->set_pattern("%Y-%m-%d %H:%M:%S.%e [%l] %v");
     s.file->set_level(spdlog::level::trace);
     sinks.push_back(s.file);
     s.logger->flush_on(spdlog::level::trace);

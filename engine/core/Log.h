@@ -31,7 +31,8 @@ public:
     }
     // Writes one line at a level (thread-safe).
     static void Write(LogLevel level, std::string_view text);
-    // Also writes every line, with its level, to file (truncated). False when it cannot open.
+    // Also writes every line to file (truncated), Debug lines too, each as "2027-01-01
+    // 21:32:40.123 [info] text" (local time). False when it cannot open.
     static bool SetFile(const std::filesystem::path& file);
     // Lowest level printed on the console (default Info; Debug lines go to file and captures).
     static void SetConsoleLevel(LogLevel level);

@@ -48,6 +48,22 @@ TEST_F(AudioTest, PlaysAClipAndRecordsIt) {
     EXPECT_TRUE(source->isPlaying());
 }
 
+// Every sound started says which clip it is (by its resource path) in the log file.
+TEST_F(AudioTest, EverySoundPlayedIsLoggedWithItsClip) {
+    auto clip = Resources::Load<AudioClip>("audio/tone_500ms");
+    ASSERT_TRUE(clip);
+    AudioSource* source = MakeSource("Speaker");
+    LogCapture log;
+    source->SetClip(clip);
+    source->Play();
+    source->PlayOneShot(clip, 1);
+    source->SetLoop(true);
+    source->Play();
+    EXPECT_EQ(log.Count("audio: play 'audio/tone_500ms' (0.50 s) from Speaker"), 2);
+    EXPECT_EQ(log.Count("audio: loop 'audio/tone_500ms' (0.50 s) from Speaker"), 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Debug, "audio: play"));
+}
+
 TEST_F(AudioTest, ClipLengthIsExactForWavAndOgg) {
     struct Row {
         const char* path;
