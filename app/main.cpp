@@ -26,6 +26,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/DisplayLoss.h"
 #include "engine/platform/Product.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Font.h"
@@ -157,6 +158,7 @@ int Run(const grovekeep::CommandLineOptions& options) {
     // The renderer goes before static destruction takes SDL down.
     Engine::RemoveSystem(render);
     render.reset();
+    if (DisplayLoss::reported()) return DisplayLoss::kExitStatus;
     return screenshotFailed ? 1 : 0;
 }
 

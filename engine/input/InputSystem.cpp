@@ -13,6 +13,8 @@
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputQueue.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/DisplayLoss.h"
 #include "engine/render/RenderBackend.h"
 
 namespace engine {
@@ -179,9 +181,17 @@ void InputSystem::Translate(const SDL_Event& e) {
     RenderBackend* backend = RenderBackend::Current();
     switch (e.type) {
         case SDL_QUIT:
+            // Closing the window is the user's quit; a quit with no window closed comes from
+            // the display (its session ends, the compositor goes away).
+            if (!Application::isHeadless() && !windowClosed_)
+                DisplayLoss::Report("it asked the program to quit, no window was closed");
             Engine::RequestQuit();
             return;
+        case SDL_RENDER_DEVICE_RESET:
+            DisplayLoss::Report("the renderer's device was lost");
+            return;
         case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) windowClosed_ = true;
             if (backend) backend->HandleEvent(e);
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
                 if (EventSystem* system = EventSystem::current()) system->CancelAll();

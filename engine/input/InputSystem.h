@@ -41,6 +41,7 @@ private:
     bool pollPlatform_;
     double lastInput_ = -std::numeric_limits<double>::infinity();
     std::map<long long, int> fingers_;  // SDL finger id -> pointer id 0, 1, ...
+    bool windowClosed_ = false;         // the user closed the window (its SDL_QUIT follows)
 };
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/platform/DisplayLoss.h"
 #include "engine/platform/Product.h"
 #include "engine/platform/Screen.h"
 
@@ -137,6 +138,8 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(const WindowOptions& options)
         if (startedVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
+    // Xlib would end the program at once, nothing saved, when the X server goes away.
+    if (videoDriver && std::strcmp(videoDriver, "x11") == 0) DisplayLoss::Watch();
     SetIcon(window, options.iconFile);
     if (options.minWidth > 0 || options.minHeight > 0)
         SDL_SetWindowMinimumSize(window, std::max(1, options.minWidth),

@@ -1,0 +1,62 @@
+#include "engine/platform/DisplayLoss.h"
+
+#include <dlfcn.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
+#include "engine/prefs/PlayerPrefs.h"
+
+namespace engine {
+
+namespace {
+
+std::atomic<bool> g_reported{false};
+const ProcessStateEntry kReset{"DisplayLoss", ProcessLayer::Engine, [] { g_reported = false; }};
+
+std::string DisplayName() {
+    const char* name = std::getenv("DISPLAY");
+    return name && *name ? name : "the display";
+}
+
+// Xlib calls this when the connection is broken and exits when it returns: it does not.
+int OnXIoError(void*) {
+    DisplayLoss::End("the connection to the X server " + DisplayName() + " is broken");
+}
+
+}  // namespace
+
+void DisplayLoss::Watch() {
+    // SDL loaded libX11 for its x11 driver; the handler goes to that same copy.
+    void* x11 = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
+    if (!x11) return;
+    using Handler = int (*)(void*);
+    using SetHandler = Handler (*)(Handler);
+    auto set = reinterpret_cast<SetHandler>(dlsym(x11, "XSetIOErrorHandler"));
+    if (set) set(&OnXIoError);
+    dlclose(x11);  // SDL keeps it loaded
+}
+
+void DisplayLoss::Report(std::string_view why) {
+    if (g_reported.exchange(true)) return;
+    Log::Error("DisplayLoss: the display is lost ({}); the program ends", why);
+    Engine::RequestQuit();
+}
+
+void DisplayLoss::End(std::string_view why) {
+    Log::Error("DisplayLoss: the display is lost ({}); the program ends now", why);
+    if (!PlayerPrefs::SaveIfDirty()) Log::Error("DisplayLoss: the preferences could not be saved");
+    std::fflush(stderr);
+    std::_Exit(kExitStatus);
+}
+
+bool DisplayLoss::reported() {
+    return g_reported.load();
+}
+
+}  // namespace engine
