@@ -6,11 +6,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
-#include "engine/prefs/PlayerPrefs.h"
 
 namespace engine {
 
@@ -18,6 +19,11 @@ namespace {
 
 std::atomic<bool> g_reported{false};
 const ProcessStateEntry kReset{"DisplayLoss", ProcessLayer::Engine, [] { g_reported = false; }};
+
+std::vector<std::function<void()>>& FinalSaves() {
+    static std::vector<std::function<void()>> saves;
+    return saves;
+}
 
 std::string DisplayName() {
     const char* name = std::getenv("DISPLAY");
@@ -50,9 +56,13 @@ void DisplayLoss::Report(std::string_view why) {
 
 void DisplayLoss::End(std::string_view why) {
     Log::Error("DisplayLoss: the display is lost ({}); the program ends now", why);
-    if (!PlayerPrefs::SaveIfDirty()) Log::Error("DisplayLoss: the preferences could not be saved");
+    for (const auto& save : FinalSaves()) save();
     std::fflush(stderr);
     std::_Exit(kExitStatus);
+}
+
+void DisplayLoss::AddFinalSave(std::function<void()> save) {
+    FinalSaves().push_back(std::move(save));
 }
 
 bool DisplayLoss::reported() {

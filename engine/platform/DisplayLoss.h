@@ -5,6 +5,7 @@
 // can, never at once with nothing saved (Xlib's own answer to a broken connection) nor
 // spinning on a window that is gone: a line says why, the preferences are saved and the
 // exit status is kExitStatus.
+#include <functional>
 #include <string_view>
 
 namespace engine {
@@ -19,9 +20,11 @@ public:
     // The display is gone but the program can still run its normal exit: logs why and asks
     // the engine to quit; the exit status becomes kExitStatus.
     static void Report(std::string_view why);
-    // The display is gone and nothing may touch it again: logs why, saves the preferences
-    // and ends the process with kExitStatus at once.
+    // The display is gone and nothing may touch it again: logs why, runs the final saves
+    // (the preferences register theirs) and ends the process with kExitStatus at once.
     [[noreturn]] static void End(std::string_view why);
+    // Adds a save that End runs; it must not touch the display. Registrations stay.
+    static void AddFinalSave(std::function<void()> save);
     // Report was called in this run.
     static bool reported();
 };

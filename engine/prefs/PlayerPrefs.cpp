@@ -18,6 +18,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
+#include "engine/platform/DisplayLoss.h"
 #include "engine/platform/XdgDirs.h"
 #include "engine/prefs/PrefsFile.h"
 
@@ -56,6 +57,11 @@ ProcessStateEntry g_reset{"PlayerPrefs", ProcessLayer::Engine, [] {
 struct ShutdownRegistration {
     ShutdownRegistration() {
         Engine::AddShutdownHook("PlayerPrefs", [] { PlayerPrefs::SaveIfDirty(); });
+        // A lost display ends the program without its normal exit; the values still go.
+        DisplayLoss::AddFinalSave([] {
+            if (!PlayerPrefs::SaveIfDirty())
+                Log::Error("PlayerPrefs: the values could not be saved as the program ended");
+        });
     }
 } g_shutdown;
 
