@@ -31,6 +31,17 @@ void PlayArea::Fit() {
     if (size == fittedSize_ && scale == fittedScale_) return;
     fittedSize_ = size;
     fittedScale_ = scale;
+    // A new size puts letters left outside it back at once, before anything is drawn.
+    if (lettersParent) {
+        engine::Transform* parent = lettersParent.get();
+        for (int i = 0; i < parent->childCount(); ++i) {
+            engine::Transform* letter = parent->GetChild(i);
+            auto* body = letter->GetComponent<engine::Rigidbody2D>();
+            auto* drag = letter->GetComponent<DragLetterHandler>();
+            if (body && drag && drag->enabled() && !drag->itemBeingDragged && !body->IsDestroying())
+                KeepInside(*letter, *body);
+        }
+    }
     // Gravity is authored in canvas units, so letters fly alike on every screen size.
     engine::Physics2D::SetGravity({0, -gravity * scale});
     const float t = wallThickness;
