@@ -34,6 +34,8 @@ PlayArea* BuildPlayArea(engine::Transform* parent) {
     area->ceiling = Wall("Ceiling", go->transform());
     area->leftWall = Wall("LeftWall", go->transform());
     area->rightWall = Wall("RightWall", go->transform());
+    area->shelf = Wall("Shelf", go->transform());
+    area->shelf->SetOneWay(true);
     area->lettersParent = StretchedRect("DragLetters", go->transform());
     return area;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -42,6 +43,19 @@ bool AnimatorSystem::AnimatesEndlessly() const {
     for (const Animator* a : R().animators)
         if (a->isActiveAndEnabled() && !a->IsDestroying() && a->isLooping()) return true;
     return false;
+}
+
+std::string AnimatorSystem::WhyAwake() const {
+    const Animator* looping = nullptr;
+    for (const Animator* a : R().animators) {
+        if (!a->isActiveAndEnabled() || a->IsDestroying()) continue;
+        if (a->isAnimating())
+            return "an animator: " + a->gameObject()->name() + " in " + a->currentStateName();
+        if (!looping && a->isLooping()) looping = a;
+    }
+    if (!looping) return {};
+    return "a looping animator: " + looping->gameObject()->name() + " in " +
+           looping->currentStateName();
 }
 
 void AnimatorSystem::AfterLateUpdate() {

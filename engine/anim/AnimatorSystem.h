@@ -14,6 +14,7 @@ public:
     void AfterLateUpdate() override;
     bool Busy() const override;
     bool AnimatesEndlessly() const override;
+    std::string WhyAwake() const override;
     int order() const override { return static_cast<int>(SystemOrder::Animator); }
 
     // Animators join at Awake and leave in their destructor.

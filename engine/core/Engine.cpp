@@ -1,11 +1,15 @@
 #include "engine/core/Engine.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
 #include <cassert>
 #include <chrono>
+#include <cstdlib>
 #include <limits>
 #include <string>
 #include <thread>
+#include <typeinfo>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Lifecycle.h"
@@ -59,6 +63,16 @@ void ForEachSystem(Fn&& fn) {
     for (auto& s : systems) fn(*s);
 }
 
+// A readable class name for log lines.
+template <class T>
+std::string TypeName(const T& object) {
+    const char* mangled = typeid(object).name();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> plain(
+        abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    return status == 0 && plain ? plain.get() : mangled;
+}
+
 struct PhaseReset {
     ~PhaseReset() { SetPhase(FramePhase::Idle); }
 };
@@ -102,16 +116,26 @@ public:
             b->invokes_.RunDue(now, [&self] { return static_cast<bool>(self); });
         });
     }
-    // What the next frame has to do for behaviours (see Engine::Run).
-    static void Pending(bool& everyFrame, double& gameDue, double& realDue) {
+    // What the next frame has to do for behaviours (see Engine::Run); `why` (when given)
+    // names the behaviour that wants every frame.
+    static void Pending(bool& everyFrame, double& gameDue, double& realDue, std::string* why) {
         for (Behaviour* b : detail::Lifecycle::behaviours()) {
             if (!b || b->IsDestroying()) continue;
-            if (!b->started_ && b->isActiveAndEnabled()) everyFrame = true;
-            if (b->routines_ && !b->routines_->empty())
+            const char* what = nullptr;
+            if (!b->started_ && b->isActiveAndEnabled()) {
+                everyFrame = true;
+                what = "is yet to start";
+            }
+            if (!everyFrame && b->routines_ && !b->routines_->empty()) {
                 b->routines_->NextWake(everyFrame, gameDue, realDue);
+                what = "has a routine checked every frame";
+            }
             if (!b->invokes_.empty() && b->gameObject()->activeInHierarchy())
                 gameDue = std::min(gameDue, b->invokes_.nextDue());
-            if (everyFrame) return;
+            if (everyFrame) {
+                if (why) *why = TypeName(*b) + " on " + b->gameObject()->name() + " " + what;
+                return;
+            }
         }
     }
     static void LateUpdate() {
@@ -169,27 +193,44 @@ void Engine::RunFrames(int n) {
     for (int i = 0; i < n && !S().quit; ++i) Step();
 }
 
-double Engine::SecondsUntilWork() {
+namespace {
+
+// Clock seconds until the next frame has work (Engine::SecondsUntilWork); when it has work
+// now and `why` is given, what brings it.
+double UntilWork(std::string* why, Engine::Endless endlessCounts) {
     constexpr double kNever = std::numeric_limits<double>::infinity();
-    if (S().quit || MainThread::pendingCount() > 0 || SceneManager::loadPending() ||
-        detail::Lifecycle::destroyPending())
-        return 0;
+    auto because = [why](std::string text) {
+        if (why) *why = std::move(text);
+        return 0.0;
+    };
+    if (S().quit) return because("quit requested");
+    if (MainThread::pendingCount() > 0) return because("a task posted to the main thread");
+    if (SceneManager::loadPending()) return because("a scene change");
+    if (detail::Lifecycle::destroyPending()) return because("a destruction");
     double due = kNever;
-    bool endless = false;
+    std::string endless;
     double lastInput = 0;  // the start counts as input
     for (const auto& s : S().systems) {
-        if (s->Busy()) return 0;
+        if (s->Busy()) {
+            if (!why) return 0;
+            const std::string detail = s->WhyAwake();
+            return because(detail.empty() ? TypeName(*s) + " busy" : detail);
+        }
         due = std::min(due, s->SecondsUntilDue());
-        endless = endless || s->AnimatesEndlessly();
+        if (endlessCounts == Engine::Endless::Count && endless.empty() && s->AnimatesEndlessly()) {
+            endless = why ? s->WhyAwake() : "endless";
+            if (endless.empty()) endless = TypeName(*s) + " animating endlessly";
+        }
         lastInput = std::max(lastInput, s->lastInputTime());
     }
-    if (endless) {
-        const double left = lastInput + kEndlessSeconds - Time::realtimeSinceStartupAsDouble();
-        if (left > 0) return 0;
+    if (!endless.empty()) {
+        const double left =
+            lastInput + Engine::kEndlessSeconds - Time::realtimeSinceStartupAsDouble();
+        if (left > 0) return because(endless);
     }
     bool everyFrame = false;
     double gameDue = detail::Lifecycle::nextDelayedDestroy(), realDue = kNever;
-    EngineFrame::Pending(everyFrame, gameDue, realDue);
+    EngineFrame::Pending(everyFrame, gameDue, realDue, why);
     if (everyFrame) return 0;
     const double now = Time::realtimeSinceStartupAsDouble();
     // Game time stands at the start of this frame and runs timeScale times the clock.
@@ -197,7 +238,19 @@ double Engine::SecondsUntilWork() {
         due = std::min(due, (gameDue - Time::timeAsDouble()) / Time::timeScale() -
                                 (now - Time::frameStartRealtime()));
     if (realDue < kNever) due = std::min(due, realDue - now);
+    if (due <= 0 && why) *why = "a routine's, delayed call's or system's time has come";
     return std::max(0.0, due);
+}
+
+}  // namespace
+
+double Engine::SecondsUntilWork(Endless endless) {
+    return UntilWork(nullptr, endless);
+}
+
+std::string Engine::WhyFramesCome() {
+    std::string why;
+    return UntilWork(&why, Endless::Count) <= 0 ? why : std::string();
 }
 
 void Engine::Run() {
@@ -215,6 +268,10 @@ void Engine::Run() {
         std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
         return false;
     };
+    // A screen that draws every frame a long while after the last input says why, once.
+    constexpr double kAwakeReport = 60;
+    double awakeSince = Time::realtimeSinceStartupAsDouble();
+    bool reported = false;
     while (!S().quit) {
         const double start = Time::realtimeSinceStartupAsDouble();
         Step();
@@ -226,10 +283,24 @@ void Engine::Run() {
             std::this_thread::sleep_for(std::chrono::duration<double>(left));
         // Sleep while nothing can change the screen.
         const double idleFrom = Time::realtimeSinceStartupAsDouble();
+        bool slept = false;
         while (!S().quit) {
             const double due = SecondsUntilWork();
             if (due <= 0) break;
+            slept = true;
             if (wait(std::min(due, kLongestSleep))) break;
+        }
+        if (slept) {
+            awakeSince = Time::realtimeSinceStartupAsDouble();
+            reported = false;
+        } else if (!reported && idleFrom - awakeSince > kAwakeReport) {
+            double lastInput = 0;
+            for (const auto& s : S().systems) lastInput = std::max(lastInput, s->lastInputTime());
+            if (idleFrom - lastInput > kAwakeReport) {
+                Log::Info("Engine: drawing every frame {:.0f} s after the last input: {}",
+                          idleFrom - lastInput, WhyFramesCome());
+                reported = true;
+            }
         }
         Time::SkipIdle(Time::realtimeSinceStartupAsDouble() - idleFrom);
     }

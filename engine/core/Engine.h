@@ -43,11 +43,19 @@ public:
     // where presenting does not wait for it. Animations without an end (looping animator
     // states and emitters) keep frames coming for kEndlessSeconds after the last input (or
     // the start), then the screen rests until the next input.
+    // A window still drawing every frame a minute after the last input logs once what keeps
+    // it awake (WhyFramesCome).
     static void Run();
     static constexpr double kEndlessSeconds = 10;
     // Clock seconds until the next frame has work (see Run): 0 when it has now, +inf when
-    // only an event can bring some.
-    static double SecondsUntilWork();
+    // only an event can bring some. With Endless::Ignore, animations without an end do not
+    // count (what is left when they rest).
+    enum class Endless { Count, Ignore };
+    static double SecondsUntilWork(Endless endless = Endless::Count);
+    // What gives the next frame work now, for a log line ("an awake body: Letter-Е",
+    // "ExamCardPlayer on Exam has a routine checked every frame"); empty when the loop
+    // would sleep.
+    static std::string WhyFramesCome();
     // Asks the run loop to end after the current frame.
     static void RequestQuit();
     static bool quitRequested();

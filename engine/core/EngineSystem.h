@@ -2,6 +2,7 @@
 // EngineSystem: a subsystem (input, physics, tweens, rendering, audio) that the engine
 // calls in fixed places of each frame. Every hook is optional.
 #include <limits>
+#include <string>
 
 namespace engine {
 
@@ -33,6 +34,9 @@ struct EngineSystem {
     // a looping emitter). Those keep frames coming only for a while after the last input:
     // then the screen rests, and they go on from where they stood at the next input.
     virtual bool AnimatesEndlessly() const { return false; }
+    // What makes this system Busy() or animate endlessly, named for a log line ("an awake
+    // body: Letter-Е"); empty when neither.
+    virtual std::string WhyAwake() const { return {}; }
     // Clock time of the last input event this system handled (-inf: none).
     virtual double lastInputTime() const { return -std::numeric_limits<double>::infinity(); }
     // Clock seconds from now until this system has work without an event; +inf for none.

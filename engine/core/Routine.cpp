@@ -52,6 +52,7 @@ bool RoutinePromise::Ready(int phase) const {
         case WaitKind::RealSeconds:
             return Time::realtimeSinceStartupAsDouble() + 1e-6 >= deadline;
         case WaitKind::Until:
+        case WaitKind::Event:
             return !predicate || predicate();
         case WaitKind::While:
             return !predicate || !predicate();
@@ -94,7 +95,8 @@ void RoutineHandle::await_suspend(detail::RoutineCoroutine h) const {
     auto& p = h.promise();
     auto status = status_;
     p.predicate = [status] { return !status || status->done; };
-    p.SetWait(detail::WaitKind::Until);
+    // A routine ends only in a frame's work (it runs or is stopped): no need to poll.
+    p.SetWait(detail::WaitKind::Event);
 }
 
 detail::WaitAwaiter Seconds(float seconds) {

@@ -34,6 +34,7 @@ enum class WaitKind : uint8_t {
     RealSeconds,
     Until,
     While,
+    Event,
     EndOfFrame,
     Child
 };
@@ -152,6 +153,18 @@ detail::WaitAwaiter RealSeconds(float seconds);
 // Resumes in the first frame in which predicate() is true.
 inline detail::WaitAwaiter Until(std::function<bool()> predicate) {
     return {detail::WaitKind::Until, 0, std::move(predicate)};
+}
+// Resumes in the first frame in which predicate() is true, for a condition that only
+// changes through a frame's work (a tap, a routine, a delayed call), never by time alone: a
+// resting loop does not wake to check it, as it does for Until (a tap the child is awaited
+// for costs nothing while the child thinks).
+inline detail::WaitAwaiter UntilEvent(std::function<bool()> predicate) {
+    return {detail::WaitKind::Event, 0, std::move(predicate)};
+}
+// Resumes once scaled game time (Time::timeAsDouble) reaches `time`: a timer for waits that
+// keep step with a start ("each pulse at its time from the start of the sound").
+inline detail::WaitAwaiter UntilTime(double time) {
+    return {detail::WaitKind::Seconds, time};
 }
 // Resumes in the first frame in which predicate() is false.
 inline detail::WaitAwaiter While(std::function<bool()> predicate) {

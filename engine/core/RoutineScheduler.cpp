@@ -91,6 +91,10 @@ void RoutineScheduler::NextWake(bool& everyFrame, double& gameDue, double& realD
             case detail::WaitKind::RealSeconds:
                 realDue = std::min(realDue, p.deadline);
                 break;
+            case detail::WaitKind::Event:
+                // Only a frame's work can set it: due when it has.
+                if (!p.predicate || p.predicate()) everyFrame = true;
+                break;
             default:
                 everyFrame = true;
                 break;

@@ -27,7 +27,8 @@ public:
     // Resumes the routines whose wait is over in this phase (Routines or EndOfFrame).
     void Step(FramePhase phase);
     // Frames on change: what the live routines wait for. everyFrame is set when one is
-    // resumed or checked every frame (next frame, end of frame, a condition); gameDue and
+    // resumed or checked every frame (next frame, end of frame, a condition; a condition
+    // waiting for an event only once it holds); gameDue and
     // realDue are lowered to the earliest deadline of those waiting for seconds.
     void NextWake(bool& everyFrame, double& gameDue, double& realDue) const;
     // Number of routines that have not ended.

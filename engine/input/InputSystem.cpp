@@ -149,6 +149,11 @@ bool InputSystem::Busy() const {
     return false;
 }
 
+std::string InputSystem::WhyAwake() const {
+    if (!InputQueue::empty()) return "queued input";
+    return Busy() ? "a held pointer" : std::string();
+}
+
 int InputSystem::WaitForEvent(double seconds) {
     if (!pollPlatform_) return -1;
     const int ms = static_cast<int>(std::ceil(std::max(0.0, seconds) * 1000.0));

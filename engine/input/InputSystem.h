@@ -27,6 +27,7 @@ public:
     void OnReset() override;
     // Queued input or a held pointer (a drag may be on).
     bool Busy() const override;
+    std::string WhyAwake() const override;
     int WaitForEvent(double seconds) override;
     double lastInputTime() const override { return lastInput_; }
     int order() const override { return static_cast<int>(SystemOrder::Input); }

@@ -33,6 +33,10 @@ public:
     // An effector on this object acts through colliders that have this set.
     bool usedByEffector() const { return usedByEffector_; }
     void SetUsedByEffector(bool used);
+    // A one-way surface: a body lands on its top only when the body's lowest point is
+    // above that top; rising from below or crossing at the sides it passes through.
+    bool isOneWay() const { return oneWay_; }
+    void SetOneWay(bool oneWay) { oneWay_ = oneWay; }
     float friction() const { return friction_; }
     void SetFriction(float friction);
     float bounciness() const { return bounciness_; }
@@ -69,6 +73,7 @@ private:
     Vector2 offset_{0, 0};
     bool isTrigger_ = false;
     bool usedByEffector_ = false;
+    bool oneWay_ = false;
     float friction_ = 0.4f;
     float bounciness_ = 0;
     Vector3 builtScale_{1, 1, 1};

@@ -3,9 +3,11 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/ProcessState.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody2D.h"
 
 namespace engine {
 namespace {
@@ -57,6 +59,17 @@ bool Physics2D::AnyAwake() {
         for (const b2Body* b = world->world().GetBodyList(); b; b = b->GetNext())
             if (b->GetType() != b2_staticBody && b->IsEnabled() && b->IsAwake()) return true;
     return false;
+}
+
+std::string Physics2D::FirstAwakeName() {
+    for (auto& [scene, world] : S().worlds)
+        for (b2Body* b = world->world().GetBodyList(); b; b = b->GetNext())
+            if (b->GetType() != b2_staticBody && b->IsEnabled() && b->IsAwake()) {
+                // Moving bodies belong to a Rigidbody2D (colliders' own bodies are static).
+                const auto* rb = reinterpret_cast<const Rigidbody2D*>(b->GetUserData().pointer);
+                return rb ? rb->gameObject()->name() : std::string("a body");
+            }
+    return {};
 }
 
 void Physics2D::DropWorld(const Scene& scene) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/math/Types.h"
 
@@ -31,6 +32,8 @@ public:
     static void Step(float dt);
     // Whether a moving body (not static, not asleep) is in some world.
     static bool AnyAwake();
+    // The name of the first awake body's object ("" when none is awake).
+    static std::string FirstAwakeName();
     // Forgets the scene's world; bodies still alive keep it until they go.
     static void DropWorld(const Scene& scene);
 };

@@ -12,6 +12,7 @@ public:
     void FixedStep(float dt) override;
     void OnSceneUnloading(Scene& scene) override;
     bool Busy() const override;
+    std::string WhyAwake() const override;
     int order() const override { return static_cast<int>(SystemOrder::Physics); }
 };
 

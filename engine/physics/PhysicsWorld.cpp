@@ -73,6 +73,39 @@ void PhysicsWorld::Listener::EndContact(b2Contact* contact) {
     Record(contact, false);
 }
 
+namespace {
+
+// The fixture's bounds where its body is now, without the skin Box2D keeps around a polygon
+// (the broad phase's bounds are fattened too).
+b2AABB TightBounds(b2Fixture& fixture) {
+    b2AABB box;
+    const b2Shape* shape = fixture.GetShape();
+    shape->ComputeAABB(&box, fixture.GetBody()->GetTransform(), 0);
+    const b2Vec2 skin(shape->m_radius, shape->m_radius);
+    box.lowerBound += skin;
+    box.upperBound -= skin;
+    return box;
+}
+
+// A body lying on a surface sinks into it by up to Box2D's slop; a little more is allowed.
+constexpr float kOneWayMargin = 3 * b2_linearSlop;
+
+bool PassesThrough(b2Fixture& surface, b2Fixture& other) {
+    return TightBounds(other).lowerBound.y < TightBounds(surface).upperBound.y - kOneWayMargin;
+}
+
+}  // namespace
+
+void PhysicsWorld::Listener::PreSolve(b2Contact* contact, const b2Manifold*) {
+    b2Fixture* fa = contact->GetFixtureA();
+    b2Fixture* fb = contact->GetFixtureB();
+    const auto* a = reinterpret_cast<const BoxCollider2D*>(fa->GetUserData().pointer);
+    const auto* b = reinterpret_cast<const BoxCollider2D*>(fb->GetUserData().pointer);
+    if ((a && a->isOneWay() && PassesThrough(*fa, *fb)) ||
+        (b && b->isOneWay() && PassesThrough(*fb, *fa)))
+        contact->SetEnabled(false);
+}
+
 void PhysicsWorld::Listener::Record(b2Contact* contact, bool began) {
     auto* a = reinterpret_cast<BoxCollider2D*>(contact->GetFixtureA()->GetUserData().pointer);
     auto* b = reinterpret_cast<BoxCollider2D*>(contact->GetFixtureB()->GetUserData().pointer);

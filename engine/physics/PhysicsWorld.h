@@ -59,6 +59,8 @@ private:
         explicit Listener(PhysicsWorld& owner) : owner_(owner) {}
         void BeginContact(b2Contact* contact) override;
         void EndContact(b2Contact* contact) override;
+        // One-way colliders let through what is not wholly above them.
+        void PreSolve(b2Contact* contact, const b2Manifold* oldManifold) override;
 
     private:
         void Record(b2Contact* contact, bool began);

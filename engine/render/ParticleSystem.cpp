@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/EngineSystem.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -44,13 +45,21 @@ bool ParticleUpdater::AnimatesEndlessly() const {
     return ParticleSystem::AnyAlive(true);
 }
 
-bool ParticleSystem::AnyAlive(bool endless) {
+std::string ParticleUpdater::WhyAwake() const {
+    if (const ParticleSystem* ps = ParticleSystem::FirstAlive(false))
+        return "live particles: " + ps->gameObject()->name();
+    if (const ParticleSystem* ps = ParticleSystem::FirstAlive(true))
+        return "a looping emitter: " + ps->gameObject()->name();
+    return {};
+}
+
+const ParticleSystem* ParticleSystem::FirstAlive(bool endless) {
     for (const ParticleSystem* ps : Registry()) {
         if (!ps->isActiveAndEnabled() || ps->IsDestroying()) continue;
         const bool forever = ps->looping && ps->isPlaying();
-        if (endless ? forever : (!forever && ps->IsAlive())) return true;
+        if (endless ? forever : (!forever && ps->IsAlive())) return ps;
     }
-    return false;
+    return nullptr;
 }
 
 void ParticleSystem::SimulateAll(float dt) {

@@ -90,7 +90,9 @@ public:
     static void SimulateAll(float dt);
     // Whether an active system emits or has living particles.
     // Emitters that loop count only for endless (a while after the last input).
-    static bool AnyAlive(bool endless);
+    static bool AnyAlive(bool endless) { return FirstAlive(endless) != nullptr; }
+    // The first such system, or nullptr.
+    static const ParticleSystem* FirstAlive(bool endless);
 
 protected:
     void Awake() override;

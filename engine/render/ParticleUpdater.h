@@ -11,6 +11,7 @@ public:
     void AfterLateUpdate() override;
     bool Busy() const override;
     bool AnimatesEndlessly() const override;
+    std::string WhyAwake() const override;
     int order() const override { return static_cast<int>(SystemOrder::Particles); }
 };
 

@@ -96,6 +96,12 @@ bool RenderSystem::Busy() const {
     return (screenshotFile_ && !screenshotTaken_) || ScaledCopyCache::SmoothingPending();
 }
 
+std::string RenderSystem::WhyAwake() const {
+    if (screenshotFile_ && !screenshotTaken_) return "a screenshot to take";
+    if (ScaledCopyCache::SmoothingPending()) return "a scaled copy to smooth";
+    return {};
+}
+
 double RenderSystem::MinFrameInterval() const {
     if (backend_->isHeadless() || backend_->caps().vsync) return 0;
     const double hz = backend_->refreshRate();

@@ -35,6 +35,7 @@ public:
     void Render() override;
     // A screenshot still to take keeps frames coming.
     bool Busy() const override;
+    std::string WhyAwake() const override;
     // One display refresh where presenting does not wait for it (SDL's software renderer).
     double MinFrameInterval() const override;
     int order() const override { return static_cast<int>(SystemOrder::Render); }

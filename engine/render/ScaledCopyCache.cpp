@@ -154,7 +154,7 @@ const ProcessStateEntry kReset{"ScaledCopyCache", ProcessLayer::Engine,
 SDL_Texture* ScaledCopyCache::Find(Texture& texture, const SDL_Rect& src, int width, int height,
                                    std::uint32_t rgb, bool* changing, bool overhangs,
                                    bool intoTexture) {
-    if (width <= 0 || height <= 0) return nullptr;
+    if (width <= 0 || height <= 0 || width * height < kSmallestCopyPixels) return nullptr;
     auto& s = S();
     Entry& entry = s.entries[Key{&texture, src.x, src.y, src.w, src.h, width, height, rgb}];
     const std::uint64_t version = texture.contentVersion();

@@ -20,6 +20,9 @@ class Texture;
 class ScaledCopyCache {
 public:
     static constexpr int kKeepFrames = 30;
+    // Draws of fewer pixels are stretched each time: cheaper than making and keeping a copy
+    // of every size a small thing passes through (a sparkle grows and fades each frame).
+    static constexpr int kSmallestCopyPixels = 32 * 32;
     // Room for the copies: 16 MiB, or three screens' worth on a larger screen, so that the
     // pictures of two pages covering it (a page turn) fit together.
     static constexpr std::size_t kMinBytes = 16u << 20;

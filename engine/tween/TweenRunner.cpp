@@ -52,4 +52,10 @@ int TweenRunner::ActiveCount() const {
         std::count_if(tweens_.begin(), tweens_.end(), [](const auto& t) { return !t->killed; }));
 }
 
+int TweenRunner::PlayingCount(bool endless) const {
+    return static_cast<int>(std::count_if(tweens_.begin(), tweens_.end(), [endless](const auto& t) {
+        return !t->killed && t->playing && (t->loops < 0) == endless;
+    }));
+}
+
 }  // namespace engine

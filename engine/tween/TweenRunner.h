@@ -25,6 +25,8 @@ public:
     void KillAll();
     // Live tweens (killed ones that were not yet dropped are not counted).
     int ActiveCount() const;
+    // Live tweens that are playing, those with an end (endless false) or without.
+    int PlayingCount(bool endless) const;
 
 private:
     std::vector<std::shared_ptr<TweenState>> tweens_;

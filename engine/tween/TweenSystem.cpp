@@ -6,7 +6,16 @@
 namespace engine {
 
 bool TweenSystem::Busy() const {
-    return Tweens::ActiveCount() > 0;
+    return Tweens::PlayingCount(false) > 0;
+}
+
+bool TweenSystem::AnimatesEndlessly() const {
+    return Tweens::PlayingCount(true) > 0;
+}
+
+std::string TweenSystem::WhyAwake() const {
+    if (Busy()) return "a tween";
+    return AnimatesEndlessly() ? "an endless tween" : std::string();
 }
 
 void TweenSystem::AfterLateUpdate() {

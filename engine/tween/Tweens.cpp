@@ -95,6 +95,10 @@ int Tweens::ActiveCount() {
     return Runner().ActiveCount();
 }
 
+int Tweens::PlayingCount(bool endless) {
+    return Runner().PlayingCount(endless);
+}
+
 void Tweens::Update(float scaledDt, float unscaledDt) {
     Runner().Update(scaledDt, unscaledDt);
 }

@@ -44,6 +44,8 @@ public:
     static void KillAll();
     // Tweens alive now.
     static int ActiveCount();
+    // Live tweens playing now, those that end (endless false) or those looping for ever.
+    static int PlayingCount(bool endless);
     // One update of every tween (the tween system calls this after LateUpdate).
     static void Update(float scaledDt, float unscaledDt);
 };

@@ -231,7 +231,8 @@ engine::Routine ExamCardPlayer::AskQuestion() {
     errorCardPressed = false;
     isAsking_ = true;
     MyUtils::PlayClip(selectRightPicSound, false);
-    co_await engine::Until([this] { return rightCardPressed || debugAutoAnswer; });
+    // Set by a tap (or the automated child): the screen rests while the child thinks.
+    co_await engine::UntilEvent([this] { return rightCardPressed || debugAutoAnswer; });
     if (!rightCardPressed) {
         co_await engine::Seconds(2);
         rightCardPressed = true;

@@ -126,12 +126,12 @@ engine::Routine DockLetterController::doPlayTheTheWordSoundAndHighlight(
         engine::Ref<DockLetter> slot = dockLetters[i];
         if (IsBlank(slot)) {
             due += spaceDelay;
-            co_await engine::Until([due] { return engine::Time::timeAsDouble() >= due - 1e-6; });
+            co_await engine::UntilTime(due);
         } else {
             slot->Letter()->HighlightLetter(h);
         }
         due += a;
-        co_await engine::Until([due] { return engine::Time::timeAsDouble() >= due - 1e-6; });
+        co_await engine::UntilTime(due);
     }
     if (transformToScale) {
         engine::DOScale(transformToScale.get(), engine::Vector3(1, 1, 1), scaleImageDiration);

@@ -73,10 +73,21 @@ void PlayArea::KeepInside(engine::Transform& letter, engine::Rigidbody2D& body) 
 
 void PlayArea::FixedUpdate() {
     if (!dock || !lettersParent) return;
-    // The shelf: a one-way floor over the dock. Letters that have risen above it once land
-    // on it when they fall; letters below it (just made, or flung up) pass.
-    const float shelfY =
-        dock->GetWorldCorners()[1].y + shelfGap * MyUtils::GetParentCanvasScaleFactor(gameObject());
+    const float scale = MyUtils::GetParentCanvasScaleFactor(gameObject());
+    const float shelfY = dock->GetWorldCorners()[1].y + shelfGap * scale;
+    if (shelf) {
+        // Its top at shelfY, in this area's units (a wall's thickness below it).
+        auto* box = shelf->rectTransform();
+        const engine::Vector3 top = transform()->InverseTransformPoint({0, shelfY, 0});
+        const engine::Vector2 size{fittedSize_.x + 2 * wallThickness, wallThickness};
+        if (box->anchoredPosition().y != top.y - wallThickness * 0.5f)
+            box->SetAnchoredPosition({0, top.y - wallThickness * 0.5f});
+        if (shelf->size() != size) shelf->SetSize(size);
+    }
+    // Letters that have risen above the shelf once and then lie or fall below it (let go
+    // over the slots) are lifted back over it; letters below it that never rose (just made,
+    // or flung up) pass. A letter lying on the shelf sinks into it by less than the margin.
+    const float margin = kShelfMargin * scale;
     engine::Transform* parent = lettersParent.get();
     for (int i = 0; i < parent->childCount(); ++i) {
         engine::Transform* letter = parent->GetChild(i);
@@ -91,18 +102,16 @@ void PlayArea::FixedUpdate() {
         float bottom =
             std::min(std::min(corners[0].y, corners[1].y), std::min(corners[2].y, corners[3].y));
         int id = letter->gameObject()->instanceId();
-        if (bottom >= shelfY) {
+        if (bottom >= shelfY - margin) {
             risen_.insert(id);
             continue;
         }
         engine::Vector2 v = body->velocity();
         if (!risen_.contains(id) || v.y > 0) continue;
-        // Only the velocity is changed (the body keeps its rotation for the righting torque):
-        // enough upwards to leave the shelf within this step, and some friction sideways.
+        // Enough upwards to clear the shelf within this step, and some friction sideways.
         const float dt = engine::Time::fixedDeltaTime();
-        // Gravity takes g * dt off during the step; giving it back lands the letter softly.
         const float g = std::abs(engine::Physics2D::gravity().y) * body->gravityScale();
-        body->SetVelocity({v.x * shelfFriction, (shelfY - bottom) / dt + g * dt});
+        body->SetVelocity({v.x * shelfFriction, (shelfY - bottom + margin) / dt + g * dt});
     }
 }
 

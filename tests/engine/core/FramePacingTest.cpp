@@ -153,12 +153,20 @@ TEST_F(FramePacingTest, AnAnimatorKeepsFramesComingUntilItsClipEnds) {
     EXPECT_EQ(Engine::SecondsUntilWork(), kNever);
 }
 
-TEST_F(FramePacingTest, AnEndlessAnimationRestsAWhileAfterTheLastInput) {
-    auto* sparkles = GameObject::Create("Sparkles")->AddComponent<ParticleSystem>();
-    sparkles->looping = true;
-    sparkles->Play();
+// Animations without an end: they keep frames coming only for a while after the last input.
+struct EndlessCase {
+    const char* name;
+    std::function<void(GameObject*)> start;
+};
+
+class EndlessAnimationTest : public FramePacingTest,
+                             public ::testing::WithParamInterface<EndlessCase> {};
+
+TEST_P(EndlessAnimationTest, RestsAWhileAfterTheLastInput) {
+    GetParam().start(GameObject::Create("Endless"));
     StepFrames(2);
     EXPECT_EQ(Engine::SecondsUntilWork(), 0);
+    EXPECT_EQ(Engine::SecondsUntilWork(Engine::Endless::Ignore), kNever);
     StepSeconds(static_cast<float>(Engine::kEndlessSeconds) - 1);
     EXPECT_EQ(Engine::SecondsUntilWork(), 0);
     StepSeconds(1.1f);
@@ -166,6 +174,59 @@ TEST_F(FramePacingTest, AnEndlessAnimationRestsAWhileAfterTheLastInput) {
     InputSimulator::Tap(0, {5, 5});
     StepFrames(2);
     EXPECT_EQ(Engine::SecondsUntilWork(), 0);  // a tap brings it back to life
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, EndlessAnimationTest,
+                         ::testing::Values(EndlessCase{"LoopingEmitter",
+                                                       [](GameObject* go) {
+                                                           auto* sparkles =
+                                                               go->AddComponent<ParticleSystem>();
+                                                           sparkles->looping = true;
+                                                           sparkles->Play();
+                                                       }},
+                                           EndlessCase{"EndlessTween",
+                                                       [](GameObject* go) {
+                                                           Tweens::Float([] { return 0.f; },
+                                                                         [](float) {}, 1.f, 0.5f,
+                                                                         go)
+                                                               .SetLoops(-1, LoopType::Yoyo);
+                                                       }}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FramePacingTest, AWaitForAnEventRestsUntilAFramesWorkSetsIt) {
+    struct Waiter : Behaviour {
+        bool tapped = false, resumed = false;
+        Routine Wait() {
+            co_await UntilEvent([this] { return tapped; });
+            resumed = true;
+        }
+    };
+    auto* waiter = GameObject::Create("Waiter")->AddComponent<Waiter>();
+    waiter->StartRoutine(waiter->Wait());
+    StepFrames(2);
+    EXPECT_EQ(Engine::SecondsUntilWork(), kNever);  // nothing but an event can set it
+    waiter->tapped = true;                          // as a tap handler does
+    EXPECT_EQ(Engine::SecondsUntilWork(), 0);
+    StepFrames(1);
+    EXPECT_TRUE(waiter->resumed);
+}
+
+TEST_F(FramePacingTest, ARoutineAwaitingAnotherSleepsWithItsTimer) {
+    struct Chain : Behaviour {
+        bool done = false;
+        Routine Inner() { co_await Seconds(2); }
+        Routine Outer(RoutineHandle inner) {
+            co_await inner;
+            done = true;
+        }
+    };
+    auto* chain = GameObject::Create("Chain")->AddComponent<Chain>();
+    RoutineHandle inner = chain->StartRoutine(chain->Inner());
+    chain->StartRoutine(chain->Outer(inner));
+    StepFrames(1);
+    EXPECT_NEAR(Engine::SecondsUntilWork(), 2 - 1.0 / 60, 1e-3);  // the inner one's timer
+    StepSeconds(2.1f);
+    EXPECT_TRUE(chain->done);
 }
 
 TEST_F(FramePacingTest, APostedTaskWakesTheLoop) {

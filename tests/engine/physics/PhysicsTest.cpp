@@ -63,6 +63,36 @@ TEST_F(PhysicsTest, BoxFallsOntoTheFloorAndRests) {
                 1);  // 3.2 s / 0.02
 }
 
+// A one-way floor: what falls on it from above lands and its body goes to sleep; what
+// rises from below passes through and lands on it on the way down.
+TEST_F(PhysicsTest, AOneWayFloorCarriesWhatFallsOnItAndLetsThroughWhatRises) {
+    struct Case {
+        const char* name;
+        Vector2 start;
+        float upwards;  // starting speed
+    };
+    for (const Case& c :
+         {Case{"dropped from above", {0, 300}, 0}, Case{"thrown up from below", {0, -200}, 1500}}) {
+        SCOPED_TRACE(c.name);
+        BoxCollider2D* floor = Floor();
+        floor->SetOneWay(true);
+        Rigidbody2D* box = Box(c.start);
+        box->SetVelocity({0, c.upwards});
+        bool abovePassed = c.upwards == 0;
+        for (int i = 0; i < 4 * 60; ++i) {
+            Engine::RunFrames(1);
+            abovePassed = abovePassed || Pos(box).y > 40;
+        }
+        EXPECT_TRUE(abovePassed) << "it never rose through the floor";
+        EXPECT_NEAR(Pos(box).y, 40.f, 1.5f);  // lying on the floor's top
+        EXPECT_FALSE(box->IsAwake());         // and asleep
+        EXPECT_FALSE(Physics2D::AnyAwake());
+        Destroy(box->gameObject());
+        Destroy(floor->gameObject());
+        Engine::RunFrames(1);
+    }
+}
+
 TEST_F(PhysicsTest, FrozenConstraintsHold) {
     Physics2D::SetGravity(Vector2(0, -981));
     Rigidbody2D* freeX = Box({-300, 500});
