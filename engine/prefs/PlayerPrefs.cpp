@@ -17,7 +17,9 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
 #include "engine/core/ProcessState.h"
+#include "engine/core/Time.h"
 #include "engine/platform/DisplayLoss.h"
 #include "engine/platform/XdgDirs.h"
 #include "engine/prefs/PrefsFile.h"
@@ -35,6 +37,8 @@ struct PrefsState {
     fs::path resolved;
     bool loaded = false;
     bool dirty = false;
+    bool saveSoon = false;  // a SaveSoon task is posted
+    int saveSoonAsked = 0;  // the frame it was asked in
     PrefsFile::Values values;
     std::string refusal;  // why the file is not ours; then nothing is written to it
     std::function<bool()> beforeRename;
@@ -47,6 +51,9 @@ PrefsState& S() {
 
 // The path and the test hook are configuration of the process run; the values are state.
 ProcessStateEntry g_reset{"PlayerPrefs", ProcessLayer::Engine, [] {
+                              // A save asked for is done, as the frames after would have.
+                              if (S().saveSoon && S().dirty) PlayerPrefs::Save();
+                              S().saveSoon = false;
                               S().values.clear();
                               S().loaded = false;
                               S().dirty = false;
@@ -143,10 +150,12 @@ const T* Find(std::string_view key) {
 void Put(std::string_view key, Value v) {
     EnsureLoaded();
     auto it = S().values.find(key);
-    if (it == S().values.end())
+    if (it == S().values.end()) {
         S().values.emplace(std::string(key), std::move(v));
-    else
+    } else {
+        if (it->second == v) return;  // the same value: nothing changed
         it->second = std::move(v);
+    }
     S().dirty = true;
 }
 
@@ -221,6 +230,8 @@ bool PlayerPrefs::Save() {
         return false;
     }
     std::error_code ec;
+    // The file already holds every value: rewriting it would cost a big file's write and sync.
+    if (!S().dirty && fs::is_regular_file(file, ec)) return true;
     fs::path dir = file.parent_path().empty() ? fs::path(".") : file.parent_path();
     fs::create_directories(dir, ec);
     if (fs::exists(file, ec) && !fs::is_regular_file(file, ec)) {
@@ -268,6 +279,26 @@ bool PlayerPrefs::Save() {
     }
     S().dirty = false;
     return true;
+}
+
+void PlayerPrefs::SaveSoon() {
+    S().saveSoonAsked = Time::frameCount();
+    if (S().saveSoon) return;
+    S().saveSoon = true;
+    // Posted tasks run as a frame begins: wait for the start of the frame after the one
+    // asked in (a start-up's saves go after the first frame is shown).
+    struct Task {
+        void operator()() const {
+            if (!S().saveSoon) return;
+            if (Time::frameCount() <= S().saveSoonAsked + 1) {
+                MainThread::Post(Task{});
+                return;
+            }
+            S().saveSoon = false;
+            PlayerPrefs::SaveIfDirty();
+        }
+    };
+    MainThread::Post(Task{});
 }
 
 bool PlayerPrefs::SaveIfDirty() {

@@ -27,8 +27,14 @@ public:
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
-    // Writes every value now (atomically); false, with an error log, when it fails.
+    // Writes every value now (atomically); false, with an error log, when it fails. Values
+    // unchanged since the file was read or last written (a set to the same value changes
+    // nothing) are not written again.
     static bool Save();
+    // Save(), soon: at the start of the frame after the next one, once for every call made
+    // until then (the saves of a start-up go after its first frame is shown). A normal exit
+    // and ProcessState::ResetAll save what is asked for and not yet saved.
+    static void SaveSoon();
     // Saves when something changed since the last save (the normal-exit flush).
     static bool SaveIfDirty();
     static bool dirty();

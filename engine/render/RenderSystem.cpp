@@ -3,6 +3,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -103,9 +104,8 @@ std::string RenderSystem::WhyAwake() const {
 }
 
 double RenderSystem::MinFrameInterval() const {
-    if (backend_->isHeadless() || backend_->caps().vsync) return 0;
-    const double hz = backend_->refreshRate();
-    return 1.0 / (hz > 0 ? hz : 60.0);
+    if (backend_->isHeadless()) return 0;
+    return pacing_.MinFrameInterval(backend_->refreshRate());
 }
 
 void RenderSystem::Render() {
@@ -124,7 +124,18 @@ void RenderSystem::Render() {
         screenshotOk_ = backend_->SaveScreenshot(*screenshotFile_);
         if (quitAfterScreenshot_) Engine::RequestQuit();
     }
+    const auto presentStart = std::chrono::steady_clock::now();
     backend_->Present();
+    if (!backend_->isHeadless()) {
+        const double hz = backend_->refreshRate();
+        pacing_.Record(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - presentStart).count(),
+            hz);
+        if (++presentsTimed_ == PresentPacing::kWindow)
+            Log::Info("RenderSystem: presents {} for the display ({:.0f} Hz{})",
+                      pacing_.presentsWait() ? "wait" : "do not wait",
+                      hz > 0 ? hz : PresentPacing::kDefaultHz, hz > 0 ? "" : ", assumed");
+    }
     if (!presented_ && !backend_->isHeadless())
         Log::Info("RenderSystem: first frame presented {:.0f} ms after the process started",
                   MsSinceProcessStart());

@@ -9,6 +9,7 @@
 
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Systems.h"
+#include "engine/render/PresentPacing.h"
 #include "engine/render/RenderBackend.h"
 
 namespace engine {
@@ -36,8 +37,9 @@ public:
     // A screenshot still to take keeps frames coming.
     bool Busy() const override;
     std::string WhyAwake() const override;
-    // One display refresh where presenting does not wait for it (SDL's software renderer).
+    // One display refresh unless presents are measured to wait for it (PresentPacing).
     double MinFrameInterval() const override;
+    const PresentPacing& pacing() const { return pacing_; }
     int order() const override { return static_cast<int>(SystemOrder::Render); }
 
 private:
@@ -48,6 +50,8 @@ private:
     bool screenshotTaken_ = false;
     bool screenshotOk_ = false;
     bool presented_ = false;
+    PresentPacing pacing_;
+    std::size_t presentsTimed_ = 0;
 };
 
 }  // namespace engine

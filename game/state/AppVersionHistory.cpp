@@ -70,7 +70,7 @@ void AppVersionHistory::InitAppVersionHistory() {
     list.insert(list.begin(), current);
     s.isAppUpdated = !s.isNewInstall;
     engine::PlayerPrefs::SetString(kAppVersionListKey, Join(list));
-    engine::PlayerPrefs::Save();
+    engine::PlayerPrefs::SaveSoon();
 }
 
 void AppVersionHistory::Awake() {

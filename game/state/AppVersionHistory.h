@@ -1,7 +1,8 @@
 #pragma once
 // AppVersionHistory: which version codes have ever run here, newest first, under
 // "AppVersionList" ("562,561"). The component's creation loads the history once per
-// process and, on the first run of this version, puts its code in front and flushes.
+// process and, on the first run of this version, puts its code in front and flushes
+// (PlayerPrefs::SaveSoon, with the run counters, after the first frame).
 // IsNewInstall: nothing was stored before this run; IsAppUpdated: this version runs for the
 // first time after another one. Both stay false until the history is loaded.
 #include <string>

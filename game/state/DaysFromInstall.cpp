@@ -32,12 +32,13 @@ int ReadCount(const std::string& key) {
     return std::max(0, PlayerPrefs::GetInt(key, 0));
 }
 
-// On the first call in a process: stored count + 1, stored and flushed; then the kept value.
+// On the first call in a process: stored count + 1, stored and flushed (SaveSoon); then the
+// kept value.
 int CountStart(int& cell, const std::string& key) {
     if (cell < 0) {
         cell = ReadCount(key) + 1;
         PlayerPrefs::SetInt(key, cell);
-        PlayerPrefs::Save();
+        PlayerPrefs::SaveSoon();
     }
     return cell;
 }
@@ -54,7 +55,7 @@ int DaysFromInstall::GetDays(std::string_view paramName) {
     const int today = GetToday();
     if (stored > 0) return today - stored;
     PlayerPrefs::SetInt(key, today);
-    PlayerPrefs::Save();
+    PlayerPrefs::SaveSoon();
     return 0;
 }
 
@@ -89,12 +90,12 @@ void DaysFromInstall::UpdateRunDayCount() {
         PlayerPrefs::SetInt(kRunDayTotalKey, s.runDayCount);
         PlayerPrefs::SetInt(RunDayVersionKey(), s.runDayVersionCount);
         PlayerPrefs::SetInt(kLastDayKey, s.lastRunDate);
-        PlayerPrefs::Save();
+        PlayerPrefs::SaveSoon();
     } else if (s.runDayVersionCount == 0) {
         // Today was counted by an earlier version: this version has run on one day.
         s.runDayVersionCount = 1;
         PlayerPrefs::SetInt(RunDayVersionKey(), 1);
-        PlayerPrefs::Save();
+        PlayerPrefs::SaveSoon();
     }
 }
 

@@ -5,8 +5,10 @@
 //   "RDCNT", "RDCNT_" + version  distinct days with a start, all versions / this version
 //   "LASTD"                      day number of the last counted day
 // Day numbers are whole local days since 1 January 2016. Every counter is flushed when it
-// changes, so a game killed right after its start still keeps the start and the day (the
-// like-question and the store links depend on them). A stored count below 0 is damage
+// changes, together and right after the first frame is shown (PlayerPrefs::SaveSoon: a
+// big preferences file does not hold the first frame back), so a game killed a moment after
+// its start still keeps the start and the day (the like-question and the store links
+// depend on them). A stored count below 0 is damage
 // and counts from 0 again. The component's Start updates everything once per process.
 #include <string>
 #include <string_view>

@@ -67,7 +67,7 @@ TEST_P(CardRestTest, TheCardRestsOnceItsLooseLettersLieStill) {
 
 INSTANTIATE_TEST_SUITE_P(Cards, CardRestTest,
                          ::testing::Values(CardCase{"Fresh", 0}, CardCase{"AfterThreeLetters", 3}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 class PageRestTest : public PlaySceneTest {
 public:
@@ -95,10 +95,10 @@ TEST_F(QuestionRestTest, TheExamRestsWhileItWaitsForATapAndWakesForIt) {
     EXPECT_GE(SecondsUntilRest(*this, 4, why), 0) << "still awake: " << why;
     ExpectFullRestAfterTheEndlessWhile(*this);
     // The tap it waited for still ends the question, and the next one is asked.
-    const int asked = scene.player->questionCount();
+    const int before = scene.player->questionCount();
     Answer(0);
     ASSERT_TRUE(WaitForQuestion());
-    EXPECT_EQ(scene.player->questionCount(), asked + 1);
+    EXPECT_EQ(scene.player->questionCount(), before + 1);
 }
 
 }  // namespace

@@ -191,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, EndlessAnimationTest,
                                                                          go)
                                                                .SetLoops(-1, LoopType::Yoyo);
                                                        }}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(FramePacingTest, AWaitForAnEventRestsUntilAFramesWorkSetsIt) {
     struct Waiter : Behaviour {

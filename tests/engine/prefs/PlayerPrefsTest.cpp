@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
+#include <vector>
 
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Engine.h"
@@ -54,6 +56,72 @@ TEST_F(PlayerPrefsTest, UnsavedValuesAreWrittenAtANormalExitOnly) {
     Engine::Shutdown();  // a normal exit
     Restart();
     EXPECT_EQ(PlayerPrefs::GetInt("RCNT"), 8);
+}
+
+// A save rewrites the file only when a value changed since it was read or written: a big
+// file costs its whole write and sync at every save.
+TEST_F(PlayerPrefsTest, ASaveOfUnchangedValuesLeavesTheFileAlone) {
+    PlayerPrefs::SetInt("RCNT", 3);
+    PlayerPrefs::SetString("LanguageUI", "Russian");
+    ASSERT_TRUE(PlayerPrefs::Save());
+    Restart();
+    int writes = 0;
+    PlayerPrefs::SetBeforeRenameHookForTest([&] { return ++writes > 0; });
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        int writesAfter;
+    };
+    const std::vector<Step> steps{
+        {"nothing set", [] {}, 0},
+        {"the same values set again",
+         [] {
+             PlayerPrefs::SetInt("RCNT", 3);
+             PlayerPrefs::SetString("LanguageUI", "Russian");
+         },
+         0},
+        {"a new value", [] { PlayerPrefs::SetInt("RCNT", 4); }, 1},
+        {"nothing since", [] {}, 1},
+        {"a key deleted", [] { PlayerPrefs::DeleteKey("LanguageUI"); }, 2},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        EXPECT_TRUE(PlayerPrefs::Save());
+        EXPECT_EQ(writes, step.writesAfter);
+    }
+    Restart();
+    EXPECT_EQ(PlayerPrefs::GetInt("RCNT"), 4);
+    EXPECT_FALSE(PlayerPrefs::HasKey("LanguageUI"));
+    fs::remove(prefsPath());
+    EXPECT_TRUE(PlayerPrefs::Save());  // a file gone is written again, unchanged or not
+    EXPECT_TRUE(fs::exists(prefsPath()));
+}
+
+TEST_F(PlayerPrefsTest, SavesAskedForSoonAreOneWriteAFrameAfterTheLastAsk) {
+    int writes = 0;
+    PlayerPrefs::SetBeforeRenameHookForTest([&] { return ++writes > 0; });
+    PlayerPrefs::SetInt("RCNT", 1);
+    PlayerPrefs::SaveSoon();  // before the first frame, as a scene's set-up does
+    StepFrames(1);
+    PlayerPrefs::SetInt("RCNT_1.0", 1);
+    PlayerPrefs::SaveSoon();  // in the first frame, as a Start does
+    StepFrames(1);            // the first frames are shown before anything is written
+    EXPECT_EQ(writes, 0);
+    StepFrames(1);  // then one write, as the third frame begins
+    EXPECT_EQ(writes, 1);
+    StepFrames(3);
+    EXPECT_EQ(writes, 1);
+    Restart();
+    EXPECT_EQ(PlayerPrefs::GetInt("RCNT"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("RCNT_1.0"), 1);
+}
+
+TEST_F(PlayerPrefsTest, ASaveAskedForSoonIsDoneByAResetOfTheProcessState) {
+    PlayerPrefs::SetInt("RCNT", 2);
+    PlayerPrefs::SaveSoon();
+    Restart();
+    EXPECT_EQ(PlayerPrefs::GetInt("RCNT"), 2);
 }
 
 TEST_F(PlayerPrefsTest, AnotherTypeReadsAsTheDefault) {
