@@ -36,19 +36,18 @@ std::vector<double> Then(std::vector<double> a, const std::vector<double>& b) {
 
 INSTANTIATE_TEST_SUITE_P(
     Presents, PresentPacingTest,
-    ::testing::Values(PacingCase{"NoneYet", {}, 60, 1.0 / 60},
-                      PacingCase{"QuickPresentsAt60Hz", kQuick, 60, 1.0 / 60},
-                      PacingCase{"QuickPresentsAt144Hz", kQuick, 144, 1.0 / 144},
-                      PacingCase{"QuickPresentsOnAnUnknownDisplay", kQuick, 0, 1.0 / 60},
-                      PacingCase{"WaitingPresents", kWaiting, 60, 0},
-                      // The quarter-interval line: 4.2 ms at 60 Hz.
-                      PacingCase{"PresentsJustUnderAQuarter", std::vector<double>(20, 0.004), 60,
-                                 1.0 / 60},
-                      PacingCase{"PresentsJustOverAQuarter", std::vector<double>(20, 0.0043), 60,
-                                 0},
-                      // Only the recent presents count: the display changed its ways.
-                      PacingCase{"WaitingThenQuick", Then(kWaiting, kQuick), 60, 1.0 / 60},
-                      PacingCase{"QuickThenWaiting", Then(kQuick, kWaiting), 60, 0}),
+    ::testing::Values(
+        PacingCase{"NoneYet", {}, 60, 1.0 / 60},
+        PacingCase{"QuickPresentsAt60Hz", kQuick, 60, 1.0 / 60},
+        PacingCase{"QuickPresentsAt144Hz", kQuick, 144, 1.0 / 144},
+        PacingCase{"QuickPresentsOnAnUnknownDisplay", kQuick, 0, 1.0 / 60},
+        PacingCase{"WaitingPresents", kWaiting, 60, 0},
+        // The quarter-interval line: 4.2 ms at 60 Hz.
+        PacingCase{"PresentsJustUnderAQuarter", std::vector<double>(20, 0.004), 60, 1.0 / 60},
+        PacingCase{"PresentsJustOverAQuarter", std::vector<double>(20, 0.0043), 60, 0},
+        // Only the recent presents count: the display changed its ways.
+        PacingCase{"WaitingThenQuick", Then(kWaiting, kQuick), 60, 1.0 / 60},
+        PacingCase{"QuickThenWaiting", Then(kQuick, kWaiting), 60, 0}),
     [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace
