@@ -1,6 +1,7 @@
-// The play scene headless at 1920 x 1080 on the manual clock:
-// - one frame of a cube page turn (median and 99th percentile ms per frame over the turns of
-//   a button move, camera B's snapshot frame included);
+// The play scene on the manual clock:
+// - one frame of a cube page turn at 1920 x 1080, 2560 x 1440 and 3840 x 2160 (median and
+//   99th percentile ms per frame over the turns of a button move, camera B's snapshot frame
+//   included), headless and in a window;
 // - one page change: the page that fell behind unloads its card and loads the card that came
 //   into reach (picture, metadata, name recording, frosted view), as the page ring does.
 #include <benchmark/benchmark.h>
@@ -62,11 +63,11 @@ double Ms(Clock::time_point since) {
     return std::chrono::duration<double, std::milli>(Clock::now() - since).count();
 }
 
-void CubeTurnFrames(benchmark::State& state, bench::Surface surface) {
+void CubeTurnFrames(benchmark::State& state, bench::Surface surface, int width, int height) {
     std::vector<double> ms;
     for (auto _ : state) {
         state.PauseTiming();
-        auto backend = bench::MakeBackend(state, surface, 1920, 1080);
+        auto backend = bench::MakeBackend(state, surface, width, height);
         if (!backend) return;
         PlaySceneHandles scene = BuildOpenedLevel(std::move(backend));
         state.ResumeTiming();
@@ -88,9 +89,26 @@ void CubeTurnFrames(benchmark::State& state, bench::Surface surface) {
     bench::ReportFrameTimes(state, ms);
     engine::ProcessState::ResetAll();
 }
+void CubeTurnFrames1080(benchmark::State& state, bench::Surface surface) {
+    CubeTurnFrames(state, surface, 1920, 1080);
+}
+void CubeTurnFrames1440(benchmark::State& state, bench::Surface surface) {
+    CubeTurnFrames(state, surface, 2560, 1440);
+}
+void CubeTurnFrames2160(benchmark::State& state, bench::Surface surface) {
+    CubeTurnFrames(state, surface, 3840, 2160);
+}
+// Big screens too: a frame's cost grows with its pixels (about 5 ms a megapixel before).
 [[maybe_unused]] const bool kCubeTurnRegistered =
     bench::RegisterOnBothSurfaces("BM_PlayScene_CubeTurnFrame_1920x1080",
-                                  "BM_PlayScene_CubeTurnFrame_InAWindow_1920x1080", CubeTurnFrames);
+                                  "BM_PlayScene_CubeTurnFrame_InAWindow_1920x1080",
+                                  CubeTurnFrames1080) &&
+    bench::RegisterOnBothSurfaces("BM_PlayScene_CubeTurnFrame_2560x1440",
+                                  "BM_PlayScene_CubeTurnFrame_InAWindow_2560x1440",
+                                  CubeTurnFrames1440) &&
+    bench::RegisterOnBothSurfaces("BM_PlayScene_CubeTurnFrame_3840x2160",
+                                  "BM_PlayScene_CubeTurnFrame_InAWindow_3840x2160",
+                                  CubeTurnFrames2160);
 
 void BM_PlayScene_PageChange(benchmark::State& state) {
     PlaySceneHandles scene = BuildOpenedLevel();

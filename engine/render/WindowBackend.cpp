@@ -154,9 +154,14 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(const WindowOptions& options)
             Log::Warning("WindowBackend: no accelerated renderer ({}); using the software one",
                          SDL_GetError());
     }
-    if (!renderer)
+    if (!renderer) {
+        // SDL's software renderer batches draws to replay them at the next flush; in a window
+        // that replay cost a big screen's page turn about a third of its frame (measured with
+        // and without at 2560x1440), for nothing: each draw is done where it is asked for.
+        SDL_SetHint(SDL_HINT_RENDER_BATCHING, "0");
         renderer =
             SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    }
     if (!renderer) {
         Log::Error("WindowBackend: no renderer at all: {}", SDL_GetError());
         SDL_DestroyWindow(window);
