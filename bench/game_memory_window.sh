@@ -39,12 +39,15 @@ chmod +x "$out/probe.sh"
 
 median_col() { awk -v c="$1" '{ print $c }' | sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 seconds=$((minutes * 60))
+# Builds from before --autoplay-levels play one level and its exam from the menu, then go on.
+levels=()
+"$program" --help 2>/dev/null | grep -q -- --autoplay-levels && levels=(--autoplay-levels 16)
 for _ in $(seq "$runs"); do
   rm -rf "$out/home" && mkdir -p "$out/home"
   HOME="$out/home" XDG_CONFIG_HOME="$out/home/config" XDG_STATE_HOME="$out/home/state" \
     SECONDS_TO_RUN="$seconds" SDL_AUDIODRIVER=dummy \
     xvfb-run -a -s "-screen 0 1920x1080x24" "$out/probe.sh" "$program" --windowed --size 1280x720 \
-    --mute --autoplay --autoplay-levels 16 --seed 1 --log "$out/home/log" 2>/dev/null
+    --mute --autoplay "${levels[@]}" --seed 1 --log "$out/home/log" 2>/dev/null
 done >"$out/game"
 peak=$(median_col 1 <"$out/game")
 rss=$(median_col 2 <"$out/game")
