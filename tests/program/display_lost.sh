@@ -15,13 +15,15 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A private server on a display nobody uses.
-for n in $(seq 140 240); do
-  [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || break
-done
-Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+# A private server on a display nobody uses: Xvfb picks it and writes its number.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb=$!
-for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.05; done
+for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
+n=$(tr -dc 0-9 <"$work/display")
+if [ -z "$n" ]; then
+  echo "FAIL Xvfb did not start: $(tail -1 "$work/xvfb.log")"
+  exit 1
+fi
 
 DISPLAY=":$n" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy XDG_STATE_HOME="$work/state" \
   XDG_CONFIG_HOME="$work/config" "$program" --level 1 --size 800x450 --prefs "$work/prefs.json" \
