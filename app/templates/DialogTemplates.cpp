@@ -33,6 +33,7 @@
 #include "game/scenes/MyPopup.h"
 #include "game/scenes/MyPopupOpener.h"
 #include "game/spelling/MyTweenButton.h"
+#include "game/state/FullscreenSwitch.h"
 #include "game/state/PlayCheckboxSound.h"
 #include "game/state/SettingsCheckboxesHandler.h"
 #include "game/state/SoundSettingsRow.h"
@@ -58,6 +59,7 @@ struct SettingsLayout {
     float sliderTrack;       // the volume slider's track height
     float sliderHandle;      // its handle's side
     engine::Color sliderFill;
+    float fullscreenGap;  // between the fullscreen checkbox and the OK key
 };
 constexpr SettingsLayout kSettings{
     .width = 1300,
@@ -77,6 +79,7 @@ constexpr SettingsLayout kSettings{
     .sliderTrack = 30,
     .sliderHandle = 84,
     .sliderFill = {0.25f, 0.55f, 0.9f, 1},
+    .fullscreenGap = 40,
 };
 
 constexpr float kLinkAddressInset = 42;  // from a window's lower edge to the address's centre
@@ -261,16 +264,13 @@ engine::RectTransform* Row(const char* name, engine::Transform* parent, float y)
     return rt;
 }
 
-// A checkbox row: the whole row takes the tap, the box shows the state, the label names it.
-void CheckboxRow(engine::Transform* parent, float y, const char* token,
-                 SettingsCheckboxesHandler::SettingsValues setting, const char* soundOn,
-                 const char* soundOff) {
-    engine::RectTransform* row = Row(token, parent, y);
-    auto* plate = row->gameObject()->AddComponent<engine::Image>();
-    plate->SetSprite(TileSprite("", kRowDrawing));
-    plate->SetType(engine::Image::Type::Sliced);
-
-    auto* box = engine::GameObject::Create<engine::RectTransform>("Box", row);
+// A checkbox's box (left, showing the state) and its label (the rest) on a row-high control.
+struct CheckBoxImages {
+    engine::Image* box;    // the empty box
+    engine::Image* check;  // the check over it, shown while on
+};
+CheckBoxImages BoxAndLabel(engine::Transform* control, const char* token, float labelRight) {
+    auto* box = engine::GameObject::Create<engine::RectTransform>("Box", control);
     Rect(box)->SetAnchors({0, 0.5f}, {0, 0.5f});
     Rect(box)->SetSizeDelta({kSettings.box, kSettings.box});
     At(box, {kSettings.box * 0.5f + 14, 0});
@@ -282,20 +282,32 @@ void CheckboxRow(engine::Transform* parent, float y, const char* token,
     on->SetSprite(SpriteAt("Sprites/checkbox_on"));
     on->SetRaycastTarget(false);
 
-    engine::Text* label = PopupLabel("Label", row, "", static_cast<int>(kSettings.labelFont),
+    engine::Text* label = PopupLabel("Label", control, "", static_cast<int>(kSettings.labelFont),
                                      PopupTextColours().text, {0, 0}, {0, 0});
     Rect(label->gameObject())->SetAnchors({0, 0}, {1, 1});
     Rect(label->gameObject())->SetOffsetMin({kSettings.box + 44, 0});
-    Rect(label->gameObject())->SetOffsetMax({-20, 0});
+    Rect(label->gameObject())->SetOffsetMax({-labelRight, 0});
     label->SetAlignment(engine::TextAnchor::MiddleLeft);
     label->SetResizeTextForBestFit(true);
     label->resizeTextMinSize = 30;
     label->resizeTextMaxSize = static_cast<int>(kSettings.labelFont);
     label->gameObject()->AddComponent<LocalizeText>(token);
+    return {off, on};
+}
+
+// A checkbox row: the whole row takes the tap, the box shows the state, the label names it.
+void CheckboxRow(engine::Transform* parent, float y, const char* token,
+                 SettingsCheckboxesHandler::SettingsValues setting, const char* soundOn,
+                 const char* soundOff) {
+    engine::RectTransform* row = Row(token, parent, y);
+    auto* plate = row->gameObject()->AddComponent<engine::Image>();
+    plate->SetSprite(TileSprite("", kRowDrawing));
+    plate->SetType(engine::Image::Type::Sliced);
+    const CheckBoxImages images = BoxAndLabel(row, token, 20);
 
     auto* toggle = row->gameObject()->AddComponent<engine::Toggle>();
     toggle->SetTargetGraphic(plate);
-    toggle->SetGraphic(on);
+    toggle->SetGraphic(images.check);
     row->gameObject()->AddComponent<SettingsCheckboxesHandler>(setting);
     row->gameObject()->AddComponent<PlayCheckboxSound>(soundOn, soundOff);
 }
@@ -365,30 +377,10 @@ void SoundRow(engine::Transform* parent, float y) {
     Rect(switchGo)->SetSizeDelta({kSettings.soundSwitchWidth, 0});
     auto* switchFace = switchGo->AddComponent<engine::Image>();
     switchFace->SetColor({1, 1, 1, 0});  // the row's plate shows; this only takes the tap
-    auto* box = engine::GameObject::Create<engine::RectTransform>("Box", switchGo->transform());
-    Rect(box)->SetAnchors({0, 0.5f}, {0, 0.5f});
-    Rect(box)->SetSizeDelta({kSettings.box, kSettings.box});
-    At(box, {kSettings.box * 0.5f + 14, 0});
-    auto* off = box->AddComponent<engine::Image>();
-    off->SetSprite(SpriteAt("Sprites/checkbox_off"));
-    off->SetRaycastTarget(false);
-    engine::RectTransform* check = StretchedRect("Check", box->transform());
-    auto* on = check->gameObject()->AddComponent<engine::Image>();
-    on->SetSprite(SpriteAt("Sprites/checkbox_on"));
-    on->SetRaycastTarget(false);
-    engine::Text* label = LocalizedLabel("Label", switchGo->transform(), "Sound",
-                                         static_cast<int>(kSettings.labelFont),
-                                         PopupTextColours().text, {0, 0}, {0, 0});
-    Rect(label->gameObject())->SetAnchors({0, 0}, {1, 1});
-    Rect(label->gameObject())->SetOffsetMin({kSettings.box + 44, 0});
-    Rect(label->gameObject())->SetOffsetMax({-10, 0});
-    label->SetAlignment(engine::TextAnchor::MiddleLeft);
-    label->SetResizeTextForBestFit(true);
-    label->resizeTextMinSize = 30;
-    label->resizeTextMaxSize = static_cast<int>(kSettings.labelFont);
+    const CheckBoxImages images = BoxAndLabel(switchGo->transform(), "Sound", 10);
     auto* toggle = switchGo->AddComponent<engine::Toggle>();
-    toggle->SetTargetGraphic(off);
-    toggle->SetGraphic(on);
+    toggle->SetTargetGraphic(images.box);
+    toggle->SetGraphic(images.check);
 
     // The slider: a rounded track, its filled part and a round handle; the whole control
     // (taller than the track) takes presses and drags.
@@ -425,6 +417,25 @@ void SoundRow(engine::Transform* parent, float y) {
     auto* binding = row->gameObject()->AddComponent<SoundSettingsRow>();
     binding->soundSwitch = engine::Ref<engine::Toggle>(toggle);
     binding->volume = engine::Ref<engine::Slider>(slider);
+    binding->Bind();
+}
+
+// The fullscreen checkbox, left of the OK key on the bottom row (a row of its own would make
+// the dialog taller than a 16:9 screen).
+void FullscreenCheckbox(engine::Transform* parent, float width, float centreY) {
+    auto* go = engine::GameObject::Create<engine::RectTransform>("Fullscreen", parent);
+    Rect(go)->SetAnchors({0.5f, 0}, {0.5f, 0});
+    Rect(go)->SetSizeDelta({width, kSettings.rowHeight});
+    At(go, {-kSettings.rowWidth * 0.5f + width * 0.5f, centreY});
+    auto* plate = go->AddComponent<engine::Image>();
+    plate->SetSprite(TileSprite("", kRowDrawing));
+    plate->SetType(engine::Image::Type::Sliced);
+    const CheckBoxImages images = BoxAndLabel(go->transform(), "Fullscreen", 20);
+    auto* toggle = go->AddComponent<engine::Toggle>();
+    toggle->SetTargetGraphic(plate);
+    toggle->SetGraphic(images.check);
+    auto* binding = go->AddComponent<FullscreenSwitch>();
+    binding->checkbox = engine::Ref<engine::Toggle>(toggle);
     binding->Bind();
 }
 
@@ -468,8 +479,11 @@ engine::GameObject* SettingsDialog(const char* name, engine::Transform* parent,
     MyTweenButton* ok =
         LocalizedTextButton("OK", window->transform(), "OK", kSettings.ok.x, kSettings.ok.y, 52);
     Rect(ok->gameObject())->SetAnchors({0.5f, 0}, {0.5f, 0});
-    At(ok->gameObject(), {0, kSettings.bottomMargin + kSettings.ok.y * 0.5f});
+    const float bottomY = kSettings.bottomMargin + kSettings.ok.y * 0.5f;
+    At(ok->gameObject(), {(kSettings.rowWidth - kSettings.ok.x) * 0.5f, bottomY});
     OnPress(ok, PopupCloser(window));
+    FullscreenCheckbox(window->transform(),
+                       kSettings.rowWidth - kSettings.ok.x - kSettings.fullscreenGap, bottomY);
     return window;
 }
 

@@ -19,11 +19,13 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LogCapture.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/InputSimulator.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/RenderBackend.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -423,6 +425,51 @@ TEST_F(GrownUpScreensTest, OnlyTheNewestDialogShowsItsCloseButton) {
     StepSeconds(0.7f);
     EXPECT_EQ(Named("ParentalGatePopup"), nullptr);
     EXPECT_TRUE(settingsClose->activeSelf());
+}
+
+// The dialog's fullscreen checkbox switches the window as F11 does (the same log line, nothing
+// stored) and shows the window's mode, also after F11 pressed while the dialog is open.
+TEST_F(GrownUpScreensTest, TheFullscreenCheckboxSwitchesTheWindowAsF11Does) {
+    WritePrefs({});
+    StartMenu();
+    OpenSettings();
+    engine::RenderBackend* backend = engine::RenderBackend::Current();
+    ASSERT_NE(backend, nullptr);
+    ASSERT_FALSE(backend->fullscreen());
+    auto* box = Named("SettingsDialog/Fullscreen")->GetComponent<engine::Toggle>();
+    EXPECT_FALSE(box->isOn());
+    StepSeconds(1);
+    auto prefsText = [this] {
+        std::ifstream in(prefsPath());
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string prefsBefore = prefsText();
+
+    engine::LogCapture log;
+    Tap("SettingsDialog/Fullscreen");
+    EXPECT_TRUE(backend->fullscreen());
+    EXPECT_TRUE(box->isOn());
+    EXPECT_EQ(log.Count("Fullscreen: on"), 1);
+    engine::InputSimulator::PressKey(engine::KeyCode::F11);
+    StepFrames(2);
+    EXPECT_FALSE(backend->fullscreen());
+    EXPECT_FALSE(box->isOn()) << "the box follows F11";
+    Tap("SettingsDialog/Fullscreen");
+    EXPECT_TRUE(backend->fullscreen()) << "one tap after F11 switches once";
+    Tap("SettingsDialog/Fullscreen");
+    EXPECT_FALSE(backend->fullscreen());
+    EXPECT_EQ(log.Count("Fullscreen: off"), 2);
+    StepSeconds(1);
+    EXPECT_EQ(prefsText(), prefsBefore) << "the window mode is not stored, as with F11";
+    EXPECT_NE(Named("SettingsDialog"), nullptr) << "the dialog stays open";
+
+    // Built again in fullscreen, the box shows it.
+    backend->SetFullscreen(true);
+    PressBack();
+    StepSeconds(1);
+    OpenSettings();
+    EXPECT_TRUE(Named("SettingsDialog/Fullscreen")->GetComponent<engine::Toggle>()->isOn());
+    backend->SetFullscreen(false);
 }
 
 TEST_F(GrownUpScreensTest, TheEnglishEntryOpensTheGateAndThenTheEnglishEditionsStorePage) {
