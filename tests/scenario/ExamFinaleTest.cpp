@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "app/CommandLine.h"
 #include "app/SceneRegistry.h"
 #include "engine/audio/Audio.h"
@@ -116,82 +118,88 @@ TEST_F(ExamFinaleTest, TheRabbitsSoundThenTheMusicThenTheMenuWithTheStarsAndTheN
               second->backgrounds[0]);
 }
 
-TEST_F(ExamFinaleTest, AnOpenDialogHoldsTheMenuBackWithLoopingMusicButTheLikeQuestionDoesNot) {
-    struct Case {
-        const char* name;
-        bool dialog;        // a dialog (settings, gate, ...) is open
-        bool likeQuestion;  // the like-question is open
-        bool waits;
-    };
-    for (const Case c : {Case{"a dialog", true, false, true},
-                         Case{"a dialog and the like-question", true, true, true},
-                         Case{"only the like-question", false, true, false}}) {
-        SCOPED_TRACE(c.name);
-        Build(0);
-        StepFrames(1);
-        // Straight to the finale: no question needed for what follows it.
-        scene.player->StopAllRoutines();
-        // The like-question first: it is the first popup found, the dialog comes after it.
-        if (c.likeQuestion) OpenPopup(true);
-        MyPopup* dialog = c.dialog ? OpenPopup(false) : nullptr;
-        scene.player->FinishExam();
-        const double changeAt = RunUntilTheChange(20);
-        const auto& timeline = engine::Audio::timeline();
-        const auto* music = timeline.Last("finale");
-        ASSERT_NE(music, nullptr);
-        if (!c.waits) {
-            EXPECT_NEAR(changeAt, music->time + music->length - 0.5, 3 * kFrame);
-            TearDown();
-            SetUp();
-            continue;
-        }
-        EXPECT_LT(changeAt, 0) << "the scene changed under an open dialog";
-        // The loop took over once the first play had ended, never both at once.
-        ASSERT_EQ(timeline.Count("finale"), 2);
-        const engine::AudioTimeline::Entry* once = nullptr;
-        const engine::AudioTimeline::Entry* loop = nullptr;
-        for (const auto& e : timeline.entries()) {
-            if (e.clip == "finale") (e.loop ? loop : once) = &e;
-        }
-        ASSERT_NE(once, nullptr);
-        ASSERT_NE(loop, nullptr);
-        EXPECT_GE(loop->time, once->time + once->length - kFrame);
-        EXPECT_LE(loop->time, once->time + once->length + 0.3 + kFrame);
-        // Closing the dialog lets the finale go on within 0.3 s.
-        dialog->Close();
-        const double closedAt = engine::Time::timeAsDouble();
-        const double laterChange = RunUntilTheChange(2);
-        ASSERT_GE(laterChange, 0);
-        EXPECT_LE(laterChange - closedAt, 0.3 + 2 * kFrame);
-        TearDown();
-        SetUp();
+struct HoldCase {
+    const char* name;
+    bool dialog;        // a dialog (settings, gate, ...) is open
+    bool likeQuestion;  // the like-question is open
+    bool waits;
+};
+
+class ExamFinaleHoldTest : public ExamFinaleTest, public ::testing::WithParamInterface<HoldCase> {};
+
+TEST_P(ExamFinaleHoldTest, AnOpenDialogHoldsTheMenuBackWithLoopingMusicButTheLikeQuestionDoesNot) {
+    const HoldCase& c = GetParam();
+    Build(0);
+    StepFrames(1);
+    // Straight to the finale: no question needed for what follows it.
+    scene.player->StopAllRoutines();
+    // The like-question first: it is the first popup found, the dialog comes after it.
+    if (c.likeQuestion) OpenPopup(true);
+    MyPopup* dialog = c.dialog ? OpenPopup(false) : nullptr;
+    scene.player->FinishExam();
+    const double changeAt = RunUntilTheChange(20);
+    const auto& timeline = engine::Audio::timeline();
+    const auto* music = timeline.Last("finale");
+    ASSERT_NE(music, nullptr);
+    if (!c.waits) {
+        EXPECT_NEAR(changeAt, music->time + music->length - 0.5, 3 * kFrame);
+        return;
     }
+    EXPECT_LT(changeAt, 0) << "the scene changed under an open dialog";
+    // The loop took over once the first play had ended, never both at once.
+    ASSERT_EQ(timeline.Count("finale"), 2);
+    const engine::AudioTimeline::Entry* once = nullptr;
+    const engine::AudioTimeline::Entry* loop = nullptr;
+    for (const auto& e : timeline.entries()) {
+        if (e.clip == "finale") (e.loop ? loop : once) = &e;
+    }
+    ASSERT_NE(once, nullptr);
+    ASSERT_NE(loop, nullptr);
+    EXPECT_GE(loop->time, once->time + once->length - kFrame);
+    EXPECT_LE(loop->time, once->time + once->length + 0.3 + kFrame);
+    // Closing the dialog lets the finale go on within 0.3 s.
+    dialog->Close();
+    const double closedAt = engine::Time::timeAsDouble();
+    const double laterChange = RunUntilTheChange(2);
+    ASSERT_GE(laterChange, 0);
+    EXPECT_LE(laterChange - closedAt, 0.3 + 2 * kFrame);
 }
 
-TEST_F(ExamFinaleTest, LeavingTheExamGivesBackEveryPictureItLoaded) {
-    // In the middle of an exam (by the back key), and at its end through the finale.
-    for (const bool toTheEnd : {false, true}) {
-        SCOPED_TRACE(toTheEnd ? "after the finale" : "in the middle");
-        ASSERT_EQ(LoadedPictures(), 0);
-        Build(0);
-        if (toTheEnd) {
-            AnswerAll({0, 0, 0, 0, 0, 0, 0});
-        } else {
-            AnswerAll({0});
-            ASSERT_TRUE(WaitForQuestion());
-            // The four pictures and the background.
-            EXPECT_EQ(LoadedPictures(), 5);
-            engine::InputSimulator::PressKey(engine::KeyCode::Escape);
-        }
-        ASSERT_GE(RunUntilTheChange(), 0);
-        for (int i = 0; i < 60 * 3 && menuLoads == 0; ++i) StepFrames(1);
-        ASSERT_EQ(menuLoads, 1);
-        StepFrames(2);
-        for (const auto& [name, count] : WordCard::registeredAssets()) EXPECT_EQ(count, 0) << name;
-        TearDown();
-        SetUp();
+INSTANTIATE_TEST_SUITE_P(Popups, ExamFinaleHoldTest,
+                         ::testing::Values(HoldCase{"ADialog", true, false, true},
+                                           HoldCase{"ADialogAndTheLikeQuestion", true, true, true},
+                                           HoldCase{"OnlyTheLikeQuestion", false, true, false}),
+                         [](const ::testing::TestParamInfo<HoldCase>& p) {
+                             return std::string(p.param.name);
+                         });
+
+// In the middle of an exam (by the back key), and at its end through the finale.
+class ExamLeaveTest : public ExamFinaleTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ExamLeaveTest, LeavingTheExamGivesBackEveryPictureItLoaded) {
+    const bool toTheEnd = GetParam();
+    ASSERT_EQ(LoadedPictures(), 0);
+    Build(0);
+    if (toTheEnd) {
+        AnswerAll({0, 0, 0, 0, 0, 0, 0});
+    } else {
+        AnswerAll({0});
+        ASSERT_TRUE(WaitForQuestion());
+        // The four pictures and the background.
+        EXPECT_EQ(LoadedPictures(), 5);
+        engine::InputSimulator::PressKey(engine::KeyCode::Escape);
     }
+    ASSERT_GE(RunUntilTheChange(), 0);
+    for (int i = 0; i < 60 * 3 && menuLoads == 0; ++i) StepFrames(1);
+    ASSERT_EQ(menuLoads, 1);
+    StepFrames(2);
+    for (const auto& [name, count] : WordCard::registeredAssets()) EXPECT_EQ(count, 0) << name;
 }
+
+INSTANTIATE_TEST_SUITE_P(When, ExamLeaveTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& p) {
+                             return std::string(p.param ? "AfterTheFinale" : "InTheMiddle");
+                         });
 
 }  // namespace
 }  // namespace grovekeep::testing
