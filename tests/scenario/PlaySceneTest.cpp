@@ -195,49 +195,53 @@ TEST_F(PlayScene, ThePagesShowTheRightCardsAcrossTheWholeLevelAndBack) {
     }
 }
 
-TEST_F(PlayScene, APassedLevelOffersPlayOrView) {
-    struct Case {
-        const char* name;
-        int stars, opened;
-        const char* choice;
-        bool view;
-    };
-    for (Case c :
-         {Case{"stars, play", 2, 7, "Play", false}, Case{"stars, view", 1, 3, "View", true},
-          Case{"all open, no star, close", 0, 7, "Close", false}}) {
-        SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
-        WordCardInfoList::SetStarCount(0, c.stars);
-        WordCardInfoList::SetOpenCardCount(0, c.opened);
-        Build(0);
-        EXPECT_EQ(cards().wordCardList.back()->mode, WordCardMode::examButton);
-        for (int i = 0; i + 1 < cards().count(); ++i)
-            EXPECT_EQ(cards().wordCardList[static_cast<size_t>(i)]->Status(), Status::NotStarted);
-        StepSeconds(0.3f);
-        EXPECT_EQ(Dialog(), nullptr) << "the dialog waits half a second";
-        EXPECT_FALSE(Current()->wcPlayer->isPlaying);
-        ASSERT_TRUE(RunUntil([this] { return Dialog() != nullptr; }, 0.5f));
-        EXPECT_EQ(Dialog()->myPage.get(), Current());
-        // While it is open the pages take no drags.
-        engine::LogCapture log;
-        Swipe(0.6f, 0.2f);
-        EXPECT_FALSE(log.Contains("OnBeginDrag"));
-        Choose(c.choice);
-        StepSeconds(0.3f);
-        EXPECT_EQ(Current()->wcPlayer->isPlaying, false)
-            << "the choice acts once the dialog closed";
-        StepSeconds(0.5f);
-        EXPECT_EQ(engine::Audio::timeline().Count("view"), c.view ? 1 : 0);
-        for (int i = 0; i + 1 < cards().count(); ++i)
-            EXPECT_EQ(cards().wordCardList[static_cast<size_t>(i)]->Status() == Status::Complete,
-                      c.view)
-                << i;
-        EXPECT_EQ(Current()->IsPageLocked(), !c.view) << "a replay is played card by card";
-        EXPECT_EQ(NextShown(), c.view);
-        EXPECT_EQ(WordCardInfoList::GetOpenCardCount(0), c.opened) << "progress is kept";
-    }
+struct PassedCase {
+    const char* name;
+    int stars, opened;
+    const char* choice;
+    bool view;
+};
+
+class PlayScenePassed : public PlayScene, public ::testing::WithParamInterface<PassedCase> {};
+
+TEST_P(PlayScenePassed, APassedLevelOffersPlayOrView) {
+    const PassedCase& c = GetParam();
+    WordCardInfoList::SetStarCount(0, c.stars);
+    WordCardInfoList::SetOpenCardCount(0, c.opened);
+    Build(0);
+    EXPECT_EQ(cards().wordCardList.back()->mode, WordCardMode::examButton);
+    for (int i = 0; i + 1 < cards().count(); ++i)
+        EXPECT_EQ(cards().wordCardList[static_cast<size_t>(i)]->Status(), Status::NotStarted);
+    StepSeconds(0.3f);
+    EXPECT_EQ(Dialog(), nullptr) << "the dialog waits half a second";
+    EXPECT_FALSE(Current()->wcPlayer->isPlaying);
+    ASSERT_TRUE(RunUntil([this] { return Dialog() != nullptr; }, 0.5f));
+    EXPECT_EQ(Dialog()->myPage.get(), Current());
+    // While it is open the pages take no drags.
+    engine::LogCapture log;
+    Swipe(0.6f, 0.2f);
+    EXPECT_FALSE(log.Contains("OnBeginDrag"));
+    Choose(c.choice);
+    StepSeconds(0.3f);
+    EXPECT_EQ(Current()->wcPlayer->isPlaying, false) << "the choice acts once the dialog closed";
+    StepSeconds(0.5f);
+    EXPECT_EQ(engine::Audio::timeline().Count("view"), c.view ? 1 : 0);
+    for (int i = 0; i + 1 < cards().count(); ++i)
+        EXPECT_EQ(cards().wordCardList[static_cast<size_t>(i)]->Status() == Status::Complete,
+                  c.view)
+            << i;
+    EXPECT_EQ(Current()->IsPageLocked(), !c.view) << "a replay is played card by card";
+    EXPECT_EQ(NextShown(), c.view);
+    EXPECT_EQ(WordCardInfoList::GetOpenCardCount(0), c.opened) << "progress is kept";
 }
+
+INSTANTIATE_TEST_SUITE_P(Choices, PlayScenePassed,
+                         ::testing::Values(PassedCase{"StarsPlay", 2, 7, "Play", false},
+                                           PassedCase{"StarsView", 1, 3, "View", true},
+                                           PassedCase{"AllOpenNoStarClose", 0, 7, "Close", false}),
+                         [](const ::testing::TestParamInfo<PassedCase>& p) {
+                             return std::string(p.param.name);
+                         });
 
 TEST_F(PlayScene, TheLastPageInvitesToTheExamAndATapOpensIt) {
     bool examBuilt = false;
@@ -268,7 +272,7 @@ TEST_F(PlayScene, TheLastPageInvitesToTheExamAndATapOpensIt) {
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Scene_Exam");
 }
 
-TEST_F(PlayScene, TheExamChoiceOfTheDialogOpensTheExamAndTheBackKeyTheMenu) {
+TEST_F(PlayScene, TheExamChoiceOfTheDialogOpensTheExam) {
     std::string built;
     engine::SceneManager::Register(0, "Scene_Main", [&](engine::Scene&) { built = "menu"; });
     engine::SceneManager::Register(2, "Scene_Exam", [&](engine::Scene&) { built = "exam"; });
@@ -277,11 +281,11 @@ TEST_F(PlayScene, TheExamChoiceOfTheDialogOpensTheExamAndTheBackKeyTheMenu) {
     ChooseAndWait("Exam");
     EXPECT_TRUE(RunUntil([&] { return built == "exam"; }, 3));
     EXPECT_EQ(LevelController::CurrentLevel, 0) << "the exam tests the same level";
+}
 
-    TearDown();
-    SetUp();
+TEST_F(PlayScene, TheBackKeyOpensTheMenu) {
+    std::string built;
     engine::SceneManager::Register(0, "Scene_Main", [&](engine::Scene&) { built = "menu"; });
-    built.clear();
     Build(0);
     StepSeconds(0.5f);
     engine::InputSimulator::PressKey(engine::KeyCode::Escape);
@@ -289,23 +293,28 @@ TEST_F(PlayScene, TheExamChoiceOfTheDialogOpensTheExamAndTheBackKeyTheMenu) {
     EXPECT_TRUE(RunUntil([&] { return built == "menu"; }, 3)) << "back to the level menu";
 }
 
-TEST_F(PlayScene, ALevelThatDoesNotExistIsRefusedForTheDefaultOne) {
-    for (int level : {16, 99, -7}) {
-        SCOPED_TRACE(level);
-        TearDown();
-        SetUp();
-        engine::LogCapture log;
-        Build(level);
-        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no level " + std::to_string(level + 1) +
-                                                              " (there are 16), playing level 1"))
-            << "levels are counted from 1 in the log";
-        EXPECT_EQ(LevelController::CurrentLevel, 0);
-        EXPECT_EQ(CurrentCardName(), Level(0).front()->resName());
-    }
-    TearDown();
-    SetUp();
+class PlaySceneMissingLevel : public PlayScene, public ::testing::WithParamInterface<int> {};
+
+TEST_P(PlaySceneMissingLevel, ALevelThatDoesNotExistIsRefusedForTheDefaultOne) {
+    const int level = GetParam();
+    engine::LogCapture log;
+    Build(level);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no level " + std::to_string(level + 1) +
+                                                          " (there are 16), playing level 1"))
+        << "levels are counted from 1 in the log";
+    EXPECT_EQ(LevelController::CurrentLevel, 0);
+    EXPECT_EQ(CurrentCardName(), Level(0).front()->resName());
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, PlaySceneMissingLevel, ::testing::Values(16, 99, -7),
+                         [](const ::testing::TestParamInfo<int>& p) {
+                             return p.param < 0 ? "Minus" + std::to_string(-p.param)
+                                                : "Level" + std::to_string(p.param);
+                         });
+
+TEST_F(PlayScene, NoLevelChosenPlaysTheDefaultWithoutAnError) {
     engine::LogCapture quiet;
-    Build(-1);  // no level chosen: the default, without an error
+    Build(-1);
     EXPECT_EQ(quiet.Count(engine::LogLevel::Error), 0);
     EXPECT_EQ(LevelController::CurrentLevel, 0);
 }
