@@ -381,6 +381,8 @@ void SoundRow(engine::Transform* parent, float y) {
     auto* toggle = switchGo->AddComponent<engine::Toggle>();
     toggle->SetTargetGraphic(images.box);
     toggle->SetGraphic(images.check);
+    // Turned on, it says so (heard, the sound being on again); turned off, the silence says it.
+    switchGo->AddComponent<PlayCheckboxSound>("soundOn", "");
 
     // The slider: a rounded track, its filled part and a round handle; the whole control
     // (taller than the track) takes presses and drags.

@@ -323,12 +323,17 @@ TEST_F(GrownUpScreensTest, TheSoundSwitchTheVolumeSliderAndTheMKeyAreObeyedAtOnc
     };
     EXPECT_FLOAT_EQ(probeNow(), 1);
 
+    const auto& timeline = engine::Audio::timeline();
+    EXPECT_EQ(timeline.Count("soundOn"), 0) << "opening is silent";
     Tap("Sound/Switch");
     EXPECT_FALSE(AppSettings::SoundOn());
     EXPECT_FLOAT_EQ(probeNow(), 0) << "silenced at once";
     EXPECT_EQ(stored().first, 0);
+    EXPECT_EQ(timeline.Count("soundOn"), 0);
     Tap("Sound/Switch");
     EXPECT_FLOAT_EQ(probeNow(), 1);
+    ASSERT_EQ(timeline.Count("soundOn"), 1) << "the switch says it is on";
+    EXPECT_FLOAT_EQ(timeline.Last("soundOn")->volume, 1) << "heard, the sound being on again";
 
     // A drag from the right end to the middle of the slider.
     engine::GameObject* slider = Named("Sound/Volume");
