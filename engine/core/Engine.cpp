@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 #include <chrono>
 #include <cstdlib>
@@ -33,8 +34,12 @@ struct EngineState {
     std::vector<std::shared_ptr<EngineSystem>> systems;
     std::vector<ShutdownHook> shutdownHooks;
     FramePhase phase = FramePhase::Idle;
-    bool quit = false;
 };
+
+// Set from signal handlers and other threads: lock-free, so a handler may store it, and
+// outside EngineState's function-local static, whose first use is not signal-safe.
+std::atomic<bool> quitFlag{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
 
 EngineState& S() {
     static EngineState state;
@@ -190,7 +195,7 @@ void Engine::Step() {
 }
 
 void Engine::RunFrames(int n) {
-    for (int i = 0; i < n && !S().quit; ++i) Step();
+    for (int i = 0; i < n && !quitFlag.load(); ++i) Step();
 }
 
 namespace {
@@ -203,7 +208,7 @@ double UntilWork(std::string* why, Engine::Endless endlessCounts) {
         if (why) *why = std::move(text);
         return 0.0;
     };
-    if (S().quit) return because("quit requested");
+    if (quitFlag.load()) return because("quit requested");
     if (MainThread::pendingCount() > 0) return because("a task posted to the main thread");
     if (SceneManager::loadPending()) return because("a scene change");
     if (detail::Lifecycle::destroyPending()) return because("a destruction");
@@ -255,7 +260,7 @@ std::string Engine::WhyFramesCome() {
 
 void Engine::Run() {
     if (Time::manualClock()) {
-        while (!S().quit) Step();
+        while (!quitFlag.load()) Step();
         return;
     }
     // The longest sleep without a look at the quit flag (a signal handler sets it).
@@ -272,7 +277,7 @@ void Engine::Run() {
     constexpr double kAwakeReport = 60;
     double awakeSince = Time::realtimeSinceStartupAsDouble();
     bool reported = false;
-    while (!S().quit) {
+    while (!quitFlag.load()) {
         const double start = Time::realtimeSinceStartupAsDouble();
         Step();
         // Hold the frame rate to the display where presenting does not.
@@ -284,7 +289,7 @@ void Engine::Run() {
         // Sleep while nothing can change the screen.
         const double idleFrom = Time::realtimeSinceStartupAsDouble();
         bool slept = false;
-        while (!S().quit) {
+        while (!quitFlag.load()) {
             const double due = SecondsUntilWork();
             if (due <= 0) break;
             slept = true;
@@ -307,10 +312,10 @@ void Engine::Run() {
 }
 
 void Engine::RequestQuit() {
-    S().quit = true;
+    quitFlag.store(true);
 }
 bool Engine::quitRequested() {
-    return S().quit;
+    return quitFlag.load();
 }
 FramePhase Engine::phase() {
     return S().phase;
@@ -354,7 +359,7 @@ void Engine::ResetWorld() {
     auto systems = S().systems;
     for (auto& s : systems) s->OnReset();
     S().systems.clear();
-    S().quit = false;
+    quitFlag.store(false);
     S().phase = FramePhase::Idle;
 }
 

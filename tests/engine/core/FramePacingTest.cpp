@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <csignal>
 #include <limits>
 
 #include "engine/anim/Animator.h"
@@ -227,6 +228,28 @@ TEST_F(FramePacingTest, ARoutineAwaitingAnotherSleepsWithItsTimer) {
     EXPECT_NEAR(Engine::SecondsUntilWork(), 2 - 1.0 / 60, 1e-3);  // the inner one's timer
     StepSeconds(2.1f);
     EXPECT_TRUE(chain->done);
+}
+
+// What the game's SIGINT/SIGTERM handler does: only ask for the quit.
+void QuitOnSignal(int) {
+    Engine::RequestQuit();
+}
+
+struct RaisesAt : Behaviour {
+    int frame = 0;
+    void Update() override {
+        if (Time::frameCount() == frame) std::raise(SIGUSR1);
+    }
+};
+
+TEST_F(FramePacingTest, AQuitAskedBySignalEndsTheLoopOnThatFrame) {
+    auto* raiser = GameObject::Create("Raiser")->AddComponent<RaisesAt>();
+    raiser->frame = 7;
+    auto* old = std::signal(SIGUSR1, QuitOnSignal);
+    Engine::Run();
+    std::signal(SIGUSR1, old);
+    EXPECT_TRUE(Engine::quitRequested());
+    EXPECT_EQ(Time::frameCount(), 7);
 }
 
 TEST_F(FramePacingTest, APostedTaskWakesTheLoop) {
