@@ -1,13 +1,8 @@
 #include "engine/prefs/PlayerPrefs.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -20,6 +15,7 @@
 #include "engine/core/MainThread.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/Time.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/DisplayLoss.h"
 #include "engine/platform/XdgDirs.h"
 #include "engine/prefs/PrefsFile.h"
@@ -41,7 +37,6 @@ struct PrefsState {
     int saveSoonAsked = 0;  // the frame it was asked in
     PrefsFile::Values values;
     std::string refusal;  // why the file is not ours; then nothing is written to it
-    std::function<bool()> beforeRename;
 };
 
 PrefsState& S() {
@@ -49,7 +44,7 @@ PrefsState& S() {
     return state;
 }
 
-// The path and the test hook are configuration of the process run; the values are state.
+// The path is configuration of the process run; the values are state.
 ProcessStateEntry g_reset{"PlayerPrefs", ProcessLayer::Engine, [] {
                               // A save asked for is done, as the frames after would have.
                               if (S().saveSoon && S().dirty) PlayerPrefs::Save();
@@ -58,7 +53,6 @@ ProcessStateEntry g_reset{"PlayerPrefs", ProcessLayer::Engine, [] {
                               S().loaded = false;
                               S().dirty = false;
                               S().refusal.clear();
-                              S().beforeRename = nullptr;
                           }};
 
 struct ShutdownRegistration {
@@ -159,19 +153,6 @@ void Put(std::string_view key, Value v) {
     S().dirty = true;
 }
 
-bool WriteAll(int fd, const std::string& data) {
-    size_t done = 0;
-    while (done < data.size()) {
-        ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
-
 }  // namespace
 
 int PlayerPrefs::GetInt(std::string_view key, int def) {
@@ -232,14 +213,6 @@ bool PlayerPrefs::Save() {
     std::error_code ec;
     // The file already holds every value: rewriting it would cost a big file's write and sync.
     if (!S().dirty && fs::is_regular_file(file, ec)) return true;
-    fs::path dir = file.parent_path().empty() ? fs::path(".") : file.parent_path();
-    fs::create_directories(dir, ec);
-    if (fs::exists(file, ec) && !fs::is_regular_file(file, ec)) {
-        Log::Error("PlayerPrefs: cannot save, '{}' is not a file", file.string());
-        return false;
-    }
-    fs::path temp = file;
-    temp += ".tmp";
     std::string data;
     try {
         data = PrefsFile::Serialize(S().values);
@@ -248,34 +221,9 @@ bool PlayerPrefs::Save() {
         Log::Error("PlayerPrefs: cannot save '{}': {}", file.string(), e.what());
         return false;
     }
-
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        Log::Error("PlayerPrefs: cannot write '{}': {}", temp.string(), std::strerror(errno));
+    if (std::string error = AtomicFile::Write(file, data); !error.empty()) {
+        Log::Error("PlayerPrefs: cannot save '{}': {}", file.string(), error);
         return false;
-    }
-    bool ok = WriteAll(fd, data) && ::fsync(fd) == 0;
-    int err = errno;
-    ok = (::close(fd) == 0) && ok;
-    if (!ok) {
-        Log::Error("PlayerPrefs: writing '{}' failed: {}", temp.string(), std::strerror(err));
-        fs::remove(temp, ec);
-        return false;
-    }
-    if (S().beforeRename && !S().beforeRename()) {
-        Log::Error("PlayerPrefs: save of '{}' interrupted before the rename", file.string());
-        return false;
-    }
-    if (::rename(temp.c_str(), file.c_str()) != 0) {
-        Log::Error("PlayerPrefs: cannot replace '{}': {}", file.string(), std::strerror(errno));
-        fs::remove(temp, ec);
-        return false;
-    }
-    // The rename is durable only once the folder's entry is on disk.
-    int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
     }
     S().dirty = false;
     return true;
@@ -329,10 +277,6 @@ const fs::path& PlayerPrefs::path() {
 
 fs::path PlayerPrefs::DefaultPath() {
     return XdgDirs::ConfigHome() / "prefs.json";
-}
-
-void PlayerPrefs::SetBeforeRenameHookForTest(std::function<bool()> hook) {
-    S().beforeRename = std::move(hook);
 }
 
 }  // namespace engine

@@ -1,16 +1,14 @@
 #pragma once
 // PlayerPrefs: the typed key-value store (int, float, string) kept in a JSON file,
 // by default $XDG_CONFIG_HOME/<product>/prefs.json (else ~/.config/<product>/prefs.json).
-// Loaded on first use. Save() is atomic: a temporary file in the same folder is written
-// and synced, renamed over the old file, and the folder synced — a crash leaves the old or
-// the new file, never a torn one. Unsaved values are written at a normal exit
+// Loaded on first use. Save() is atomic (AtomicFile): a crash leaves the old or the new
+// file, never a torn one. Unsaved values are written at a normal exit
 // (Engine::Shutdown). A file of ours that cannot be parsed (damaged, cut short, of an
 // unexpected layout) is renamed aside with a timestamp, an error is logged and the store
 // starts empty; a file that is not ours (not JSON, another program's JSON) is refused: it
 // is neither moved nor written, and refusal() says why. Reading a key stored with another type
 // returns the default. Main thread only.
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -47,10 +45,6 @@ public:
     static std::string refusal();
     // XdgDirs::ConfigHome() / "prefs.json" (the product's folder, see Product).
     static std::filesystem::path DefaultPath();
-
-    // Tests: called after the temporary file is written and synced, before the rename;
-    // returning false aborts the save there (as a crash would). nullptr removes it.
-    static void SetBeforeRenameHookForTest(std::function<bool()> hook);
 };
 
 }  // namespace engine

@@ -12,7 +12,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
-#include <fstream>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -22,6 +21,7 @@
 #include "engine/core/MainThread.h"
 #include "engine/core/ProcessState.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/Product.h"
 #include "engine/platform/WallClock.h"
 #include "engine/platform/XdgDirs.h"
@@ -297,22 +297,8 @@ void WriteCache(const fs::path& file, const std::string& url, const json& values
     const int64_t now = NowSeconds();
     json cache = {
         {"source", url}, {"fetched", now}, {"expires", now + lifetime.count()}, {"values", values}};
-    std::error_code ec;
-    fs::create_directories(file.parent_path(), ec);
-    fs::path temp = file;
-    temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << cache.dump(2) << "\n";
-        if (!out) {
-            Log::Warning("remote settings: cannot write the cache '{}'", file.string());
-            return;
-        }
-    }
-    fs::rename(temp, file, ec);
-    if (ec)
-        Log::Warning("remote settings: cannot write the cache '{}': {}", file.string(),
-                     ec.message());
+    if (std::string error = AtomicFile::Write(file, cache.dump(2) + "\n"); !error.empty())
+        Log::Warning("remote settings: cannot write the cache '{}': {}", file.string(), error);
 }
 
 fs::path CacheFile(const RemoteSettingsConfig& c) {

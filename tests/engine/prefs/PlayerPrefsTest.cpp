@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/ProcessState.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/runtime/Systems.h"
 #include "tests/support/EngineTest.h"
@@ -66,7 +67,7 @@ TEST_F(PlayerPrefsTest, ASaveOfUnchangedValuesLeavesTheFileAlone) {
     ASSERT_TRUE(PlayerPrefs::Save());
     Restart();
     int writes = 0;
-    PlayerPrefs::SetBeforeRenameHookForTest([&] { return ++writes > 0; });
+    AtomicFile::SetBeforeRenameHookForTest([&](const fs::path&) { return ++writes > 0; });
     struct Step {
         const char* what;
         std::function<void()> change;
@@ -100,7 +101,7 @@ TEST_F(PlayerPrefsTest, ASaveOfUnchangedValuesLeavesTheFileAlone) {
 
 TEST_F(PlayerPrefsTest, SavesAskedForSoonAreOneWriteAFrameAfterTheLastAsk) {
     int writes = 0;
-    PlayerPrefs::SetBeforeRenameHookForTest([&] { return ++writes > 0; });
+    AtomicFile::SetBeforeRenameHookForTest([&](const fs::path&) { return ++writes > 0; });
     PlayerPrefs::SetInt("RCNT", 1);
     PlayerPrefs::SaveSoon();  // before the first frame, as a scene's set-up does
     StepFrames(1);
@@ -143,7 +144,7 @@ TEST_F(PlayerPrefsTest, FailureBetweenWriteAndRenameLeavesTheOldFileIntact) {
     ASSERT_TRUE(PlayerPrefs::Save());
     std::string before = FileText();
     PlayerPrefs::SetInt("Level-1", 3);
-    PlayerPrefs::SetBeforeRenameHookForTest([] { return false; });
+    AtomicFile::SetBeforeRenameHookForTest([](const fs::path&) { return false; });
     LogCapture log;
     EXPECT_FALSE(PlayerPrefs::Save());
     EXPECT_TRUE(log.Contains(LogLevel::Error, "interrupted"));
