@@ -32,6 +32,7 @@
 #include "engine/render/Font.h"
 #include "engine/render/PicturePrefetch.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/runtime/Systems.h"
 #include "game/study/LevelController.h"
 
 namespace {
@@ -118,7 +119,7 @@ int Run(const grovekeep::CommandLineOptions& options) {
     // a sound device the game plays silently (the mixer says so once). The device opens
     // beside the first frames, after the window.
     if (!options.headless) Audio::OpenMixerInBackground(options.mute);
-    auto render = RenderSystem::Install(std::move(backend));
+    auto render = Systems::Install(std::move(backend));
     Font::SetDefaultSearchPath(Resources::root() / "Fonts");
     if (!options.screenshot.empty())
         render->RequestScreenshot(options.screenshot, options.screenshotFrame, true);

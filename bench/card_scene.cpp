@@ -41,7 +41,7 @@ CardSceneHandles BuildTenLetterCard() {
     engine::Resources::SetRoot(GROVEKEEP_SOURCE_ASSETS);
     engine::PlayerPrefs::SetPath(std::filesystem::temp_directory_path() /
                                  "grovekeep-bench-prefs.json");
-    engine::RenderSystem::Install(engine::RenderBackend::CreateHeadless(1920, 1080));
+    engine::Systems::Install(engine::RenderBackend::CreateHeadless(1920, 1080));
     engine::AudioClip::RegisterLoader();
     engine::Random::InitState(11);
     CardSceneOptions options;

@@ -31,6 +31,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/runtime/Systems.h"
 #include "game/content/WordCard.h"
 #include "game/content/WordCardInfoList.h"
 #include "game/exam/ExamCardPlayer.h"
@@ -47,7 +48,7 @@ void SetUpEngine(std::unique_ptr<engine::RenderBackend> backend) {
     engine::Resources::SetRoot(GROVEKEEP_SOURCE_ASSETS);
     engine::PlayerPrefs::SetPath(std::filesystem::temp_directory_path() /
                                  "grovekeep-bench-prefs.json");
-    engine::RenderSystem::Install(std::move(backend));
+    engine::Systems::Install(std::move(backend));
     engine::AudioClip::RegisterLoader();
     engine::Random::InitState(11);
 }

@@ -40,7 +40,7 @@ void StartProcess(int width, int height) {
     std::ofstream(prefs) << R"({"version": 1, "floats": {}, "strings": {"AppVersionList": "10"},
         "ints": {"Level-0": 3, "Level-1": 1, "Level-2": 2, "Level-3": 3, "Level-4": 1}})";
     engine::PlayerPrefs::SetPath(prefs);
-    engine::RenderSystem::Install(engine::RenderBackend::CreateHeadless(width, height));
+    engine::Systems::Install(engine::RenderBackend::CreateHeadless(width, height));
     engine::AudioClip::RegisterLoader();
     engine::Random::InitState(3);
     grovekeep::RegisterScenes(grovekeep::CommandLineOptions{});

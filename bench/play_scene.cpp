@@ -49,7 +49,7 @@ PlaySceneHandles BuildOpenedLevel(std::unique_ptr<engine::RenderBackend> backend
     const auto prefs = std::filesystem::temp_directory_path() / "grovekeep-bench-play-prefs.json";
     std::filesystem::remove(prefs);
     engine::PlayerPrefs::SetPath(prefs);
-    engine::RenderSystem::Install(std::move(backend));
+    engine::Systems::Install(std::move(backend));
     engine::AudioClip::RegisterLoader();
     engine::Random::InitState(11);
     WordCardInfoList::SetOpenCardCount(0, 6);

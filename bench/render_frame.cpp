@@ -13,6 +13,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Sprite.h"
+#include "engine/runtime/Systems.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -32,7 +33,7 @@ RectTransform* Place(const std::string& name, Transform* parent, Vector2 at, Vec
 
 std::vector<Text*> Build() {
     ProcessState::ResetAll();
-    RenderSystem::Install(RenderBackend::CreateHeadless(1920, 1080));
+    Systems::Install(RenderBackend::CreateHeadless(1920, 1080));
     auto plain = Sprite::Create(Texture::Solid(128, 128, Color{0.9f, 0.6f, 0.2f, 1}),
                                 {0, 0, 128, 128}, {0.5f, 0.5f}, {32, 32, 32, 32});
     Canvas* canvas = GameObject::Create<RectTransform>("Canvas")->AddComponent<Canvas>();

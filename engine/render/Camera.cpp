@@ -4,10 +4,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/CanvasPass.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderTexture.h"
-#include "engine/ui/CanvasRenderer.h"
 
 namespace engine {
 namespace {
@@ -63,7 +63,7 @@ Vector3 Camera::WorldToScreenPoint(Vector3 worldPoint) const {
 
 void Camera::DrawScene() {
     if (clearFlags_ == CameraClearFlags::SolidColor) Graphics::Clear(backgroundColor_);
-    CanvasRenderer::DrawCanvasesFor(this);
+    CanvasPass::Draw(this);
     onPostRender().Raise(*this);
 }
 

@@ -13,8 +13,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CanvasPass.h"
 #include "engine/render/DeferredFade.h"
 #include "engine/render/Font.h"
 #include "engine/render/Graphics.h"
@@ -23,8 +23,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteMetadata.h"
 #include "engine/render/TransitionShader.h"
-#include "engine/ui/CanvasRenderer.h"
-#include "engine/ui/LayoutSystem.h"
 
 namespace engine {
 
@@ -55,12 +53,6 @@ void RenderSystem::RegisterLoaders() {
     Resources::RegisterLoader<Font>(
         {".ttf", ".otf"},
         [](const std::filesystem::path& file, std::string_view) { return Font::LoadFile(file); });
-}
-
-std::shared_ptr<RenderSystem> RenderSystem::Install(std::unique_ptr<RenderBackend> backend) {
-    if (!backend) return nullptr;
-    RegisterLoaders();
-    return Systems::Install(std::move(backend));
 }
 
 void RenderSystem::RequestScreenshot(std::filesystem::path file, int atFrame, bool quitAfter) {
@@ -117,7 +109,7 @@ void RenderSystem::Render() {
                                                static_cast<float>(backend_->height())});
         Graphics::Clear(Color::black());
         for (Camera* camera : Camera::SortedByDepth()) camera->Render();
-        CanvasRenderer::DrawCanvasesFor(nullptr);
+        CanvasPass::Draw(nullptr);
     }
     if (screenshotFile_ && !screenshotTaken_ && Time::frameCount() >= screenshotFrame_) {
         screenshotTaken_ = true;

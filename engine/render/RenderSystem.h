@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "engine/core/EngineSystem.h"
-#include "engine/core/Systems.h"
+#include "engine/core/SystemOrder.h"
 #include "engine/render/PresentPacing.h"
 #include "engine/render/RenderBackend.h"
 
@@ -19,9 +19,6 @@ public:
     explicit RenderSystem(std::unique_ptr<RenderBackend> backend);
     ~RenderSystem() override;
 
-    // Systems::Install with `backend` (the engine's systems, this renderer over the backend)
-    // and the render loaders. Returns the render system (nullptr when backend is nullptr).
-    static std::shared_ptr<RenderSystem> Install(std::unique_ptr<RenderBackend> backend);
     // Registers the Resources loaders for Texture, Sprite and Font and the built-in page
     // transition shaders (idempotent).
     static void RegisterLoaders();

@@ -5,10 +5,12 @@
 #include "engine/input/EventSystem.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/render/CanvasPass.h"
 #include "engine/render/ParticleUpdater.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/tween/TweenSystem.h"
+#include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/LayoutSystem.h"
 
@@ -24,6 +26,7 @@ void AddMissing(A&&... args) {
 
 void Systems::Install() {
     EventSystem::SetRaycaster(&GraphicRaycaster::RaycastAll);
+    CanvasPass::SetDrawer(&CanvasRenderer::DrawCanvasesFor);
     AddMissing<InputSystem>(false);
     AddMissing<PhysicsSystem>();
     AddMissing<TweenSystem>();
@@ -35,6 +38,7 @@ void Systems::Install() {
 std::shared_ptr<RenderSystem> Systems::Install(std::unique_ptr<RenderBackend> backend) {
     Install();
     if (!backend) return nullptr;
+    RenderSystem::RegisterLoaders();
     if (auto old = Engine::GetSystem<RenderSystem>()) Engine::RemoveSystem(old);
     const bool headless = backend->isHeadless();
     auto render = std::make_shared<RenderSystem>(std::move(backend));

@@ -31,9 +31,9 @@ class Systems {
 public:
     // Adds every system of the list that is missing, the renderer aside.
     static void Install();
-    // The same, and the renderer over `backend` (replacing one there); the input pass reads
-    // the platform's events unless the backend is headless. Returns the renderer (nullptr
-    // without a backend).
+    // The same, and the renderer over `backend` (replacing one there) with the render
+    // loaders; the input pass reads the platform's events unless the backend is headless.
+    // Returns the renderer (nullptr without a backend).
     static std::shared_ptr<RenderSystem> Install(std::unique_ptr<RenderBackend> backend);
 };
 

@@ -8,6 +8,7 @@
 #include "engine/input/InputSimulator.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/runtime/Systems.h"
 #include "engine/ui/RectTransform.h"
 #include "game/autoplay/Autoplay.h"
 #include "game/content/WordCard.h"
@@ -22,7 +23,7 @@ namespace grovekeep::testing {
 
 void CardSceneTest::SetUp() {
     EngineTest::SetUp();
-    engine::RenderSystem::Install(engine::RenderBackend::CreateHeadless(screenWidth, screenHeight));
+    engine::Systems::Install(engine::RenderBackend::CreateHeadless(screenWidth, screenHeight));
     engine::AudioClip::RegisterLoader();
     engine::Random::InitState(7);
 }

@@ -10,6 +10,7 @@
 #include "engine/input/InputSimulator.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/runtime/Systems.h"
 #include "game/autoplay/ExamAutoplay.h"
 #include "game/content/WordCard.h"
 #include "game/content/WordCardList.h"
@@ -22,8 +23,7 @@ namespace grovekeep::testing {
 
 void ExamSceneTest::SetUp() {
     EngineTest::SetUp();
-    engine::RenderSystem::Install(
-        engine::RenderBackend::CreateHeadless(kScreenWidth, kScreenHeight));
+    engine::Systems::Install(engine::RenderBackend::CreateHeadless(kScreenWidth, kScreenHeight));
     engine::AudioClip::RegisterLoader();
     engine::Random::InitState(7);
 }

@@ -18,6 +18,7 @@
 #include "engine/math/Rect.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/runtime/Systems.h"
 #include "engine/ui/RectTransform.h"
 #include "game/exam/ExamCardPlayer.h"
 #include "game/exam/ExamCardView.h"
@@ -52,7 +53,7 @@ bool Overlap(const engine::Rect& a, const engine::Rect& b) {
 class HomeButtonTest : public MenuSceneTest {
 protected:
     void UseScreen(int width, int height) {
-        engine::RenderSystem::Install(engine::RenderBackend::CreateHeadless(width, height));
+        engine::Systems::Install(engine::RenderBackend::CreateHeadless(width, height));
     }
     // Opens `screen` as the command line would and runs until it has settled.
     void Open(Screen screen) {

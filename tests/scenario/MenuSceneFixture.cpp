@@ -16,6 +16,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/runtime/Systems.h"
 #include "engine/ui/RectTransform.h"
 #include "game/autoplay/MenuAutoplay.h"
 #include "game/scenes/MyLevelScene.h"
@@ -25,8 +26,7 @@ namespace grovekeep::testing {
 
 void MenuSceneTest::SetUp() {
     EngineTest::SetUp();
-    engine::RenderSystem::Install(
-        engine::RenderBackend::CreateHeadless(kScreenWidth, kScreenHeight));
+    engine::Systems::Install(engine::RenderBackend::CreateHeadless(kScreenWidth, kScreenHeight));
     engine::AudioClip::RegisterLoader();
     engine::Random::InitState(11);
     engine::Application::SetSystemLanguageOverride("Russian");

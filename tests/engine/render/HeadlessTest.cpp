@@ -5,12 +5,13 @@
 #include <cmath>
 
 #include "engine/render/Graphics.h"
+#include "engine/runtime/Systems.h"
 
 namespace engine::testing {
 
 void HeadlessTest::SetUp() {
     EngineTest::SetUp();
-    render_ = RenderSystem::Install(RenderBackend::CreateHeadless(screenWidth, screenHeight));
+    render_ = Systems::Install(RenderBackend::CreateHeadless(screenWidth, screenHeight));
     ASSERT_TRUE(render_) << "no headless backend";
 }
 

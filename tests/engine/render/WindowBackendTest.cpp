@@ -17,6 +17,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/WindowBackend.h"
+#include "engine/runtime/Systems.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "support/EngineTest.h"
@@ -40,7 +41,7 @@ TEST_F(WindowBackendTest, ResizeChangesTheScreenAndTheCanvas) {
     auto* window = dynamic_cast<WindowBackend*>(backend.get());
     ASSERT_NE(window, nullptr);
     EXPECT_FALSE(backend->isHeadless());
-    auto render = RenderSystem::Install(std::move(backend));
+    auto render = Systems::Install(std::move(backend));
     EXPECT_EQ(Screen::width(), 800);
     EXPECT_EQ(Screen::height(), 600);
     Canvas* canvas = GameObject::Create<RectTransform>("Canvas")->AddComponent<Canvas>();
@@ -161,7 +162,7 @@ TEST_F(WindowBackendTest, ARoutineWaitingTwoSecondsFiresAfterTwoSecondsWhileTheL
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     auto backend = RenderBackend::CreateWindow(options);
     if (!backend) GTEST_SKIP() << "no video driver: " << SDL_GetError();
-    auto render = RenderSystem::Install(std::move(backend));
+    auto render = Systems::Install(std::move(backend));
     Time::UseClock(std::make_shared<RealClock>());
     auto* waiter = GameObject::Create("Waiter")->AddComponent<TwoSeconds>();
     const auto start = std::chrono::steady_clock::now();

@@ -13,6 +13,7 @@
 #include "engine/core/LogCapture.h"
 #include "engine/platform/Application.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/runtime/Systems.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/RectTransform.h"
@@ -37,7 +38,7 @@ class LanguageListsTest : public testing::GameCoreTest {
 protected:
     void SetUp() override {
         GameCoreTest::SetUp();
-        engine::RenderSystem::Install(engine::RenderBackend::CreateHeadless(64, 64));  // flags
+        engine::Systems::Install(engine::RenderBackend::CreateHeadless(64, 64));  // flags
         engine::Application::SetSpawnerForTest([this](const std::vector<std::string>& argv) {
             started.push_back(argv);
             return true;

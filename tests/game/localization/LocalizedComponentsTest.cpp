@@ -6,6 +6,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/runtime/Systems.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -24,7 +25,7 @@ class LocalizedComponentsTest : public engine::testing::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        engine::RenderSystem::Install(engine::RenderBackend::CreateHeadless(64, 64));
+        engine::Systems::Install(engine::RenderBackend::CreateHeadless(64, 64));
         engine::Resources::SetRoot(FixturePath("localized"));
         engine::Application::SetSystemLanguageOverride("Russian");
     }

@@ -14,6 +14,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
+#include "engine/runtime/Systems.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
@@ -30,8 +31,7 @@ namespace {
 class WordCardViewTest : public engine::testing::EngineTest {
 protected:
     WordCardView* MakeView(int screenWidth, int screenHeight) {
-        engine::RenderSystem::Install(
-            engine::RenderBackend::CreateHeadless(screenWidth, screenHeight));
+        engine::Systems::Install(engine::RenderBackend::CreateHeadless(screenWidth, screenHeight));
         RegisterFrostShader();
         auto* canvas = engine::GameObject::Create<engine::RectTransform>("Canvas");
         canvas->AddComponent<engine::Canvas>();

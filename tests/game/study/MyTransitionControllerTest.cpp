@@ -13,6 +13,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
 #include "engine/render/TransitionShader.h"
+#include "engine/runtime/Systems.h"
 #include "game/study/MyMultiTransition.h"
 #include "game/study/MyTransitionController.h"
 #include "tests/support/EngineTest.h"
@@ -26,7 +27,7 @@ class MyTransitionControllerTest : public engine::testing::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        engine::RenderSystem::Install(engine::RenderBackend::CreateHeadless(320, 180));
+        engine::Systems::Install(engine::RenderBackend::CreateHeadless(320, 180));
         auto* go = engine::GameObject::Create("PageController");
         controller = go->AddComponent<MyTransitionController>();
         transition = go->AddComponent<MyMultiTransition>();
