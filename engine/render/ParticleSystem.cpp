@@ -9,7 +9,6 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
-#include "engine/physics/Physics2D.h"
 #include "engine/render/ParticleUpdater.h"
 
 namespace engine {
@@ -26,6 +25,9 @@ std::vector<ParticleSystem*>& Registry() {
 // run repeats exactly after ProcessState::ResetAll.
 uint32_t g_seedCounter = 0;
 ProcessStateEntry g_seedReset{"ParticleSystem", ProcessLayer::Engine, [] { g_seedCounter = 0; }};
+
+// The world's gravity, asked each step so a change reaches the particles at once.
+ParticleSystem::GravitySource g_gravity = nullptr;
 
 uint32_t NextSeed() {
     return ++g_seedCounter * 2654435761u;
@@ -51,6 +53,10 @@ std::string ParticleUpdater::WhyAwake() const {
     if (const ParticleSystem* ps = ParticleSystem::FirstAlive(true))
         return "a looping emitter: " + ps->gameObject()->name();
     return {};
+}
+
+void ParticleSystem::SetGravitySource(GravitySource source) {
+    g_gravity = source;
 }
 
 const ParticleSystem* ParticleSystem::FirstAlive(bool endless) {
@@ -139,8 +145,8 @@ void ParticleSystem::Simulate(float dt) {
     if (dt < 0) dt = 0;
     // Gravity is a world direction; particles live in local space.
     Vector3 gravity(0, 0, 0);
-    if (gravityModifier != 0) {
-        const Vector2 g = Physics2D::gravity() * gravityModifier;
+    if (gravityModifier != 0 && g_gravity) {
+        const Vector2 g = g_gravity() * gravityModifier;
         const Vector4 local = transform()->worldToLocalMatrix() * Vector4(g.x, g.y, 0, 0);
         gravity = Vector3(local.x, local.y, local.z);
     }

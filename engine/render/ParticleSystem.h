@@ -54,7 +54,7 @@ public:
     Range startRotation{0};   // degrees
     Color startColor{1, 1, 1, 1};
     Color endColor{1, 1, 1, 0};  // colour at the end of a life (start × end over life)
-    float gravityModifier = 0;   // times Physics2D::gravity
+    float gravityModifier = 0;   // times the world's gravity
     int maxParticles = 1000;     // never more alive at once
     // Emission.
     float rateOverTime = 10;  // particles per second while playing
@@ -93,6 +93,10 @@ public:
     static bool AnyAlive(bool endless) { return FirstAlive(endless) != nullptr; }
     // The first such system, or nullptr.
     static const ParticleSystem* FirstAlive(bool endless);
+    // Where the world's gravity comes from (units per second squared); the composition root
+    // gives the physics' own. Without a source particles do not fall.
+    using GravitySource = Vector2 (*)();
+    static void SetGravitySource(GravitySource source);
 
 protected:
     void Awake() override;

@@ -4,8 +4,10 @@
 #include "engine/core/Engine.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/InputSystem.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/CanvasPass.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/ParticleUpdater.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderSystem.h"
@@ -27,6 +29,7 @@ void AddMissing(A&&... args) {
 void Systems::Install() {
     EventSystem::SetRaycaster(&GraphicRaycaster::RaycastAll);
     CanvasPass::SetDrawer(&CanvasRenderer::DrawCanvasesFor);
+    ParticleSystem::SetGravitySource(&Physics2D::gravity);
     AddMissing<InputSystem>(false);
     AddMissing<PhysicsSystem>();
     AddMissing<TweenSystem>();

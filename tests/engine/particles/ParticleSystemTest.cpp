@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "support/EngineTest.h"
 
@@ -91,6 +92,21 @@ TEST_F(ParticleSystemTest, StartValuesAndGravity) {
     Engine::RunFrames(30);
     EXPECT_LT(ps->particles()[0].velocity.y, -400.f);  // ~981 × 0.5 s downwards
     EXPECT_LT(ps->particles()[0].position.y, y0);
+}
+
+TEST_F(ParticleSystemTest, FallWithTheWorldsGravityAsItChanges) {
+    ParticleSystem* ps = Make();
+    ps->rateOverTime = 0;
+    ps->bursts = {{0.f, 1}};
+    ps->startSpeed = ParticleSystem::Range(0, 0);
+    ps->startLifetime = ParticleSystem::Range(5);
+    ps->gravityModifier = 0.5f;
+    ps->Play();
+    Physics2D::SetGravity(Vector2(200, 0));  // a sideways world, after the particle is born
+    Engine::RunFrames(60);
+    const Vector3 v = ps->particles()[0].velocity;
+    EXPECT_NEAR(v.x, 100.f, 2.f);  // 200 × 0.5 for about a second
+    EXPECT_NEAR(v.y, 0.f, 1e-3f);
 }
 
 }  // namespace
