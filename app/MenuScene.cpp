@@ -1,5 +1,6 @@
 #include "app/MenuScene.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -204,10 +205,8 @@ engine::Template DialogByName(const std::string& which) {
     return {};
 }
 
-}  // namespace
-
-void BuildMenuScene(engine::Scene& scene, const MenuSceneOptions& options) {
-    engine::Camera* camera = BuildCamera(scene, {.background = kMenu.sky});
+// The scene's services: events, start-up services, the screen checks, the back key.
+void BuildSceneServices(engine::Scene& scene) {
     BuildEventSystem(scene, {});
     AddStartupServices(scene);  // the run history first: the welcome popup reads it
     engine::GameObject::Create(scene, "ScreenResolutionChangeAlert")
@@ -221,7 +220,10 @@ void BuildMenuScene(engine::Scene& scene, const MenuSceneOptions& options) {
     auto* backKey = engine::GameObject::Create(scene, "QuitOnDoubleBackKey");
     backKey->AddComponent<QuitOnDoubleBackKey>();
     backKey->AddComponent<NativeShowToast>()->background = ToastBackgroundSprite();
+}
 
+// The main canvas that everything of the menu sits on.
+engine::Transform* BuildMenuCanvas(engine::Scene& scene, engine::Camera* camera) {
     engine::Canvas* canvas =
         BuildRootCanvas(scene, {.referenceResolution = kMenu.referenceResolution}, camera);
     engine::GameObject* canvasGo = canvas->gameObject();
@@ -229,11 +231,11 @@ void BuildMenuScene(engine::Scene& scene, const MenuSceneOptions& options) {
     canvasGo->AddComponent<MainCanvas>();
     canvasGo->AddComponent<OnRectResizeEvent>();
     canvasGo->AddComponent<PortraitCanvasMatch>()->referenceResolution = kMenu.referenceResolution;
-    engine::Transform* root = canvasGo->transform();
+    return canvasGo->transform();
+}
 
-    MenuBackground(root);
-
-    // The title drops in a moment after the menu opens.
+// The title drops in a moment after the menu opens.
+void BuildTitle(engine::Transform* root) {
     auto* title = engine::GameObject::Create<engine::RectTransform>("Title", root);
     title->SetActive(false);  // wired before it is enabled
     title->rectTransform()->SetAnchors({0.5f, 1}, {0.5f, 1});
@@ -254,8 +256,14 @@ void BuildMenuScene(engine::Scene& scene, const MenuSceneOptions& options) {
     entrance->delay = kMenu.titleDelay;
     entrance->zeroScaleOnEnable = entrance->hideObjOnEnable = entrance->showObjOnTween = true;
     title->SetActive(true);
+}
 
-    // The two pages of level buttons, and the swipe over them.
+void OnClick(MyTweenButton* button, std::function<void()> action) {
+    button->onClick().Subscribe(std::move(action)).Release();
+}
+
+// The two pages of level buttons, the swipe over them and the arrows that turn them.
+MyLevelScene* BuildLevelPages(engine::Transform* root) {
     engine::RectTransform* levels = StretchedRect("Levels", root);
     auto* swipeArea = levels->gameObject()->AddComponent<engine::Image>();
     swipeArea->SetColor({1, 1, 1, 0});  // invisible, but it takes the swipes between the buttons
@@ -280,21 +288,17 @@ void BuildMenuScene(engine::Scene& scene, const MenuSceneOptions& options) {
     menu->swipeDistance = kMenu.swipeDistance;
     levels->gameObject()->SetActive(true);
     engine::Ref<MyLevelScene> menuRef(menu);
-    prev->onClick()
-        .Subscribe([menuRef] {
-            if (menuRef) menuRef->ShowPreviousLevels();
-        })
-        .Release();
-    next->onClick()
-        .Subscribe([menuRef] {
-            if (menuRef) menuRef->ShowNextLevels();
-        })
-        .Release();
+    OnClick(prev, [menuRef] {
+        if (menuRef) menuRef->ShowPreviousLevels();
+    });
+    OnClick(next, [menuRef] {
+        if (menuRef) menuRef->ShowNextLevels();
+    });
+    return menu;
+}
 
-    engine::GameObject* cat = MenuCat(root);
-    cat->rectTransform()->SetAnchors({0, 0}, {0, 0});
-    Adapt(cat, kMenu.catAt4x3, kMenu.catAt21x9);
-
+// Settings (behind the gate) in the top-right corner, About in the top-left.
+void BuildCornerButtons(engine::Transform* root) {
     SettingsButton(CornerButton("Settings", root, "Sprites/button_settings", {1, 1},
                                 {-kMenu.cornerInset, -kMenu.cornerInset}));
     // About only tells: it opens freely, and each of its links waits behind the gate.
@@ -303,40 +307,56 @@ void BuildMenuScene(engine::Scene& scene, const MenuSceneOptions& options) {
     auto* aboutOpener = about->gameObject()->AddComponent<MyPopupOpener>();
     aboutOpener->popupTemplate = AboutDialogTemplate;
     engine::Ref<MyPopupOpener> aboutRef(aboutOpener);
-    about->onClick()
-        .Subscribe([aboutRef] {
-            if (aboutRef) aboutRef->OpenPopup();
-        })
-        .Release();
+    OnClick(about, [aboutRef] {
+        if (aboutRef) aboutRef->OpenPopup();
+    });
+}
+
+// --popup: opens `which` as a tap would (the settings button's gate, a locked level's
+// notice), or the dialog of that name.
+void OpenPopupAtStart(MyLevelScene* menu, engine::GameObject* welcome, const std::string& which) {
+    engine::Ref<MyLevelScene> menuRef(menu);
+    engine::Ref<ParentalGateOpenPopUp> gate(
+        engine::GameObject::Find("Settings")->GetComponent<ParentalGateOpenPopUp>());
+    engine::Ref<MyPopupOpener> welcomeOpener(welcome->GetComponent<MyPopupOpener>());
+    const engine::Template dialog = DialogByName(which);
+    // A dialog reports its opening (feedback's "DISLIKE"): it opens once the analytics
+    // client is up, which takes a second after the start, not before.
+    const float since = engine::Time::time();
+    menu->InvokeRepeating("OpenPopupAtStart", kMenu.popupAtStartDelay, 0.05f, [=] {
+        if (!FBA::IsReady() && engine::Time::time() - since < kMenu.popupServicesWait) return;
+        if (menuRef) menuRef->CancelInvoke("OpenPopupAtStart");
+        if (dialog)
+            MyPopupOpener::CreatePopup(dialog, MainCanvas::GetCanvas(), nullptr, "", nullptr);
+        if (which == "gate" && gate) gate->OpenParentalGate();
+        if (which == "welcome" && welcomeOpener) welcomeOpener->OpenPopup();
+        if (which == "locked") {
+            for (auto* load : engine::FindObjectsOfType<LoadLevel>())
+                if (load->level == 1) load->PerformTransition();
+        }
+    });
+}
+
+}  // namespace
+
+void BuildMenuScene(engine::Scene& scene, const MenuSceneOptions& options) {
+    engine::Camera* camera = BuildCamera(scene, {.background = kMenu.sky});
+    BuildSceneServices(scene);
+    engine::Transform* root = BuildMenuCanvas(scene, camera);
+    MenuBackground(root);
+    BuildTitle(root);
+    MyLevelScene* menu = BuildLevelPages(root);
+    engine::GameObject* cat = MenuCat(root);
+    cat->rectTransform()->SetAnchors({0, 0}, {0, 0});
+    Adapt(cat, kMenu.catAt4x3, kMenu.catAt21x9);
+    BuildCornerButtons(root);
 
     // The welcome, once, after a new install.
     auto* welcome = engine::GameObject::Create(scene, "Welcome");
     welcome->AddComponent<MyPopupOpener>()->popupTemplate = WelcomePopupTemplate;
     welcome->AddComponent<OpenPopupIfNewInstall>();
 
-    if (!options.popup.empty()) {
-        // As a tap would open it: the settings button's gate, a locked level's notice.
-        engine::Ref<ParentalGateOpenPopUp> gate(
-            engine::GameObject::Find("Settings")->GetComponent<ParentalGateOpenPopUp>());
-        engine::Ref<MyPopupOpener> welcomeOpener(welcome->GetComponent<MyPopupOpener>());
-        const std::string which = options.popup;
-        const engine::Template dialog = DialogByName(which);
-        // A dialog reports its opening (feedback's "DISLIKE"): it opens once the analytics
-        // client is up, which takes a second after the start, not before.
-        const float since = engine::Time::time();
-        menu->InvokeRepeating("OpenPopupAtStart", kMenu.popupAtStartDelay, 0.05f, [=] {
-            if (!FBA::IsReady() && engine::Time::time() - since < kMenu.popupServicesWait) return;
-            if (menuRef) menuRef->CancelInvoke("OpenPopupAtStart");
-            if (dialog)
-                MyPopupOpener::CreatePopup(dialog, MainCanvas::GetCanvas(), nullptr, "", nullptr);
-            if (which == "gate" && gate) gate->OpenParentalGate();
-            if (which == "welcome" && welcomeOpener) welcomeOpener->OpenPopup();
-            if (which == "locked") {
-                for (auto* load : engine::FindObjectsOfType<LoadLevel>())
-                    if (load->level == 1) load->PerformTransition();
-            }
-        });
-    }
+    if (!options.popup.empty()) OpenPopupAtStart(menu, welcome, options.popup);
     if (options.debugPositions) {
         engine::GameObject::Create(scene, "MenuPositionLog")
             ->AddComponent<MenuPositionLog>()
@@ -345,7 +365,7 @@ void BuildMenuScene(engine::Scene& scene, const MenuSceneOptions& options) {
     if (options.autoplay) {
         auto* child = engine::GameObject::Create(scene, "Autoplay")->AddComponent<MenuAutoplay>();
         child->camera = engine::Ref<engine::Camera>(camera);
-        child->menu = menuRef;
+        child->menu = engine::Ref<MyLevelScene>(menu);
         child->levels = options.autoplayLevels;
     }
     engine::Log::Info("Menu scene: {} levels", MyLevelScene::numLevelIndexes * kMenu.levelsPerPage);
