@@ -11,6 +11,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/MixerAudioBackend.h"
 #include "engine/audio/RecordingAudioBackend.h"
+#include "engine/core/BackgroundThread.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
@@ -32,7 +33,7 @@ struct State {
 
 // The mixer opened by the worker thread, waiting for the main thread.
 struct Opener {
-    std::thread thread;
+    BackgroundThread thread;
     std::mutex mutex;
     std::unique_ptr<AudioBackend> opened;
 };
@@ -169,8 +170,8 @@ void Audio::OpenMixerInBackground(bool muted) {
         return;
     }
     Opener& o = O();
-    if (o.thread.joinable()) return;
-    o.thread = std::thread([] {
+    if (o.thread.started()) return;
+    o.thread.Start([] {
         SdlThreadState sdl;
         auto mixer = MixerAudioBackend::Open(false);
         if (!mixer) return;
@@ -182,7 +183,7 @@ void Audio::OpenMixerInBackground(bool muted) {
     });
     // Close the device while SDL is still up, not at static destruction.
     Engine::AddShutdownHook("Audio", [] {
-        if (O().thread.joinable()) O().thread.join();
+        O().thread.Join();
         AdoptOpenedMixer();
         UseBackend(nullptr);
     });

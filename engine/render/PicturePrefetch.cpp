@@ -12,6 +12,7 @@
 #include <system_error>
 #include <thread>
 
+#include "engine/core/BackgroundThread.h"
 #include "engine/core/ProcessState.h"
 #include "engine/platform/SdlThreadState.h"
 
@@ -34,7 +35,7 @@ struct PrefetchState {
     std::condition_variable changed;
     std::map<std::string, Job> jobs;
     std::deque<std::string> queue;
-    std::vector<std::thread> workers;
+    std::vector<BackgroundThread> workers;
 
     ~PrefetchState() {
         {
@@ -46,8 +47,7 @@ struct PrefetchState {
     }
 
     void Join() {
-        for (std::thread& worker : workers)
-            if (worker.joinable()) worker.join();
+        for (BackgroundThread& worker : workers) worker.Join();
         workers.clear();
     }
 
@@ -117,11 +117,14 @@ void PicturePrefetch::Start(const std::vector<std::filesystem::path>& folders) {
     const int cores = static_cast<int>(std::thread::hardware_concurrency());
     const int workers = std::clamp(cores - 1, 1, kMaxWorkers);
     try {
-        for (int i = static_cast<int>(s.workers.size()); i < workers; ++i)
-            s.workers.emplace_back([&s] {
+        for (int i = static_cast<int>(s.workers.size()); i < workers; ++i) {
+            BackgroundThread worker;
+            worker.Start([&s] {
                 SdlThreadState sdl;  // a picture that fails to decode leaves SDL's error text
                 s.Work();
             });
+            s.workers.push_back(std::move(worker));
+        }
     } catch (const std::system_error&) {
         // No thread to be had: what no worker took is decoded where it is loaded.
         std::lock_guard lock(s.mutex);

@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "engine/core/BackgroundThread.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
@@ -66,10 +67,10 @@ struct AnalyticsClient::Writer {
     bool stop = false;
     bool overflowLogged = false;
     bool failing = false;  // writer thread only
-    std::thread thread;
+    BackgroundThread thread;
 
     explicit Writer(AnalyticsConfig c) : config(std::move(c)) {
-        thread = std::thread([this] { Run(); });
+        thread.Start([this] { Run(); });
     }
     ~Writer() {
         {
@@ -77,7 +78,7 @@ struct AnalyticsClient::Writer {
             stop = true;
         }
         wake.notify_all();
-        thread.join();
+        thread.Join();
     }
 
     void Run() {

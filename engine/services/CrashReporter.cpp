@@ -14,6 +14,7 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/core/BackgroundThread.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
 #include "engine/platform/Application.h"
@@ -52,16 +53,11 @@ size_t g_altStackSize = 0;
 
 std::mutex g_checkerMutex;
 // The running dependency check, joined before the next one and at exit.
-struct Checker {
-    std::thread thread;
-    ~Checker() {
-        if (thread.joinable()) thread.join();
-    }
-} g_checker;
+BackgroundThread g_checker;
 
 void JoinChecker() {
     std::lock_guard lock(g_checkerMutex);
-    if (g_checker.thread.joinable()) g_checker.thread.join();
+    g_checker.Join();
 }
 
 void UninstallHandlers();
@@ -231,7 +227,7 @@ fs::path CrashReporter::folder() {
 void CrashReporter::CheckDependencies(std::function<void(DependencyStatus)> done) {
     JoinChecker();
     std::lock_guard lock(g_checkerMutex);
-    g_checker.thread = std::thread([done = std::move(done)] {
+    g_checker.Start([done = std::move(done)] {
         std::error_code ec;
         fs::create_directories(ConfiguredFolder(), ec);
         const bool ok = fs::is_directory(ConfiguredFolder(), ec);
