@@ -1,6 +1,7 @@
 #include "engine/platform/DisplayLoss.h"
 
 #include <dlfcn.h>
+#include <signal.h>
 
 #include <atomic>
 #include <cstdio>
@@ -38,6 +39,12 @@ int OnXIoError(void*) {
 }  // namespace
 
 void DisplayLoss::Watch() {
+    // A write to a server that has gone raises SIGPIPE, which would end the program before
+    // Xlib reports the broken connection: with the signal ignored the write fails and the
+    // handler below runs. A handler someone else set is left alone.
+    struct sigaction current {};
+    if (sigaction(SIGPIPE, nullptr, &current) == 0 && current.sa_handler == SIG_DFL)
+        signal(SIGPIPE, SIG_IGN);
     // SDL loaded libX11 for its x11 driver; the handler goes to that same copy.
     void* x11 = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
     if (!x11) return;
