@@ -19,6 +19,7 @@
 # Not part of CI: it takes about half a minute per run.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
+export XDRAG_LIB="$here/.ci/lib/xdrag.sh"
 program=${PROGRAM:-$here/build/grovekeep}
 runs=${RUNS:-5}
 rest=${SECONDS_AT_REST:-10}
@@ -40,6 +41,7 @@ cat >"$probe" <<'PROBE'
 # letters into their slots (from the log's --debug-positions lines), rest $SETTLE seconds,
 # then print the CPU share over $REST seconds.
 set -euo pipefail
+. "$XDRAG_LIB"
 "$@" &
 pid=$!
 trap 'kill -TERM "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true' EXIT
@@ -56,14 +58,7 @@ if [ "${DRAG:-0}" -gt 0 ]; then
     [ -n "$line" ] || continue
     read -r fx fy <<<"$(sed -E 's/.* from=([0-9-]+),([0-9-]+).*/\1 \2/' <<<"$line")"
     read -r tx ty <<<"$(sed -E 's/.* to=([0-9-]+),([0-9-]+).*/\1 \2/' <<<"$line")"
-    xdotool mousemove --window "$wid" "$fx" "$fy"; sleep 0.2
-    xdotool mousedown 1; sleep 0.15
-    for i in 1 2 3 4 5 6 7 8 9 10; do
-      xdotool mousemove --window "$wid" $((fx + (tx - fx) * i / 10)) $((fy + (ty - fy) * i / 10)); sleep 0.05
-    done
-    sleep 0.1
-    xdotool mouseup 1
-    sleep 1.5
+    xdrag "$wid" "$fx" "$fy" "$tx" "$ty"
   done
   [ "$(grep -c "CaptureLetter() DONE" "$LOG" || true)" -ge "$DRAG" ] || { echo "could not dock $DRAG letters" >&2; exit 1; }
   # The pointer leaves the window, as a child's hand leaves the screen.

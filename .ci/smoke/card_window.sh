@@ -11,11 +11,13 @@ program="$here/build/grovekeep"
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 [ -x "$program" ] || { echo "card_window: build the program first" >&2; exit 1; }
+export XDRAG_LIB="$here/.ci/lib/xdrag.sh"
 
 cat > "$out/play.sh" <<'PLAY'
 #!/usr/bin/env bash
 set -euo pipefail
 program=$1 assets=$2 out=$3
+. "$XDRAG_LIB"
 log="$out/card.log"
 "$program" --data-dir "$assets" --windowed --size 1024x576 --mute --prefs "$out/prefs.json" \
   --card hedgehog --ui-lang ru --debug-positions --log "$log" &
@@ -39,14 +41,7 @@ for attempt in $(seq 8); do
   read -r fx fy <<<"$from"
   read -r tx ty <<<"$to"
   echo "card_window: drag ${line#*letter=} "
-  xdotool mousemove --window "$wid" "$fx" "$fy"; sleep 0.2
-  xdotool mousedown 1; sleep 0.15
-  for i in 1 2 3 4 5 6 7 8 9 10; do
-    xdotool mousemove --window "$wid" $((fx + (tx - fx) * i / 10)) $((fy + (ty - fy) * i / 10)); sleep 0.05
-  done
-  sleep 0.1
-  xdotool mouseup 1
-  sleep 1.5
+  xdrag "$wid" "$fx" "$fy" "$tx" "$ty"
   docked=$(grep -c "CaptureLetter() DONE" "$log" || true)
   [ "$docked" -ge 2 ] && break
 done
